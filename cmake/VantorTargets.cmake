@@ -1,0 +1,32 @@
+# Shared helpers for the project's targets: one place for warnings and sanitizers.
+
+add_library(vantor_options INTERFACE)
+target_compile_options(vantor_options INTERFACE
+    $<$<CXX_COMPILER_ID:GNU,Clang>:-Wall -Wextra -Wpedantic>
+    $<$<AND:$<CXX_COMPILER_ID:GNU,Clang>,$<BOOL:${VANTOR_WERROR}>>:-Werror>
+    $<$<CXX_COMPILER_ID:MSVC>:/W4 /utf-8>)
+if(VANTOR_SANITIZE)
+    target_compile_options(vantor_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                    -fno-sanitize-recover=undefined)
+    target_link_options(vantor_options INTERFACE -fsanitize=address,undefined)
+endif()
+# Includes are written from the project root: "keyboard_layout_kit/keyboard_layout.h".
+target_include_directories(vantor_options INTERFACE ${PROJECT_SOURCE_DIR} ${PROJECT_BINARY_DIR}/generated)
+
+# vantor_library(NAME SOURCES ... DEPS ...): a static library of the engine.
+function(vantor_library name)
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_library(${name} STATIC ${ARG_SOURCES})
+    target_link_libraries(${name} PUBLIC vantor_options ${ARG_DEPS})
+endfunction()
+
+# vantor_test(NAME SOURCES ... DEPS ...): a GoogleTest program registered with CTest.
+function(vantor_test name)
+    if(NOT VANTOR_BUILD_TESTS)
+        return()
+    endif()
+    cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+    add_executable(${name} ${ARG_SOURCES})
+    target_link_libraries(${name} PRIVATE vantor_options ${ARG_DEPS} GTest::gtest GTest::gmock GTest::gtest_main)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
+endfunction()

@@ -1,0 +1,1 @@
+#include "keyboard_layout_kit/script.h"
