@@ -1,0 +1,205 @@
+#pragma once
+// The two key identities the host reports with every key event: the Windows virtual-key code
+// (which logical key it is) and the scan code (which physical key it is, as a USB HID usage).
+// Pure lookups; no OS headers.
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace vantor {
+
+// A logical key. Each member's value is the Windows virtual-key code that names it, so the
+// table stays readable next to the Windows documentation. The generic `shift`, `control` and
+// `alt` members exist for matching only: the virtual-key table maps 16 to Shift Left, 17 to
+// Control Left and gives nothing for 18.
+enum class LogicalKey : std::uint16_t {
+    cancel = 0x03,
+    backspace = 0x08,
+    tab = 0x09,
+    clear = 0x0C,
+    enter = 0x0D,
+    shift = 0x10,
+    control = 0x11,
+    alt = 0x12,
+    pause = 0x13,
+    capsLock = 0x14,
+    kanaMode = 0x15,
+    imeOn = 0x16,
+    junjaMode = 0x17,
+    finalMode = 0x18,
+    kanjiMode = 0x19,
+    imeOff = 0x1A,
+    escape = 0x1B,
+    convert = 0x1C,
+    nonConvert = 0x1D,
+    accept = 0x1E,
+    modeChange = 0x1F,
+    space = 0x20,
+    pageUp = 0x21,
+    pageDown = 0x22,
+    end = 0x23,
+    home = 0x24,
+    arrowLeft = 0x25,
+    arrowUp = 0x26,
+    arrowRight = 0x27,
+    arrowDown = 0x28,
+    select = 0x29,
+    print = 0x2A,
+    execute = 0x2B,
+    printScreen = 0x2C,
+    insert = 0x2D,
+    del = 0x2E,
+    help = 0x2F,
+    digit0 = 0x30,
+    digit1,
+    digit2,
+    digit3,
+    digit4,
+    digit5,
+    digit6,
+    digit7,
+    digit8,
+    digit9,
+    keyA = 0x41,
+    keyB,
+    keyC,
+    keyD,
+    keyE,
+    keyF,
+    keyG,
+    keyH,
+    keyI,
+    keyJ,
+    keyK,
+    keyL,
+    keyM,
+    keyN,
+    keyO,
+    keyP,
+    keyQ,
+    keyR,
+    keyS,
+    keyT,
+    keyU,
+    keyV,
+    keyW,
+    keyX,
+    keyY,
+    keyZ,
+    metaLeft = 0x5B,
+    metaRight = 0x5C,
+    contextMenu = 0x5D,
+    sleep = 0x5F,
+    numpad0 = 0x60,
+    numpad1,
+    numpad2,
+    numpad3,
+    numpad4,
+    numpad5,
+    numpad6,
+    numpad7,
+    numpad8,
+    numpad9,
+    numpadMultiply = 0x6A,
+    numpadAdd = 0x6B,
+    numpadSeparator = 0x6C,
+    numpadSubtract = 0x6D,
+    numpadDecimal = 0x6E,
+    numpadDivide = 0x6F,
+    f1 = 0x70,
+    f2,
+    f3,
+    f4,
+    f5,
+    f6,
+    f7,
+    f8,
+    f9,
+    f10,
+    f11,
+    f12,
+    f13,
+    f14,
+    f15,
+    f16,
+    f17,
+    f18,
+    f19,
+    f20,
+    f21,
+    f22,
+    f23,
+    f24,
+    numLock = 0x90,
+    scrollLock = 0x91,
+    shiftLeft = 0xA0,
+    shiftRight = 0xA1,
+    controlLeft = 0xA2,
+    controlRight = 0xA3,
+    altLeft = 0xA4,
+    altRight = 0xA5,
+    browserBack = 0xA6,
+    browserForward = 0xA7,
+    browserRefresh = 0xA8,
+    browserStop = 0xA9,
+    browserSearch = 0xAA,
+    browserFavorites = 0xAB,
+    browserHome = 0xAC,
+    audioVolumeMute = 0xAD,
+    audioVolumeDown = 0xAE,
+    audioVolumeUp = 0xAF,
+    mediaTrackNext = 0xB0,
+    mediaTrackPrevious = 0xB1,
+    mediaStop = 0xB2,
+    mediaPlayPause = 0xB3,
+    launchMail = 0xB4,
+    mediaSelect = 0xB5,
+    launchApp1 = 0xB6,
+    launchApp2 = 0xB7,
+    semicolon = 0xBA,
+    equal = 0xBB,
+    comma = 0xBC,
+    minus = 0xBD,
+    period = 0xBE,
+    slash = 0xBF,
+    backquote = 0xC0,
+    bracketLeft = 0xDB,
+    backslash = 0xDC,
+    bracketRight = 0xDD,
+    quote = 0xDE,
+    oem8 = 0xDF,
+    intlBackslash = 0xE2,
+    process = 0xE5,
+    attn = 0xF6,
+    crSel = 0xF7,
+    exSel = 0xF8,
+    eraseEof = 0xF9,
+    play = 0xFA,
+    zoomToggle = 0xFB,
+    pa1 = 0xFD,
+    oemClear = 0xFE,
+};
+
+// The logical key that a Windows virtual-key code names, or nothing for a code outside the
+// table (0, the mouse buttons, the generic Alt code 18, unassigned and out-of-range codes).
+std::optional<LogicalKey> logicalKeyOfVirtualKey(std::int64_t virtualKey);
+
+// The printable name of a logical key ("Shift Left", "R", "Page Up"), for log lines only.
+std::string_view logicalKeyLabel(LogicalKey key);
+
+// A physical key as a USB HID usage: the usage page in the high half, the usage in the low
+// half (0x00070015 is the R key). Keyboard keys are on page 7; a few media keys exist only on
+// the consumer page 0x0C.
+using PhysicalKey = std::uint32_t;
+
+inline constexpr std::uint32_t kKeyboardUsagePage = 0x0007;
+constexpr PhysicalKey keyboardUsage(std::uint16_t usage) {
+    return (kKeyboardUsagePage << 16) | usage;
+}
+
+// The physical key of a PC scan code (set 1, as Windows reports it; extended keys written as
+// 0xE000 + code, Right Ctrl is 0xE01D), or nothing when the code is not mapped.
+std::optional<PhysicalKey> physicalKeyOfScanCode(std::int64_t scan);
+
+}  // namespace vantor
