@@ -1,0 +1,147 @@
+#include "vantor/settings/store/prefs_store.h"
+
+#include <system_error>
+#include <utility>
+
+#include "vantor/settings/store/atomic_file.h"
+#include "vantor/settings/store/store_log.h"
+
+namespace vantor {
+
+namespace {
+
+std::string prefixed(std::string_view key) {
+    std::string name(PrefsStore::kKeyPrefix);
+    name.append(key);
+    return name;
+}
+
+}  // namespace
+
+std::filesystem::path PrefsStore::defaultFilePath() {
+    std::filesystem::path folder = defaultFolder();
+    if (folder.empty()) return {};
+    return folder / kFileName;
+}
+
+PrefsStore::PrefsStore(std::filesystem::path file)
+    : _file(std::move(file)), _values(nlohmann::json::object()) {
+    const std::optional<std::string> bytes = readWholeFile(_file);
+    if (!bytes || bytes->empty()) return;
+    // No exceptions: a parse failure gives a "discarded" value, which is not an object.
+    nlohmann::json parsed = nlohmann::json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+    if (parsed.is_object()) {
+        _values = std::move(parsed);
+    } else {
+        storeLog("[PrefsStore] preferences file is not a JSON object (" + std::to_string(bytes->size()) +
+                 " bytes), starting empty");
+    }
+}
+
+const nlohmann::json* PrefsStore::_find(std::string_view key) const {
+    const auto it = _values.find(prefixed(key));
+    return it == _values.end() ? nullptr : &*it;
+}
+
+bool PrefsStore::contains(std::string_view key) const {
+    std::lock_guard lock(_memoryMutex);
+    return _find(key) != nullptr;
+}
+
+std::vector<std::string> PrefsStore::keys() const {
+    std::lock_guard lock(_memoryMutex);
+    std::vector<std::string> result;
+    for (const auto& [name, value] : _values.items()) {
+        if (name.size() > kKeyPrefix.size() && name.compare(0, kKeyPrefix.size(), kKeyPrefix) == 0) {
+            result.push_back(name.substr(kKeyPrefix.size()));
+        }
+    }
+    return result;
+}
+
+std::optional<bool> PrefsStore::getBool(std::string_view key) const {
+    std::lock_guard lock(_memoryMutex);
+    const nlohmann::json* value = _find(key);
+    if (!value || !value->is_boolean()) return std::nullopt;
+    return value->get<bool>();
+}
+
+std::optional<std::int64_t> PrefsStore::getInt(std::string_view key) const {
+    std::lock_guard lock(_memoryMutex);
+    const nlohmann::json* value = _find(key);
+    // An integer beyond int64 is stored unsigned; it is not a value we could have written.
+    if (!value || !value->is_number_integer()) return std::nullopt;
+    if (value->is_number_unsigned() && value->get<std::uint64_t>() > static_cast<std::uint64_t>(INT64_MAX)) {
+        return std::nullopt;
+    }
+    return value->get<std::int64_t>();
+}
+
+std::optional<std::string> PrefsStore::getString(std::string_view key) const {
+    std::lock_guard lock(_memoryMutex);
+    const nlohmann::json* value = _find(key);
+    if (!value || !value->is_string()) return std::nullopt;
+    return value->get<std::string>();
+}
+
+std::optional<std::vector<std::string>> PrefsStore::getStringList(std::string_view key) const {
+    std::lock_guard lock(_memoryMutex);
+    const nlohmann::json* value = _find(key);
+    if (!value || !value->is_array()) return std::nullopt;
+    std::vector<std::string> result;
+    result.reserve(value->size());
+    for (const nlohmann::json& element : *value) {
+        if (element.is_string()) result.push_back(element.get<std::string>());
+    }
+    return result;
+}
+
+bool PrefsStore::setBool(std::string_view key, bool value) {
+    return _set(key, value);
+}
+bool PrefsStore::setInt(std::string_view key, std::int64_t value) {
+    return _set(key, value);
+}
+bool PrefsStore::setString(std::string_view key, std::string_view value) {
+    return _set(key, std::string(value));
+}
+bool PrefsStore::setStringList(std::string_view key, const std::vector<std::string>& value) {
+    return _set(key, nlohmann::json(value));
+}
+
+bool PrefsStore::remove(std::string_view key) {
+    {
+        std::lock_guard lock(_memoryMutex);
+        _values.erase(prefixed(key));
+    }
+    return _persist();
+}
+
+bool PrefsStore::_set(std::string_view key, nlohmann::json value) {
+    {
+        std::lock_guard lock(_memoryMutex);
+        _values[prefixed(key)] = std::move(value);
+    }
+    return _persist();
+}
+
+bool PrefsStore::_persist() {
+    // The snapshot is taken under the write lock, so whichever write runs last carries the
+    // newest memory: the file never goes back to an older state.
+    std::lock_guard writeLock(_writeMutex);
+    std::string bytes;
+    {
+        std::lock_guard lock(_memoryMutex);
+        // Text that is not valid UTF-8 is written with U+FFFD rather than failing the write.
+        bytes = _values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    }
+    std::error_code error;
+    if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), error);
+    if (!replaceFileAtomically(_file, bytes)) {
+        storeLog("[PrefsStore] error: could not write the preferences file");
+        return false;
+    }
+    return true;
+}
+
+}  // namespace vantor

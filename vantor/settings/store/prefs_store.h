@@ -1,0 +1,73 @@
+#pragma once
+// The per-user preferences store: every key of the program in one UTF-8 JSON object file.
+// Member names carry a fixed prefix so the file can be told apart from anything else and so
+// foreign members (kept verbatim, never exposed) cannot collide with ours.
+//
+// Memory changes before a write starts; every write replaces the whole file through a
+// flushed temporary file that is renamed over it, one write at a time, so a crash leaves
+// either the old file or the new one, never half of either.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vantor {
+
+class PrefsStore {
+public:
+    // Put in front of every key in the file; callers never see it.
+    static constexpr std::string_view kKeyPrefix = "vantor.";
+    static constexpr std::string_view kFileName = "preferences.json";
+
+    // The per-user folder of the program: $XDG_CONFIG_HOME/vantor (else ~/.config/vantor)
+    // on Linux, %APPDATA%\Vantor on Windows. Empty when the environment names no home.
+    static std::filesystem::path defaultFolder();
+    // defaultFolder() / kFileName, or empty.
+    static std::filesystem::path defaultFilePath();
+
+    // Reads `file`. A missing file, or one that is not a JSON object, gives an empty store
+    // (the file guard has already moved a damaged file aside). Never throws for bad content.
+    explicit PrefsStore(std::filesystem::path file);
+
+    PrefsStore(const PrefsStore&) = delete;
+    PrefsStore& operator=(const PrefsStore&) = delete;
+
+    const std::filesystem::path& filePath() const { return _file; }
+
+    bool contains(std::string_view key) const;
+    // Our keys (without the prefix), in the file's member order (sorted).
+    std::vector<std::string> keys() const;
+
+    // Typed reads: nothing when the key is absent or holds another JSON type.
+    std::optional<bool> getBool(std::string_view key) const;
+    std::optional<std::int64_t> getInt(std::string_view key) const;
+    std::optional<std::string> getString(std::string_view key) const;
+    // The string elements of an array (other elements are skipped); nothing when not an array.
+    std::optional<std::vector<std::string>> getStringList(std::string_view key) const;
+
+    // Writes: memory first, then the whole file. True when the file was written.
+    bool setBool(std::string_view key, bool value);
+    bool setInt(std::string_view key, std::int64_t value);
+    bool setString(std::string_view key, std::string_view value);
+    bool setStringList(std::string_view key, const std::vector<std::string>& value);
+    // Removes the key; true when the file was written (also when the key was absent).
+    bool remove(std::string_view key);
+
+private:
+    bool _set(std::string_view key, nlohmann::json value);
+    bool _persist();
+    const nlohmann::json* _find(std::string_view key) const;
+
+    std::filesystem::path _file;
+    mutable std::mutex _memoryMutex;  // guards _values
+    std::mutex _writeMutex;           // one file write at a time
+    nlohmann::json _values;           // always an object, member names with the prefix
+};
+
+}  // namespace vantor
