@@ -1,0 +1,100 @@
+#include "vantor/core/judgement/rule.h"
+
+#include <array>
+
+namespace vantor {
+
+namespace {
+
+constexpr std::array<std::string_view, kRuleCount> kNames = {
+    "emptyWord",
+    "blockedWord",
+    "allowedAsTyped",
+    "noCandidate",
+    "sourceKnown",
+    "sourcePlausible",
+    "sourceNearKnown",
+    "foreignPunct",
+    "targetImplausible",
+    "targetKnown",
+    "targetDigitName",
+    "targetCompound",
+    "targetCamelCase",
+    "targetPlausible",
+    "targetNearKnown",
+    "targetOneDefect",
+    "targetDottedName",
+    "allowedTarget",
+    "targetCompoundParts",
+    "singleLetterPunct",
+    "singleLetterUpper",
+    "singleLetterAfterNoun",
+    "singleLetterContext",
+    "eagerTailPunct",
+    "eagerRevert",
+    "tooShort",
+    "eagerAllowed",
+    "twoLettersNoContext",
+    "sourcePossiblePrefix",
+    "sourceWord",
+    "shortLoneTarget",
+    "eagerPrefix",
+    "eagerPlausible",
+    "hangul",
+    "targetNotPrefix",
+    "personalPrefix",
+    "typoFixed",
+    "layoutTypoFixed",
+    "typoAmbiguous",
+    "typoNoSuggestion",
+    "typoBuiltinApp",
+    "typoPersonal",
+    "typoCase",
+    "typoNotWord",
+    "typoEager",
+    "typoAfterEnter",
+    "typoFieldMismatch",
+    "typoSpelledOk",
+    "typoUnavailable",
+    "typoLanguage",
+    "typoTooShort",
+    "typoKnownWord",
+    "typoSecureField",
+};
+
+}  // namespace
+
+std::string_view ruleName(Rule rule) {
+    return kNames[static_cast<std::size_t>(rule)];
+}
+
+std::string ruleText(Rule rule) {
+    return "Rule." + std::string(ruleName(rule));
+}
+
+bool fires(Rule rule) {
+    switch (rule) {
+        case Rule::targetKnown:
+        case Rule::targetDigitName:
+        case Rule::targetCompound:
+        case Rule::targetCamelCase:
+        case Rule::targetPlausible:
+        case Rule::targetNearKnown:
+        case Rule::targetOneDefect:
+        case Rule::targetDottedName:
+        case Rule::allowedTarget:
+        case Rule::targetCompoundParts:
+        case Rule::eagerTailPunct:
+        case Rule::eagerRevert:
+        case Rule::eagerAllowed:
+        case Rule::eagerPrefix:
+        case Rule::eagerPlausible:
+        case Rule::typoFixed:
+        case Rule::layoutTypoFixed:
+            return true;
+        default:
+            return false;
+    }
+}
+
+}  // namespace vantor
