@@ -1,0 +1,62 @@
+#include "keyboard_layout_kit/system_layout_report.h"
+
+#include <cstdio>
+
+#include "keyboard_layout_kit/builtin_layouts.h"
+
+namespace vantor {
+namespace {
+
+constexpr std::uint32_t kKorean = 0x12;
+
+struct LanguageRow {
+    std::uint32_t primary;
+    Script script;
+    const char* lang;
+};
+
+// Only English gives Latin: other Latin layouts (German, French, ...) do not pair with the
+// rest of the catalogue key by key.
+constexpr LanguageRow kLanguages[] = {
+    {0x01, Script::arabic, "ar"},   {0x08, Script::greek, "el"},    {0x09, Script::latin, "en"},
+    {0x0D, Script::hebrew, "he"},   {0x19, Script::cyrillic, "ru"}, {0x1E, Script::thai, "th"},
+    {0x22, Script::cyrillic, "uk"}, {0x23, Script::cyrillic, "be"}, {0x29, Script::arabic, "fa"},
+    {0x2B, Script::armenian, "hy"}, {0x37, Script::georgian, "ka"}, {0x3F, Script::cyrillic, "kk"},
+};
+
+std::string hex(std::uint32_t value, int width) {
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "%0*x", width, static_cast<unsigned>(value));
+    return buffer;
+}
+
+}  // namespace
+
+std::optional<SystemLayoutReport::Language> SystemLayoutReport::languageOf(std::uint32_t primaryLanguage) {
+    for (const LanguageRow& row : kLanguages)
+        if (row.primary == primaryLanguage) return Language{row.script, row.lang};
+    return std::nullopt;
+}
+
+std::vector<LayoutRef> SystemLayoutReport::toLayouts(const std::vector<SystemLayoutEntry>& entries) {
+    std::vector<LayoutRef> layouts;
+    for (const SystemLayoutEntry& entry : entries) {
+        // The identifier is 16 bits wide; anything above is not part of it.
+        const auto langId = static_cast<std::uint32_t>(entry.langId) & 0xFFFF;
+        const std::uint32_t primary = langId & 0x3FF;
+        if (primary == kKorean) {
+            // The host cannot read jamo keys off the Korean IME: use the built-in table.
+            layouts.push_back(BuiltinLayouts::byId("ko-mac"));
+            continue;
+        }
+        if (entry.chars.empty() || entry.chars.size() != entry.shiftChars.size()) continue;
+        const std::optional<Language> language = languageOf(primary);
+        if (!language) continue;
+        layouts.push_back(std::make_shared<const KeyboardLayout>(
+            KeyboardLayout{"win-" + hex(langId, 4), language->lang, "Windows layout 0x" + hex(langId, 1),
+                           language->script, entry.chars, entry.shiftChars}));
+    }
+    return layouts;
+}
+
+}  // namespace vantor

@@ -1,0 +1,38 @@
+#pragma once
+// Turns the host's report of installed keyboard layouts into layout records.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "keyboard_layout_kit/keyboard_layout.h"
+
+namespace vantor {
+
+// One entry of the host's report, as read from its map ("langId", "chars", "shiftChars";
+// missing strings read as empty).
+struct SystemLayoutEntry {
+    std::int64_t langId = 0;  // low 16 bits of the layout handle: the Windows language identifier
+    std::u16string chars;
+    std::u16string shiftChars;
+
+    bool operator==(const SystemLayoutEntry&) const = default;
+};
+
+class SystemLayoutReport {
+public:
+    // The layouts this system can convert between, in the host's order. Korean entries become
+    // the built-in Korean layout; entries with unequal or empty tables or a language without
+    // a script here are dropped.
+    static std::vector<LayoutRef> toLayouts(const std::vector<SystemLayoutEntry>& entries);
+
+    struct Language {
+        Script script;
+        const char* lang;
+    };
+    // The script and language code of a Windows primary language (low 10 bits of an identifier).
+    static std::optional<Language> languageOf(std::uint32_t primaryLanguage);
+};
+
+}  // namespace vantor
