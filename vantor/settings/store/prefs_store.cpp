@@ -28,14 +28,19 @@ PrefsStore::PrefsStore(std::filesystem::path file)
     : _file(std::move(file)), _values(nlohmann::json::object()) {
     const std::optional<std::string> bytes = readWholeFile(_file);
     if (!bytes || bytes->empty()) return;
-    // No exceptions: a parse failure gives a "discarded" value, which is not an object.
-    nlohmann::json parsed = nlohmann::json::parse(*bytes, nullptr, /*allow_exceptions=*/false);
+    // A parse failure gives a "discarded" value, which is not an object.
+    nlohmann::json parsed = parseJson(*bytes);
     if (parsed.is_object()) {
         _values = std::move(parsed);
     } else {
         storeLog("[PrefsStore] preferences file is not a JSON object (" + std::to_string(bytes->size()) +
                  " bytes), starting empty");
     }
+}
+
+nlohmann::json PrefsStore::parseJson(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos) return nlohmann::json(nlohmann::json::value_t::discarded);
+    return nlohmann::json::parse(bytes, nullptr, /*allow_exceptions=*/false);
 }
 
 const nlohmann::json* PrefsStore::_find(std::string_view key) const {

@@ -35,6 +35,11 @@ public:
     // (the file guard has already moved a damaged file aside). Never throws for bad content.
     explicit PrefsStore(std::filesystem::path file);
 
+    // Strict JSON reading of a file's bytes; a discarded value when they are not JSON. (A raw
+    // NUL can never be part of JSON text, but the parser would stop at one and accept what
+    // came before it, e.g. a file whose end was zero-filled by a crash.)
+    static nlohmann::json parseJson(std::string_view bytes);
+
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 

@@ -96,15 +96,16 @@ TEST_P(PrefsStoreBadFile, StartsEmptyAndTheNextWriteGivesAGoodFile) {
     EXPECT_EQ(fileJson(file), nlohmann::json::parse(R"({"vantor.flag":true})"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PrefsStoreBadFile,
-                         ::testing::Values(BadFileCase{"Empty", ""},
-                                           BadFileCase{"Truncated", R"({"vantor.flag":tr)"},
-                                           BadFileCase{"NotUtf8", "{\"vantor.s\":\"\xff\xfe\"}"},
-                                           BadFileCase{"AllZeros", std::string(4096, '\0')},
-                                           BadFileCase{"JsonArray", R"(["vantor.flag", true])"},
-                                           BadFileCase{"JsonString", R"("vantor.flag")"},
-                                           BadFileCase{"DeepNesting", std::string(100000, '[')}),
-                         [](const auto& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PrefsStoreBadFile,
+    ::testing::Values(BadFileCase{"Empty", ""}, BadFileCase{"Truncated", R"({"vantor.flag":tr)"},
+                      BadFileCase{"NotUtf8", "{\"vantor.s\":\"\xff\xfe\"}"},
+                      BadFileCase{"AllZeros", std::string(4096, '\0')},
+                      BadFileCase{"ZeroFilledTail", R"({"vantor.flag":false})" + std::string(64, '\0')},
+                      BadFileCase{"JsonArray", R"(["vantor.flag", true])"},
+                      BadFileCase{"JsonString", R"("vantor.flag")"},
+                      BadFileCase{"DeepNesting", std::string(100000, '[')}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(PrefsStore, HugeValuesRoundTrip) {
     TempFolder folder;
