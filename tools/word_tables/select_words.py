@@ -1,0 +1,84 @@
+#!/usr/bin/env python3
+"""Chooses the checked-in word lists (data/words/) from frequency lists.
+
+Run by hand when the source lists change:
+  select_words.py <folder with <lang>.tsv, en_tech.txt, ru_tech.txt> <data/words>
+Each <lang>.txt gets the most frequent forms that fit the language's letters; <lang>_tech.txt
+(en, ru) gets the technical additions that are not already in the base list. The base size is
+chosen so that base plus additions give the target size.
+"""
+import os
+import sys
+import unicodedata
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from languages import LANGUAGES, fits, utf16_key  # noqa: E402
+
+# Known-word counts per language (base plus technical additions).
+TARGETS = {
+    "en": 20873, "ru": 21706, "uk": 20000, "be": 18231, "kk": 4646, "he": 20000, "el": 37011,
+    "th": 20000, "hy": 6822, "ka": 20000, "ar": 20000, "fa": 20000, "ko": 20000,
+}
+# Thai entries are unsegmented phrases; longer ones are sentences rather than words.
+MAX_LENGTH = {"th": 45}
+
+
+def clean(word, lang):
+    word = unicodedata.normalize("NFC", word.strip()).lower()
+    if not word or not fits(word, lang):
+        return None
+    if len(word) > MAX_LENGTH.get(lang, 1 << 30):
+        return None
+    return word
+
+
+def ranked(path, lang):
+    seen, out = set(), []
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            w = clean(line.split("\t")[0], lang)
+            if w and w not in seen:
+                seen.add(w)
+                out.append(w)
+    return out
+
+
+def write(path, words):
+    with open(path, "w", encoding="utf-8", newline="\n") as f:
+        for w in sorted(words, key=utf16_key):
+            f.write(w + "\n")
+
+
+def main(src, dst):
+    for lang in LANGUAGES:
+        words = ranked(os.path.join(src, lang + ".tsv"), lang)
+        tech_path = os.path.join(src, lang + "_tech.txt")
+        tech = ranked(tech_path, lang) if os.path.exists(tech_path) else []
+        target = TARGETS[lang]
+        base, extra = [], []
+        if tech:
+            # Grow the base until base plus the additions it lacks reach the target.
+            tech_set = set(tech)
+            base_set, missing, n = set(), len(tech_set), 0
+            while n < len(words):
+                w = words[n]
+                grow = 0 if w in tech_set else 1
+                if n + 1 + missing - (1 - grow) > target:
+                    break
+                base_set.add(w)
+                missing -= 1 - grow
+                n += 1
+            base = words[:n]
+            extra = [w for w in tech if w not in base_set]
+        else:
+            base = words[:target]
+        write(os.path.join(dst, lang + ".txt"), base)
+        if tech:
+            write(os.path.join(dst, lang + "_tech.txt"), extra)
+        total = len(base) + len(extra)
+        note = "" if total == target else f"  (target {target}: list is thinner)"
+        print(f"{lang}: {len(base)} base + {len(extra)} technical = {total}{note}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2])

@@ -1,0 +1,186 @@
+#include "vantor/core/plausibility/word_plausibility.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "runtime/utf.h"
+
+namespace vantor {
+namespace {
+
+using runtime::u16;
+
+struct WordCase {
+    const char* word;
+    Script script;
+    const char* language;  // "" for every language of the script
+    bool expected;
+};
+
+void PrintTo(const WordCase& c, std::ostream* os) {
+    *os << c.word << " [" << c.language << "]";
+}
+
+class KnownWordTest : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(KnownWordTest, Answers) {
+    const WordCase& c = GetParam();
+    EXPECT_EQ(WordPlausibility::isKnownWord(u16(c.word), c.script, c.language), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, KnownWordTest,
+    ::testing::Values(WordCase{"Hello!", Script::latin, "", true},            // lower-cased, edges stripped
+                      WordCase{"«привет»", Script::cyrillic, "", true},       // any punctuation at the edges
+                      WordCase{"football-player", Script::latin, "", true},   // every joiner part known
+                      WordCase{"football--player", Script::latin, "", true},  // empty part allowed
+                      WordCase{"football-xqzt", Script::latin, "", false},
+                      WordCase{"abc1", Script::latin, "", false},  // digit
+                      WordCase{"", Script::latin, "", false}, WordCase{"?!", Script::latin, "", false},
+                      WordCase{"ghbdtn", Script::latin, "", false},
+                      WordCase{"git", Script::latin, "", true},  // technical addition
+                      WordCase{"аккаунт", Script::cyrillic, "", true},
+                      WordCase{"hello", Script::cyrillic, "", false},  // script picks the languages
+                      WordCase{"что", Script::cyrillic, "", true},
+                      WordCase{"что", Script::cyrillic, "uk", false},  // only the given language
+                      WordCase{"сәлем", Script::cyrillic, "", true},   // found in kk, last of the script
+                      WordCase{"hello", Script::latin, "xx", false},   // unknown language
+                      WordCase{"аб'ект", Script::cyrillic, "be", false},
+                      WordCase{"аб'ектыўна", Script::cyrillic, "be", true}));  // entry with a joiner
+
+class PlausibleTest : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(PlausibleTest, Answers) {
+    const WordCase& c = GetParam();
+    EXPECT_EQ(WordPlausibility::isPlausible(u16(c.word), c.script, c.language), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, PlausibleTest,
+    ::testing::Values(WordCase{"", Script::latin, "", true},
+                      WordCase{"xq1", Script::latin, "", true},      // a digit: not judged
+                      WordCase{"?!...", Script::latin, "", true},    // nothing left after stripping
+                      WordCase{"xqzt", Script::latin, "en", false},  // ^xq is no English trigram
+                      WordCase{"blorp", Script::latin, "", true},    // unknown but well-formed
+                      WordCase{"Blorp,", Script::latin, "", true},
+                      WordCase{"blorp-xqzt", Script::latin, "", false},  // every part must pass
+                      WordCase{"ghbdtn", Script::latin, "", false},
+                      WordCase{"acl", Script::latin, "", false},  // known, but its trigrams are not
+                      WordCase{"аккаунт", Script::cyrillic, "ru", false},
+                      WordCase{"сәлем", Script::cyrillic, "", true},     // any Cyrillic language may accept
+                      WordCase{"сәлем", Script::cyrillic, "ru", false},  // letters outside ru
+                      WordCase{"hello", Script::cyrillic, "", false},
+                      WordCase{"xqzt", Script::latin, "xx", true}));  // no language with data
+
+class NearKnownTest : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(NearKnownTest, Answers) {
+    const WordCase& c = GetParam();
+    EXPECT_EQ(WordPlausibility::isNearKnownWord(u16(c.word), c.script, c.language), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, NearKnownTest,
+    ::testing::Values(WordCase{"helo", Script::latin, "", false},   // under five letters
+                      WordCase{"helllo", Script::latin, "", true},  // deletion
+                      WordCase{"hlelo", Script::latin, "", true},   // swap
+                      WordCase{"helo!", Script::latin, "", false},  // four letters once stripped
+                      WordCase{"Helllo!", Script::latin, "", true},
+                      WordCase{"hello", Script::latin, "", true},   // known itself
+                      WordCase{"helxlo", Script::latin, "", true},  // deletion of an inner letter
+                      WordCase{"hellp", Script::latin, "", true},   // substitution
+                      WordCase{"hllo", Script::latin, "", false},
+                      WordCase{"hel1lo", Script::latin, "", false},  // digit
+                      WordCase{"xqzvbnk", Script::latin, "", false},
+                      WordCase{"приевт", Script::cyrillic, "", true},
+                      WordCase{"фывапрол", Script::cyrillic, "", false},
+                      WordCase{"hellox", Script::cyrillic, "", false},  // letters of no Cyrillic language
+                      WordCase{"аккаунтт", Script::cyrillic, "uk", false}));
+
+TEST(NearKnownWordsTest, FindsEditsInOrderWithoutTheWordItself) {
+    const auto found = WordPlausibility::nearKnownWords(u"helllo", "en");
+    ASSERT_FALSE(found.empty());
+    EXPECT_EQ(found.front(), u"hello");  // deletions come first; three of them give hello once
+    EXPECT_EQ(std::count(found.begin(), found.end(), u"hello"), 1);
+
+    // Letter by letter, then position by position: hallo (a at 1) comes before cello (c at 0);
+    // the swap of the two l's gives the word itself, which is left out.
+    EXPECT_EQ(WordPlausibility::nearKnownWords(u"HELLO", "en"),
+              (std::vector<std::u16string>{u"hell", u"hallo", u"cello"}));
+}
+
+TEST(NearKnownWordsTest, EmptyWhenTheWordIsNotOfTheLanguage) {
+    EXPECT_TRUE(WordPlausibility::nearKnownWords(u"helllo!", "en").empty());  // no stripping here
+    EXPECT_TRUE(WordPlausibility::nearKnownWords(u"привет", "en").empty());
+    EXPECT_TRUE(WordPlausibility::nearKnownWords(u"helllo", "xx").empty());
+    EXPECT_TRUE(WordPlausibility::nearKnownWords(u"", "en").empty());
+}
+
+class CompoundTest : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(CompoundTest, Answers) {
+    const WordCase& c = GetParam();
+    EXPECT_EQ(WordPlausibility::isKnownCompound(u16(c.word), c.script, c.language), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, CompoundTest,
+    ::testing::Values(WordCase{"footballplayer", Script::latin, "", true},
+                      WordCase{"(footballplayer)", Script::latin, "", true},
+                      WordCase{"домкот", Script::cyrillic, "", true},         // two three-letter halves
+                      WordCase{"домко", Script::cyrillic, "", false},         // five letters are too few
+                      WordCase{"football-player", Script::latin, "", false},  // a non-letter inside
+                      WordCase{"football1player", Script::latin, "", false},
+                      WordCase{"xqztxqzt", Script::latin, "", false},
+                      WordCase{"footballplayer", Script::cyrillic, "", false}));
+
+TEST(SmallOperationsTest, SplitCompound) {
+    EXPECT_EQ(WordPlausibility::splitCompound(u"well-known"), (CompoundSplit{u"well-", u"known"}));
+    EXPECT_EQ(WordPlausibility::splitCompound(u"rock'n'roll"), (CompoundSplit{u"rock'n'", u"roll"}));
+    EXPECT_EQ(WordPlausibility::splitCompound(u"snake_case"), (CompoundSplit{u"snake_", u"case"}));
+    EXPECT_EQ(WordPlausibility::splitCompound(u"well-"), (CompoundSplit{u"well-", u""}));
+    EXPECT_EQ(WordPlausibility::splitCompound(u"-known"), std::nullopt);
+    EXPECT_EQ(WordPlausibility::splitCompound(u"known"), std::nullopt);
+}
+
+TEST(SmallOperationsTest, SingleScript) {
+    EXPECT_EQ(WordPlausibility::singleScript(u"hello"), Script::latin);
+    EXPECT_EQ(WordPlausibility::singleScript(u"«привет», 2"), Script::cyrillic);
+    EXPECT_EQ(WordPlausibility::singleScript(u"hiпривет"), std::nullopt);
+    EXPECT_EQ(WordPlausibility::singleScript(u"123-!"), std::nullopt);
+    EXPECT_EQ(WordPlausibility::singleScript(u""), std::nullopt);
+}
+
+TEST(SmallOperationsTest, ForeignPunct) {
+    EXPECT_TRUE(WordPlausibility::hasForeignPunct(u"index.html", u"штвучюреьд"));
+    EXPECT_TRUE(WordPlausibility::hasForeignPunct(u"hello,", u"руддщб"));
+    EXPECT_FALSE(WordPlausibility::hasForeignPunct(u"hello", u"руддщ"));
+    EXPECT_FALSE(WordPlausibility::hasForeignPunct(u"a,b", u"x,y"));      // typed by the user
+    EXPECT_FALSE(WordPlausibility::hasForeignPunct(u"don't", u"вщтэе"));  // a joiner is no punctuation
+    EXPECT_FALSE(WordPlausibility::hasForeignPunct(u"mp3", u"ьз3"));      // nor a digit
+}
+
+TEST(SmallOperationsTest, Settled) {
+    EXPECT_TRUE(WordPlausibility::isSettled(u"hello"));
+    EXPECT_TRUE(WordPlausibility::isSettled(u"Blorp"));         // plausible is enough
+    EXPECT_TRUE(WordPlausibility::isSettled(u"привет-world"));  // each part its own script
+    EXPECT_TRUE(WordPlausibility::isSettled(u"footballplayer"));
+    EXPECT_FALSE(WordPlausibility::isSettled(u"ghbdtn"));
+    EXPECT_FALSE(WordPlausibility::isSettled(u"hello-ghbdtn"));
+    EXPECT_FALSE(WordPlausibility::isSettled(u"приvet"));  // two scripts in one part
+    EXPECT_FALSE(WordPlausibility::isSettled(u"--"));
+    EXPECT_FALSE(WordPlausibility::isSettled(u""));
+    EXPECT_FALSE(WordPlausibility::isSettled(u"123"));
+}
+
+TEST(SmallOperationsTest, Normalize) {
+    EXPECT_EQ(WordPlausibility::normalize(u"«Hello-World!»"), u"hello-world");
+    EXPECT_EQ(WordPlausibility::normalize(u"12abc34"), u"abc");
+    EXPECT_EQ(WordPlausibility::normalize(u"ПРИВЕТ"), u"привет");
+    EXPECT_EQ(WordPlausibility::normalize(u"…"), u"");
+}
+
+}  // namespace
+}  // namespace vantor

@@ -1,0 +1,32 @@
+#pragma once
+// Character classes of the word judgement, applied to lower-cased text.
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace vantor::word_chars {
+
+// A lower-case letter of one of the thirteen languages (or a Hangul compatibility jamo).
+bool isWordLetter(char32_t cp);
+// Hyphen-minus, apostrophe, modifier letter apostrophe, underscore.
+constexpr bool isJoiner(char32_t cp) {
+    return cp == u'-' || cp == u'\'' || cp == 0x02BC || cp == u'_';
+}
+constexpr bool isDigit(char32_t cp) {
+    return cp >= u'0' && cp <= u'9';
+}
+// Neither a word letter, nor an ASCII digit, nor a joiner.
+inline bool isNonWordChar(char32_t cp) {
+    return !isWordLetter(cp) && !isDigit(cp) && !isJoiner(cp);
+}
+
+bool hasDigit(std::u16string_view text);
+bool hasJoiner(std::u16string_view text);
+
+// Index of a language in table order, or nothing for an unknown code.
+std::optional<std::size_t> languageIndex(std::string_view code);
+// Whether a code point is one of the letters the language's words are made of.
+bool isLanguageLetter(std::size_t language, char32_t cp);
+
+}  // namespace vantor::word_chars

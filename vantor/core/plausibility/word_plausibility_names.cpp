@@ -1,0 +1,207 @@
+// Technical names (camel-case, dotted, letters around digits), the one-defect test and the
+// keep-or-convert ladder.
+#include <algorithm>
+
+#include "runtime/text_case.h"
+#include "runtime/utf.h"
+#include "vantor/core/plausibility/language_tables.h"
+#include "vantor/core/plausibility/word_chars.h"
+#include "vantor/core/plausibility/word_plausibility.h"
+#include "vantor/core/plausibility/word_text.h"
+
+namespace vantor {
+
+using word_chars::hasDigit;
+using word_text::LanguageSet;
+
+namespace {
+
+// Changes when lower-cased and is its own upper-case form.
+bool isUpper(char32_t cp) {
+    return runtime::lowerOf(cp) != cp && runtime::upperOf(cp) == cp;
+}
+// Changes when upper-cased and is its own lower-case form.
+bool isLower(char32_t cp) {
+    return runtime::upperOf(cp) != cp && runtime::lowerOf(cp) == cp;
+}
+
+}  // namespace
+
+std::optional<std::vector<std::u16string>> WordPlausibility::camelParts(std::u16string_view word) {
+    const std::u16string lower = runtime::toLower(word);
+    if (lower.size() != word.size()) return std::nullopt;
+    const std::u16string_view core = word_text::stripEdges(lower);
+    const std::size_t start = static_cast<std::size_t>(core.data() - lower.data());
+    const std::u16string_view original = word.substr(start, core.size());
+
+    std::vector<runtime::CodePoint> cps;
+    for (runtime::CodePoint cp : runtime::CodePoints(original)) cps.push_back(cp);
+    if (cps.size() < 4) return std::nullopt;
+    for (runtime::CodePoint cp : runtime::CodePoints(core))
+        if (!word_chars::isWordLetter(cp.value)) return std::nullopt;
+
+    std::vector<std::u16string> parts;
+    std::size_t partStart = 0;
+    for (std::size_t i = 1; i < cps.size(); ++i) {
+        if (!isUpper(cps[i].value)) continue;
+        const bool afterNonUpper = !isUpper(cps[i - 1].value);
+        const bool beforeLower = i + 1 < cps.size() && isLower(cps[i + 1].value);
+        if (!afterNonUpper && !beforeLower) continue;
+        parts.push_back(runtime::toLower(original.substr(partStart, cps[i].offset - partStart)));
+        partStart = cps[i].offset;
+    }
+    parts.push_back(runtime::toLower(original.substr(partStart)));
+    if (parts.size() < 2) return std::nullopt;
+    return parts;
+}
+
+bool WordPlausibility::isKnownCamelName(std::u16string_view word, Script script, LanguageCode language) {
+    const auto parts = camelParts(word);
+    if (!parts) return false;
+    return std::all_of(parts->begin(), parts->end(), [&](const std::u16string& part) {
+        return runtime::codePointCount(part) >= 2 && isKnownWord(part, script, language);
+    });
+}
+
+bool WordPlausibility::isKnownDottedName(std::u16string_view word, Script script, LanguageCode language,
+                                         const PersonalAllows& personal) {
+    const std::u16string text = word_text::normalize(word);
+    std::vector<std::u16string_view> parts;
+    std::size_t start = 0;
+    for (std::size_t dot = text.find(u'.'); dot != std::u16string::npos; dot = text.find(u'.', start)) {
+        parts.push_back(std::u16string_view(text).substr(start, dot - start));
+        start = dot + 1;
+    }
+    parts.push_back(std::u16string_view(text).substr(start));
+    if (parts.size() < 2) return false;
+    bool anyKnown = false;
+    for (std::u16string_view part : parts) {
+        if (runtime::codePointCount(part) < 2) return false;
+        if (isKnownWord(part, script, language) || (personal && personal(part)))
+            anyKnown = true;
+        else if (!isKnownCompound(part, script, language))
+            return false;
+    }
+    return anyKnown;
+}
+
+bool WordPlausibility::isDottedName(std::u16string_view target, LanguageCode targetLanguage,
+                                    const PersonalAllows& personal, Script targetScript,
+                                    std::u16string_view source) {
+    const std::u16string lowTarget = runtime::toLower(target);
+    const std::u16string lowSource = runtime::toLower(source);
+    for (runtime::CodePoint cp : runtime::CodePoints(lowTarget)) {
+        if (!word_chars::isNonWordChar(cp.value) || cp.value == u'.') continue;
+        if (lowSource.find(std::u16string_view(lowTarget).substr(cp.offset, cp.length)) ==
+            std::u16string::npos)
+            return false;
+    }
+    return isKnownDottedName(target, targetScript, targetLanguage, personal);
+}
+
+std::optional<DigitNameParts> WordPlausibility::digitNameParts(std::u16string_view word) {
+    const std::u16string text = word_text::normalize(word);
+    if (!hasDigit(text)) return std::nullopt;
+    DigitNameParts parts;
+    std::u16string run;
+    bool runIsDigits = false;
+    const auto flush = [&] {
+        if (run.empty()) return;
+        (runIsDigits ? parts.digitRuns : parts.letterRuns).push_back(run);
+        run.clear();
+    };
+    for (runtime::CodePoint cp : runtime::CodePoints(text)) {
+        const bool digit = word_chars::isDigit(cp.value);
+        if (!digit && !word_chars::isWordLetter(cp.value)) return std::nullopt;
+        if (digit != runIsDigits) flush();
+        runIsDigits = digit;
+        runtime::appendCodePoint(run, cp.value);
+    }
+    if (runIsDigits) return std::nullopt;
+    flush();
+    if (parts.digitRuns.empty() || parts.letterRuns.size() != parts.digitRuns.size() + 1) return std::nullopt;
+    return parts;
+}
+
+bool WordPlausibility::isKnownDigitName(std::u16string_view word, Script script, LanguageCode language) {
+    const auto parts = digitNameParts(word);
+    if (!parts) return false;
+    return std::all_of(parts->letterRuns.begin(), parts->letterRuns.end(), [&](const std::u16string& run) {
+        return runtime::codePointCount(run) >= 2 && isKnownWord(run, script, language);
+    });
+}
+
+bool WordPlausibility::isDigitName(std::u16string_view target, LanguageCode sourceLanguage,
+                                   Script sourceScript, std::u16string_view source,
+                                   LanguageCode targetLanguage, Script targetScript) {
+    const auto sourceParts = digitNameParts(source);
+    const auto targetParts = digitNameParts(target);
+    if (!sourceParts || !targetParts || sourceParts->digitRuns != targetParts->digitRuns) return false;
+    if (!isKnownDigitName(target, targetScript, targetLanguage)) return false;
+    return std::none_of(sourceParts->letterRuns.begin(), sourceParts->letterRuns.end(),
+                        [&](const std::u16string& run) {
+                            return isKnownWord(run, sourceScript, sourceLanguage) ||
+                                   isPlausible(run, sourceScript, sourceLanguage);
+                        });
+}
+
+std::optional<std::vector<int>> WordPlausibility::impossibleTrigramPositions(std::u16string_view word,
+                                                                             Script script,
+                                                                             LanguageCode language) {
+    const std::u16string text = word_text::normalize(word);
+    if (text.empty()) return std::nullopt;
+    std::optional<std::vector<int>> best;
+    for (const LanguageTables* tables : LanguageSet(script, language)) {
+        if (!tables->matchesLetters(text)) continue;
+        std::vector<int> misses = word_text::missingTrigrams(*tables, text, true);
+        if (!best || misses.size() < best->size()) best = std::move(misses);
+    }
+    return best;
+}
+
+bool WordPlausibility::isOneDefect(std::u16string_view target, LanguageCode sourceLanguage,
+                                   Script sourceScript, std::u16string_view source,
+                                   LanguageCode targetLanguage, Script targetScript) {
+    if (hasDigit(target) || hasDigit(source)) return false;
+    const auto s = impossibleTrigramPositions(source, sourceScript, sourceLanguage);
+    if (!s) return false;
+    const auto t = impossibleTrigramPositions(target, targetScript, targetLanguage);
+    if (!t) return false;
+    const std::size_t sourceLength = runtime::codePointCount(word_text::normalize(source));
+    const std::size_t targetLength = runtime::codePointCount(word_text::normalize(target));
+    if (sourceLength < 7 || targetLength < 7) return false;
+    if (s->size() < (t->size() == 1 ? 5u : 6u)) return false;
+    if (2 * s->size() <= sourceLength) return false;
+    if (t->empty()) return true;
+    return t->back() - t->front() <= 2;
+}
+
+Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLanguage, Script sourceScript,
+                            std::u16string_view source, LanguageCode targetLanguage, Script targetScript,
+                            const PersonalAllows& personal) {
+    const auto sourceKnown = [&] { return isKnownWord(source, sourceScript, sourceLanguage); };
+    const auto sourcePlausible = [&] { return isPlausible(source, sourceScript, sourceLanguage); };
+    const auto sourceNearKnown = [&] { return isNearKnownWord(source, sourceScript, sourceLanguage); };
+
+    if (hasForeignPunct(target, source)) {
+        if (!isDottedName(target, targetLanguage, personal, targetScript, source)) return Rule::foreignPunct;
+        if (sourceKnown()) return Rule::foreignPunct;
+        if (!sourcePlausible() && !sourceNearKnown()) return Rule::targetDottedName;
+        return Rule::foreignPunct;
+    }
+    if (sourceKnown()) return Rule::sourceKnown;
+    if (isKnownWord(target, targetScript, targetLanguage)) return Rule::targetKnown;
+    if (isDigitName(target, sourceLanguage, sourceScript, source, targetLanguage, targetScript))
+        return Rule::targetDigitName;
+    if (sourcePlausible()) return Rule::sourcePlausible;
+    if (sourceNearKnown()) return Rule::sourceNearKnown;
+    if (isKnownCompound(target, targetScript, targetLanguage)) return Rule::targetCompound;
+    if (isKnownCamelName(target, targetScript, targetLanguage)) return Rule::targetCamelCase;
+    if (isPlausible(target, targetScript, targetLanguage)) return Rule::targetPlausible;
+    if (isNearKnownWord(target, targetScript, targetLanguage)) return Rule::targetNearKnown;
+    if (isOneDefect(target, sourceLanguage, sourceScript, source, targetLanguage, targetScript))
+        return Rule::targetOneDefect;
+    return Rule::targetImplausible;
+}
+
+}  // namespace vantor
