@@ -10,6 +10,7 @@ Both are cut into string-literal pieces below MSVC's per-literal limit; the prog
 import os
 import sys
 
+sys.dont_write_bytecode = True  # keep the source tree clean when run from the build
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from languages import LANGUAGES, fits, trigrams, utf16_key  # noqa: E402
 

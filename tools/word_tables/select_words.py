@@ -11,6 +11,7 @@ import os
 import sys
 import unicodedata
 
+sys.dont_write_bytecode = True  # keep the source tree clean when run from the build
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from languages import LANGUAGES, fits, utf16_key  # noqa: E402
 

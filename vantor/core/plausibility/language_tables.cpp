@@ -34,11 +34,18 @@ std::uint64_t mixKey(std::uint64_t key) {
     return key;
 }
 
-// A power of two with load factor at most one half.
+// A power of two with load factor at most two thirds.
 std::size_t tableSize(std::size_t count) {
     std::size_t size = 16;
-    while (size < count * 2) size *= 2;
+    while (size * 2 < count * 3) size *= 2;
     return size;
+}
+
+// A slot holds the word number + 1 in its low half and a tag from the hash in its high half, so
+// that most probes of an absent word end without touching the text.
+constexpr std::size_t kMaxWords = 0xFFFE;
+std::uint32_t slotTag(std::uint64_t hash) {
+    return static_cast<std::uint32_t>(hash >> 48) << 16;
 }
 
 std::u16string joinPieces(const std::string_view* pieces, std::size_t count) {
@@ -80,12 +87,14 @@ std::unique_ptr<LanguageTables> LanguageTables::build(std::size_t index) {
     t->text_.shrink_to_fit();
     t->starts_.shrink_to_fit();
 
+    if (t->wordCount() > kMaxWords) throw std::length_error("word list too long for its index");
     t->slots_.assign(tableSize(t->wordCount()), 0);
     const std::size_t mask = t->slots_.size() - 1;
     for (std::size_t i = 0; i < t->wordCount(); ++i) {
-        std::size_t slot = hashUnits(t->word(i)) & mask;
+        const std::uint64_t hash = hashUnits(t->word(i));
+        std::size_t slot = hash & mask;
         while (t->slots_[slot] != 0) slot = (slot + 1) & mask;
-        t->slots_[slot] = static_cast<std::uint32_t>(i + 1);
+        t->slots_[slot] = slotTag(hash) | static_cast<std::uint32_t>(i + 1);
     }
 
     std::vector<bool> seen(0x10000, false);
@@ -138,9 +147,12 @@ bool LanguageTables::matchesLetters(std::u16string_view text) const {
 
 std::size_t LanguageTables::findSlot(std::u16string_view word) const {
     const std::size_t mask = slots_.size() - 1;
-    std::size_t slot = hashUnits(word) & mask;
+    const std::uint64_t hash = hashUnits(word);
+    const std::uint32_t tag = slotTag(hash);
+    std::size_t slot = hash & mask;
     while (slots_[slot] != 0) {
-        if (this->word(slots_[slot] - 1) == word) return slot;
+        const std::uint32_t entry = slots_[slot];
+        if ((entry & 0xFFFF0000u) == tag && this->word((entry & 0xFFFFu) - 1) == word) return slot;
         slot = (slot + 1) & mask;
     }
     return slots_.size();

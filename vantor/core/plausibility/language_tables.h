@@ -52,7 +52,7 @@ private:
     std::string_view code_;
     std::u16string text_;                  // all words back to back, in sorted order
     std::vector<std::uint32_t> starts_;    // word i spans [starts_[i], starts_[i + 1])
-    std::vector<std::uint32_t> slots_;     // hash index: word number + 1, 0 for an empty slot
+    std::vector<std::uint32_t> slots_;     // hash index: tag, word number + 1; 0 when empty
     std::vector<std::uint64_t> trigrams_;  // packed trigrams, 0 for an empty slot
     std::size_t trigramCount_ = 0;
     std::u16string alphabet_;

@@ -1,0 +1,114 @@
+// Speed and memory of the word judgement's tables and queries.
+//   build/<dir>/bench/plausibility/plausibility_bench
+// The memory figure (resident-set growth when all 13 languages load) is read first, before any
+// other benchmark touches the tables.
+
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <string>
+
+#include "runtime/utf.h"
+#include "vantor/core/plausibility/language_tables.h"
+#include "vantor/core/plausibility/word_plausibility.h"
+
+namespace vantor {
+namespace {
+
+using runtime::u16;
+
+// Resident set size in kB, from /proc (Linux); 0 where it cannot be read.
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+    return 0;
+}
+
+void BM_ResidentGrowthAllLanguages(benchmark::State& state) {
+    double growthMb = 0;
+    for (auto _ : state) {
+        const long before = residentKb();
+        for (std::string_view code : WordPlausibility::allLanguages())
+            benchmark::DoNotOptimize(LanguageTables::of(code));
+        growthMb = static_cast<double>(residentKb() - before) / 1024.0;
+    }
+    state.counters["rss_growth_MB"] = growthMb;
+}
+BENCHMARK(BM_ResidentGrowthAllLanguages)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_FirstUseOneLanguage(benchmark::State& state) {
+    const std::size_t index = static_cast<std::size_t>(state.range(0));
+    for (auto _ : state) benchmark::DoNotOptimize(LanguageTables::build(index));
+    state.SetLabel(std::string(WordPlausibility::allLanguages()[index]));
+}
+BENCHMARK(BM_FirstUseOneLanguage)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
+
+void BM_FirstUseAllLanguages(benchmark::State& state) {
+    for (auto _ : state)
+        for (std::size_t i = 0; i < WordPlausibility::allLanguages().size(); ++i)
+            benchmark::DoNotOptimize(LanguageTables::build(i));
+}
+BENCHMARK(BM_FirstUseAllLanguages)->Unit(benchmark::kMillisecond);
+
+void BM_IsKnownWord(benchmark::State& state) {
+    const std::u16string word = u"example";
+    for (auto _ : state) benchmark::DoNotOptimize(WordPlausibility::isKnownWord(word, Script::latin));
+}
+BENCHMARK(BM_IsKnownWord);
+
+void BM_IsKnownWordCyrillicMiss(benchmark::State& state) {
+    const std::u16string word = u16("фывапро");  // not known in any of the four languages
+    for (auto _ : state) benchmark::DoNotOptimize(WordPlausibility::isKnownWord(word, Script::cyrillic));
+}
+BENCHMARK(BM_IsKnownWordCyrillicMiss);
+
+void BM_IsPlausible(benchmark::State& state) {
+    const std::u16string word = u"example";
+    for (auto _ : state) benchmark::DoNotOptimize(WordPlausibility::isPlausible(word, Script::latin));
+}
+BENCHMARK(BM_IsPlausible);
+
+void BM_IsPlausibleCyrillicMiss(benchmark::State& state) {
+    const std::u16string word = u16("зрнатяк");  // rejected late, by all four languages
+    for (auto _ : state) benchmark::DoNotOptimize(WordPlausibility::isPlausible(word, Script::cyrillic));
+}
+BENCHMARK(BM_IsPlausibleCyrillicMiss);
+
+void BM_IsPossiblePrefix(benchmark::State& state) {
+    const std::u16string word = u"example";
+    for (auto _ : state) benchmark::DoNotOptimize(WordPlausibility::isPossiblePrefix(word, Script::latin));
+}
+BENCHMARK(BM_IsPossiblePrefix);
+
+void BM_IsNearKnownWordCyrillicNonWord(benchmark::State& state) {
+    const std::u16string word = u16("фывапрол");  // eight letters, one edit from nothing
+    for (auto _ : state) benchmark::DoNotOptimize(WordPlausibility::isNearKnownWord(word, Script::cyrillic));
+}
+BENCHMARK(BM_IsNearKnownWordCyrillicNonWord)->Unit(benchmark::kMicrosecond);
+
+void BM_GateTypicalWrongLayout(benchmark::State& state) {
+    // "привет" typed on the English layout.
+    const std::u16string source = u"ghbdtn";
+    const std::u16string target = u16("привет");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            WordPlausibility::gate(target, "en", Script::latin, source, "ru", Script::cyrillic));
+}
+BENCHMARK(BM_GateTypicalWrongLayout)->Unit(benchmark::kMicrosecond);
+
+void BM_GateAllStepsImplausible(benchmark::State& state) {
+    // Neither side makes sense: every step of the ladder runs, both near-known searches too.
+    const std::u16string source = u"xqzvbnkw";
+    const std::u16string target = u16("чйямитлц");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            WordPlausibility::gate(target, "en", Script::latin, source, "ru", Script::cyrillic));
+}
+BENCHMARK(BM_GateAllStepsImplausible)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace vantor
+
+BENCHMARK_MAIN();
