@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/utf.h"
 
 namespace vantor {
@@ -198,6 +199,21 @@ TEST(WordEnd, MapEdgeKeepsLettersOut) {
     for (const auto& c : cases)
         EXPECT_EQ(utf16ToUtf8(WordEnd::mapEdge(c.edge, *c.from, *c.to)), utf16ToUtf8(c.mapped))
             << utf16ToUtf8(c.edge);
+}
+
+TEST(WordEnd, EdgesBetweenTheBuiltInEnglishAndRussianLayouts) {
+    const LayoutRef en = BuiltinLayouts::byId("en");
+    const LayoutRef ru = BuiltinLayouts::byId("ru");
+    ASSERT_TRUE(en && ru);
+    // The comma is on the Shift row of the Russian layout, under the English question mark.
+    EXPECT_EQ(WordEnd::glyphAt(U',', *ru, *en), u'?');
+    // The English full stop is the Russian letter ю, so an edge keeps its full stop.
+    EXPECT_EQ(WordEnd::glyphAt(U'.', *en, *ru), u'ю');
+    EXPECT_EQ(WordEnd::mapEdge(u".", *en, *ru), u".");
+    EXPECT_EQ(WordEnd::mapEdge(u"?", *en, *ru), u",");
+    EXPECT_EQ(WordEnd::mapEdge(u",", *ru, *en), u"?");
+    EXPECT_EQ(WordEnd::mapEdge(u"\"", *ru, *en), u"@");
+    EXPECT_FALSE(WordEnd::glyphAt(U'a', *en, *en));
 }
 
 TEST(WordEnd, ArbitraryInputNeverBreaks) {
