@@ -1,5 +1,8 @@
 #include "keyboard_layout_kit/hangul.h"
 
+#include <array>
+#include <cstdint>
+
 #include "runtime/utf.h"
 
 namespace vantor {
@@ -31,11 +34,25 @@ constexpr Pair kFinalPairs[] = {{u'ㄱ', u'ㅅ', u'ㄳ'}, {u'ㄴ', u'ㅈ', u'ㄵ
                                 {u'ㄹ', u'ㅅ', u'ㄽ'}, {u'ㄹ', u'ㅌ', u'ㄾ'}, {u'ㄹ', u'ㅍ', u'ㄿ'},
                                 {u'ㄹ', u'ㅎ', u'ㅀ'}, {u'ㅂ', u'ㅅ', u'ㅄ'}};
 
+// Compatibility jamo U+3131..U+3163: one slot each, so every table lookup is a single index.
+constexpr char16_t kFirstJamo = 0x3131;
+constexpr char16_t kLastJamo = 0x3163;
+using JamoTable = std::array<std::int8_t, kLastJamo - kFirstJamo + 1>;
+
 template <std::size_t N>
-int indexIn(const char16_t (&table)[N], char16_t c) {
-    for (std::size_t i = 0; i + 1 < N; ++i)
-        if (table[i] == c) return static_cast<int>(i);
-    return -1;
+constexpr JamoTable positionsOf(const char16_t (&table)[N]) {
+    JamoTable positions{};
+    for (auto& p : positions) p = -1;
+    for (std::size_t i = 0; i + 1 < N; ++i) positions[table[i] - kFirstJamo] = static_cast<std::int8_t>(i);
+    return positions;
+}
+
+constexpr JamoTable kInitialIndex = positionsOf(kInitials);
+constexpr JamoTable kVowelIndex = positionsOf(kVowels);
+constexpr JamoTable kFinalIndex = positionsOf(kFinals);
+
+int lookup(const JamoTable& table, char16_t c) {
+    return c >= kFirstJamo && c <= kLastJamo ? table[c - kFirstJamo] : -1;
 }
 
 const Pair* splitOf(const Pair* begin, const Pair* end, char16_t joined) {
@@ -84,13 +101,13 @@ private:
 }  // namespace
 
 int Hangul::initialIndex(char16_t jamo) {
-    return indexIn(kInitials, jamo);
+    return lookup(kInitialIndex, jamo);
 }
 int Hangul::vowelIndex(char16_t jamo) {
-    return indexIn(kVowels, jamo);
+    return lookup(kVowelIndex, jamo);
 }
 int Hangul::finalPosition(char16_t jamo) {
-    return indexIn(kFinals, jamo) + 1;
+    return lookup(kFinalIndex, jamo) + 1;
 }
 
 char16_t Hangul::compoundVowel(char16_t first, char16_t second) {
