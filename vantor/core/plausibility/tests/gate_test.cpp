@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "runtime/utf.h"
+#include "vantor/core/judgement/rule.h"
+#include "vantor/core/plausibility/word_plausibility.h"
+
+namespace vantor {
+namespace {
+
+using runtime::u16;
+
+// One word as typed (source) and its conversion (target), with the layouts' languages.
+struct GateCase {
+    const char* note;
+    const char* source;
+    const char* sourceLanguage;
+    Script sourceScript;
+    const char* target;
+    const char* targetLanguage;
+    Script targetScript;
+    Rule expected;
+};
+
+void PrintTo(const GateCase& c, std::ostream* os) {
+    *os << c.note;
+}
+
+class GateTest : public ::testing::TestWithParam<GateCase> {};
+
+TEST_P(GateTest, NamesTheFirstStepThatApplies) {
+    const GateCase& c = GetParam();
+    EXPECT_EQ(WordPlausibility::gate(u16(c.target), c.sourceLanguage, c.sourceScript, u16(c.source),
+                                     c.targetLanguage, c.targetScript),
+              c.expected);
+}
+
+constexpr Script L = Script::latin;
+constexpr Script C = Script::cyrillic;
+
+INSTANTIATE_TEST_SUITE_P(
+    Ladder, GateTest,
+    ::testing::Values(
+        // The conversion brings in punctuation.
+        GateCase{"comma from the b key", "руддщб", "ru", C, "hello,", "en", L, Rule::foreignPunct},
+        GateCase{"dotted name from a hopeless word", "штвучюреьд", "ru", C, "index.html", "en", L,
+                 Rule::targetDottedName},
+        GateCase{"dotted name, but the source is a word", "привет", "ru", C, "index.html", "en", L,
+                 Rule::foreignPunct},
+        GateCase{"dotted name, but the source is near a word", "приевт", "ru", C, "index.html", "en", L,
+                 Rule::foreignPunct},
+        GateCase{"dotted name, but the source is plausible", "blorp", "en", L, "index.html", "en", L,
+                 Rule::foreignPunct},
+        // Evidence for the word as typed, then for the conversion.
+        GateCase{"typed word is known", "hello", "en", L, "руддщ", "ru", C, Rule::sourceKnown},
+        GateCase{"typed word known beats known conversion", "hello", "en", L, "привет", "ru", C,
+                 Rule::sourceKnown},
+        GateCase{"wrong-layout word", "ghbdtn", "en", L, "привет", "ru", C, Rule::targetKnown},
+        GateCase{"known conversion beats a plausible source", "blorp", "en", L, "привет", "ru", C,
+                 Rule::targetKnown},
+        GateCase{"digit name", "ьз3здфнук", "ru", C, "mp3player", "en", L, Rule::targetDigitName},
+        GateCase{"plausible typed word", "blorp", "en", L, "идщкз", "ru", C, Rule::sourcePlausible},
+        GateCase{"typed word one slip from a word", "helllo", "en", L, "рудддщ", "ru", C,
+                 Rule::sourceNearKnown},
+        GateCase{"compound conversion", "ащщеифддздфнук", "ru", C, "footballplayer", "en", L,
+                 Rule::targetCompound},
+        GateCase{"camel-case conversion", "шыМфдшв", "ru", C, "isValid", "en", L, Rule::targetCamelCase},
+        GateCase{"compound before camel case", "руддщЦщкдв", "ru", C, "helloWorld", "en", L,
+                 Rule::targetCompound},
+        GateCase{"plausible conversion", "идщкз", "ru", C, "blorp", "en", L, Rule::targetPlausible},
+        GateCase{"conversion one slip from a word", "рудддщ", "ru", C, "helllo", "en", L,
+                 Rule::targetNearKnown},
+        GateCase{"conversion with one local defect", "щщщщщщщщщ", "ru", C, "abdqxinal", "en", L,
+                 Rule::targetOneDefect},
+        GateCase{"nothing makes sense", "xqzvbnkw", "en", L, "чйямитлц", "ru", C, Rule::targetImplausible}));
+
+TEST(GateTest, PersonalLexiconCompletesADottedName) {
+    const std::u16string source = u16("щщщщщщщщщюреьд");
+    const PersonalAllows allows = [](std::u16string_view w) { return w == u"vantorapp"; };
+    EXPECT_EQ(WordPlausibility::gate(u"vantorapp.html", "ru", Script::cyrillic, source, "en", Script::latin,
+                                     allows),
+              Rule::targetDottedName);
+    EXPECT_EQ(WordPlausibility::gate(u"vantorapp.html", "ru", Script::cyrillic, source, "en", Script::latin),
+              Rule::foreignPunct);  // without it vantorapp is neither a word nor a compound
+}
+
+}  // namespace
+}  // namespace vantor

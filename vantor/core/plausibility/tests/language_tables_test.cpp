@@ -1,0 +1,91 @@
+#include "vantor/core/plausibility/language_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <future>
+#include <vector>
+
+#include "runtime/utf.h"
+#include "vantor/core/plausibility/embedded_words.h"
+#include "vantor/core/plausibility/word_plausibility.h"
+
+namespace vantor {
+namespace {
+
+using runtime::u16;
+
+// The stored lists must be strictly ascending by UTF-16 code units (prefix search relies on it),
+// every entry must be made of its language's letters and joiners, and the tables must hold
+// exactly what the generator embedded.
+TEST(LanguageTablesTest, EveryLanguageLoadsItsEmbeddedData) {
+    const auto embedded = embeddedLanguages();
+    ASSERT_EQ(WordPlausibility::allLanguages().size(), embedded.size());
+    for (std::size_t i = 0; i < embedded.size(); ++i) {
+        SCOPED_TRACE(std::string(embedded[i].code));
+        EXPECT_EQ(embedded[i].code, WordPlausibility::allLanguages()[i]);
+        const LanguageTables* tables = LanguageTables::of(embedded[i].code);
+        ASSERT_NE(tables, nullptr);
+        EXPECT_EQ(tables->wordCount(), embedded[i].wordCount);
+        EXPECT_EQ(tables->trigramCount(), embedded[i].trigramCount);
+        for (std::size_t w = 0; w < tables->wordCount(); ++w) {
+            const std::u16string_view word = tables->word(w);
+            if (w > 0) {
+                ASSERT_LT(tables->word(w - 1), word) << w;
+            }
+            ASSERT_TRUE(tables->contains(word)) << w;
+            for (runtime::CodePoint cp : runtime::CodePoints(word))
+                ASSERT_TRUE(tables->isLetter(cp.value) || cp.value == u'-' || cp.value == u'\'') << w;
+        }
+    }
+}
+
+TEST(LanguageTablesTest, LookupsAndPrefixCounts) {
+    const LanguageTables* en = LanguageTables::of("en");
+    ASSERT_NE(en, nullptr);
+    EXPECT_TRUE(en->contains(u"hello"));
+    EXPECT_FALSE(en->contains(u"hell0"));
+    EXPECT_FALSE(en->contains(u""));
+    EXPECT_FALSE(en->contains(u"Hello"));  // the tables hold lower case only
+
+    EXPECT_EQ(en->prefixCount(u"aaro", 10), 1u);  // aaron
+    EXPECT_EQ(en->prefixCount(u"xqz", 10), 0u);
+    EXPECT_EQ(en->prefixCount(u"hel", 3), 3u);     // stops at the limit
+    EXPECT_EQ(en->prefixCount(u"zzzzzz", 3), 0u);  // past the last entry
+    EXPECT_EQ(en->prefixCount(u"", 2), 2u);
+
+    EXPECT_TRUE(en->hasTrigram(u'^', u'h', u'e'));
+    EXPECT_TRUE(en->hasTrigram(u'l', u'o', u'$'));
+    EXPECT_FALSE(en->hasTrigram(u'^', u'x', u'q'));
+    EXPECT_FALSE(en->hasTrigram(0x10FFFF, u'a', u'b'));
+    EXPECT_EQ(LanguageTables::of("xx"), nullptr);
+}
+
+TEST(LanguageTablesTest, TechnicalAdditionsAddNoTrigrams) {
+    // acl and аккаунт are known only as technical words; their rare trigrams stay out.
+    EXPECT_TRUE(LanguageTables::of("en")->contains(u"acl"));
+    EXPECT_FALSE(LanguageTables::of("en")->hasTrigram(u'c', u'l', u'$'));
+    EXPECT_TRUE(LanguageTables::of("ru")->contains(u16("аккаунт")));
+    EXPECT_FALSE(WordPlausibility::isPlausible(u16("аккаунт"), Script::cyrillic, "ru"));
+}
+
+TEST(LanguageTablesTest, AlphabetIsTheSortedLettersOfTheWords) {
+    EXPECT_EQ(WordPlausibility::alphabet("en"), u"abcdefghijklmnopqrstuvwxyz");
+    const std::u16string& ru = WordPlausibility::alphabet("ru");
+    EXPECT_EQ(ru.find(u'\''), std::u16string::npos);  // joiners are not letters
+    EXPECT_NE(ru.find(u'ё'), std::u16string::npos);
+    EXPECT_TRUE(std::is_sorted(ru.begin(), ru.end()));
+    EXPECT_TRUE(WordPlausibility::alphabet("xx").empty());
+}
+
+TEST(LanguageTablesTest, FirstUseFromManyThreadsBuildsOneTable) {
+    std::vector<std::future<const LanguageTables*>> results;
+    for (int i = 0; i < 4; ++i)
+        results.push_back(std::async(std::launch::async, [] { return LanguageTables::of("ko"); }));
+    const LanguageTables* first = results[0].get();
+    ASSERT_NE(first, nullptr);
+    for (std::size_t i = 1; i < results.size(); ++i) EXPECT_EQ(results[i].get(), first);
+}
+
+}  // namespace
+}  // namespace vantor
