@@ -1,0 +1,107 @@
+// Judgements around eager conversion: the letters typed so far, and what the finished word
+// says about an eager conversion already made.
+#include "runtime/utf.h"
+#include "vantor/core/judgement/auto_convert_policy.h"
+#include "vantor/core/judgement/judgement_text.h"
+#include "vantor/core/plausibility/word_plausibility.h"
+
+namespace vantor {
+
+namespace {
+
+using WP = WordPlausibility;
+
+}  // namespace
+
+Verdict AutoConvertPolicy::eagerCandidate(std::u16string_view prefix,
+                                          const std::optional<std::string>& phraseLanguage,
+                                          std::optional<Script> phraseScript,
+                                          const PersonalLexicon& lexicon) const {
+    const std::size_t n = judgement_text::letterCount(prefix);
+    if (n < 2) return Verdict(Rule::tooShort);
+
+    auto prefixKnown = [&](const KeyboardLayoutConversion& c) {
+        const KeyboardLayout& to = *c.to;
+        return to.script != Script::hangul && !WP::hasForeignPunct(c.text, prefix) &&
+               (lexicon.allowsPrefix(c.text) || WP::isKnownWordPrefix(c.text, to.script, to.lang));
+    };
+    bool known = false;
+    std::optional<KeyboardLayoutConversion> conversion = converter_->autoConvert(
+        prefix, [&](const KeyboardLayoutConversion& c) { return known = prefixKnown(c); });
+    if (!conversion) return Verdict(Rule::noCandidate);
+
+    if (known) {
+        const KeyboardLayout& from = *conversion->from;
+        const KeyboardLayout& to = *conversion->to;
+        if (lexicon.allows(conversion->text) && !WP::isKnownWordPrefix(prefix, from.script, from.lang))
+            return Verdict(Rule::eagerAllowed, conversion->text, *conversion);
+        if (n == 2 &&
+            (!phraseScript || *phraseScript != to.script || (phraseLanguage && *phraseLanguage != to.lang)))
+            return Verdict(Rule::twoLettersNoContext);
+        if (WP::isPossiblePrefix(prefix, from.script, from.lang)) return Verdict(Rule::sourcePossiblePrefix);
+        if (WP::isKnownWord(prefix, from.script, from.lang)) return Verdict(Rule::sourceWord);
+        if (n <= 3 && phraseScript == from.script && !lexicon.allowsPrefix(conversion->text) &&
+            WP::isLoneWordPrefix(conversion->text, to.script, to.lang))
+            return Verdict(Rule::shortLoneTarget);
+        return Verdict(Rule::eagerPrefix, conversion->text, *conversion);
+    }
+
+    std::optional<Script> script = WP::singleScript(prefix);
+    if (n > 4 && n == runtime::codePointCount(prefix) && script) {
+        auto plausiblePrefix = [&](const KeyboardLayoutConversion& c) {
+            const KeyboardLayout& from = *c.from;
+            const KeyboardLayout& to = *c.to;
+            return from.script == *script && to.script != Script::hangul &&
+                   !WP::hasForeignPunct(c.text, prefix) &&
+                   WP::impossiblePrefixTrigrams(prefix, from.script, from.lang) > 2 &&
+                   !WP::isKnownWordPrefix(prefix, from.script, from.lang) &&
+                   WP::isPlausiblePrefix(c.text, to.script, to.lang);
+        };
+        bool plausible = false;
+        std::optional<KeyboardLayoutConversion> second = converter_->autoConvert(
+            prefix, [&](const KeyboardLayoutConversion& c) { return plausible = plausiblePrefix(c); });
+        if (second && plausible) return Verdict(Rule::eagerPlausible, second->text, *second);
+    }
+    return Verdict(conversion->to->script == Script::hangul ? Rule::hangul : Rule::targetNotPrefix);
+}
+
+std::optional<std::u16string> AutoConvertPolicy::eagerTailPunct(std::u16string_view typed,
+                                                                const KeyboardLayout& eagerFrom,
+                                                                const KeyboardLayout& eagerTo) {
+    if (!WordEnd::isAllLetters(typed) || WP::isKnownWord(typed, eagerTo.script, eagerTo.lang))
+        return std::nullopt;
+    std::u32string cps;
+    for (runtime::CodePoint cp : runtime::CodePoints(typed)) cps.push_back(cp.value);
+    for (std::size_t i = 1; i <= 2 && i < cps.size(); ++i) {
+        std::u16string head;
+        for (std::size_t k = 0; k + i < cps.size(); ++k) runtime::appendCodePoint(head, cps[k]);
+        std::u16string mapped;
+        for (std::size_t k = cps.size() - i; k < cps.size(); ++k) {
+            std::optional<char16_t> glyph = WordEnd::glyphAt(cps[k], eagerTo, eagerFrom);
+            if (!glyph || isLetter(*glyph)) return std::nullopt;
+            mapped.push_back(*glyph);
+        }
+        if (WP::isKnownWord(head, eagerTo.script, eagerTo.lang)) return head + mapped;
+    }
+    return std::nullopt;
+}
+
+bool AutoConvertPolicy::eagerContradicted(std::u16string_view typed, const KeyboardLayout& eagerFrom,
+                                          const KeyboardLayout& eagerTo) const {
+    for (const std::u16string& piece : judgement_text::letterRuns(typed)) {
+        if (!judgement_text::allInScript(piece, eagerTo.script)) continue;
+        std::u16string back = converter_->convert(piece, eagerTo, eagerFrom);
+        for (const std::u16string& word : judgement_text::letterRuns(back)) {
+            if (runtime::codePointCount(word) < 3 || !judgement_text::allInScript(word, eagerFrom.script) ||
+                !WP::isKnownWord(word, eagerFrom.script, eagerFrom.lang))
+                continue;
+            std::u16string again = converter_->convert(word, eagerFrom, eagerTo);
+            if (!WP::isKnownWord(again, eagerTo.script, eagerTo.lang) &&
+                !WP::isPlausible(again, eagerTo.script, eagerTo.lang))
+                return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace vantor

@@ -1,0 +1,184 @@
+#include "vantor/core/judgement/auto_convert_policy.h"
+
+#include "runtime/utf.h"
+#include "vantor/core/judgement/judgement_text.h"
+#include "vantor/core/plausibility/word_plausibility.h"
+
+namespace vantor {
+
+namespace {
+
+using WP = WordPlausibility;
+
+enum class Strength { known, plausible, nearKnown };
+
+bool piecePasses(std::u16string_view piece, const KeyboardLayout& to, Strength strength) {
+    switch (strength) {
+        case Strength::known:
+            return WP::isKnownWord(piece, to.script, to.lang);
+        case Strength::plausible:
+            return WP::isPlausible(piece, to.script, to.lang);
+        case Strength::nearKnown:
+            return WP::isNearKnownWord(piece, to.script, to.lang);
+    }
+    return false;
+}
+
+// A strict majority of the non-empty white-space separated pieces pass.
+bool majorityPasses(const KeyboardLayoutConversion& conversion, Strength strength) {
+    std::size_t pieces = 0;
+    std::size_t passed = 0;
+    for (std::u16string_view piece : judgement_text::whitespacePieces(conversion.text)) {
+        ++pieces;
+        if (piecePasses(piece, *conversion.to, strength)) ++passed;
+    }
+    return pieces > 0 && passed * 2 > pieces;
+}
+
+std::u16string edgeMapped(const ConversionCandidate& candidate, const KeyboardLayoutConversion& conversion) {
+    return WordEnd::mapEdge(candidate.head, *conversion.from, *conversion.to) + conversion.text +
+           WordEnd::mapEdge(candidate.tail, *conversion.from, *conversion.to);
+}
+
+Rule gateOf(std::u16string_view target, std::u16string_view source,
+            const KeyboardLayoutConversion& conversion, const PersonalAllows& personal = {}) {
+    return WP::gate(target, conversion.from->lang, conversion.from->script, source, conversion.to->lang,
+                    conversion.to->script, personal);
+}
+
+}  // namespace
+
+std::optional<KeyboardLayoutConversion> AutoConvertPolicy::convertSmart(
+    const KeyboardLayoutConverter& converter, std::u16string_view text) {
+    std::optional<KeyboardLayoutConversion> results[3];
+    const Strength strengths[3] = {Strength::known, Strength::plausible, Strength::nearKnown};
+    for (int pass = 0; pass < 3; ++pass) {
+        bool accepted = false;
+        results[pass] = converter.autoConvert(text, [&](const KeyboardLayoutConversion& c) {
+            accepted = majorityPasses(c, strengths[pass]);
+            return accepted;
+        });
+        // autoConvert stops at the first approved conversion, so the flag describes the result.
+        if (results[pass] && accepted) return results[pass];
+        if (!results[pass]) return std::nullopt;  // nothing changes the text: no pass can differ
+    }
+    return results[1] ? results[1] : results[0];
+}
+
+AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const PersonalLexicon& lexicon) const {
+    std::optional<Rule> coreRule;
+    std::optional<Pick> firstFiring;
+    std::optional<Pick> firstOneDefect;
+    PersonalAllows personal = [&lexicon](std::u16string_view w) { return lexicon.allows(w); };
+    for (const ConversionCandidate& candidate : end.candidates()) {
+        const bool isCore = candidate.part == end.core();
+        std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, candidate.part);
+        if (!conversion) {
+            if (isCore) coreRule = Rule::noCandidate;
+            continue;
+        }
+        if (!isCore && (conversion->text.empty() || judgement_text::hasNonLetter(conversion->text))) continue;
+        const KeyboardLayout& from = *conversion->from;
+        const KeyboardLayout& to = *conversion->to;
+        bool targetKnown = WP::isKnownWord(conversion->text, to.script, to.lang);
+        bool sourceKnown = WP::isKnownWord(candidate.part, from.script, from.lang);
+        Rule rule = lexicon.allows(conversion->text) && !sourceKnown
+                        ? Rule::allowedTarget
+                        : gateOf(conversion->text, candidate.part, *conversion, personal);
+        if (isCore) coreRule = rule;
+        if (!fires(rule)) continue;
+        Pick result{rule, edgeMapped(candidate, *conversion), conversion};
+        if (targetKnown || rule == Rule::allowedTarget) return result;
+        if (rule == Rule::targetOneDefect) {
+            if (!firstOneDefect) firstOneDefect = std::move(result);
+        } else if (!firstFiring) {
+            firstFiring = std::move(result);
+        }
+    }
+    if (firstFiring) return *firstFiring;
+    if (firstOneDefect) return *firstOneDefect;
+    return Pick{coreRule.value_or(Rule::noCandidate), std::nullopt, std::nullopt};
+}
+
+Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerFrom, const LayoutRef& eagerTo,
+                                     const PersonalLexicon& lexicon, const std::set<Script>& phraseScripts,
+                                     const std::optional<std::u16string>& lastText) const {
+    if (end.typed().empty()) return Verdict(Rule::emptyWord);
+    if (lexicon.blocks(end.core())) return Verdict(Rule::blockedWord);
+    if (lexicon.allows(end.core())) return Verdict(Rule::allowedAsTyped);
+    const bool eager = eagerFrom && eagerTo;
+
+    Pick whole = pick(end, lexicon);
+    if (!fires(whole.rule) && eager) {
+        if (std::optional<std::u16string> t = eagerTailPunct(end.typed(), *eagerFrom, *eagerTo))
+            return Verdict(Rule::eagerTailPunct, *t, KeyboardLayoutConversion{*t, eagerTo, eagerTo}, end);
+    }
+    if (fires(whole.rule)) {
+        if (runtime::codePointCount(end.core()) == 1) {
+            if (std::optional<Rule> veto =
+                    singleLetterVeto(end, phraseScripts, lastText, *whole.conversion->to))
+                return Verdict(*veto);
+        }
+        return Verdict(whole.rule, *whole.text, *whole.conversion, end);
+    }
+
+    if (std::optional<WordEnd> sub = compoundTail(end, lexicon)) {
+        std::u16string head = end.typed().substr(0, end.typed().size() - sub->typed().size());
+        Pick tail = pick(*sub, lexicon);
+        if (fires(tail.rule)) {
+            if (runtime::codePointCount(sub->core()) == 1 &&
+                WP::singleScript(head) != std::optional<Script>(tail.conversion->to->script))
+                return Verdict(Rule::singleLetterContext);
+            return Verdict(tail.rule, *tail.text, *tail.conversion, sub, head);
+        }
+    }
+
+    if (std::optional<WordEnd> sub = compoundHead(end, lexicon)) {
+        Pick head = pick(*sub, lexicon);
+        if (fires(head.rule) && runtime::codePointCount(sub->core()) > 1) {
+            std::u16string rest = end.typed().substr(sub->typed().size());
+            return Verdict(head.rule, *head.text + rest, *head.conversion, end, u"", true);
+        }
+    }
+
+    if (!eager) {
+        if (std::optional<Verdict> parts = compoundByParts(end, lexicon)) return *parts;
+    } else {
+        std::u16string back = converter_->convert(end.typed(), *eagerTo, *eagerFrom);
+        if (back != end.typed() && eagerContradicted(end.typed(), *eagerFrom, *eagerTo))
+            return Verdict(Rule::eagerRevert, back, KeyboardLayoutConversion{back, eagerTo, eagerFrom}, end);
+    }
+    return Verdict(whole.rule);
+}
+
+std::optional<LayoutTypoCandidate> AutoConvertPolicy::layoutTypoCandidate(const WordEnd& end) const {
+    for (const ConversionCandidate& candidate : end.candidates()) {
+        std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, candidate.part);
+        if (!conversion || conversion->text.empty() || judgement_text::hasNonLetter(conversion->text))
+            continue;
+        Rule rule = gateOf(conversion->text, candidate.part, *conversion);
+        if (rule == Rule::targetImplausible || rule == Rule::targetOneDefect)
+            return LayoutTypoCandidate{*conversion, edgeMapped(candidate, *conversion)};
+    }
+    return std::nullopt;
+}
+
+bool AutoConvertPolicy::shouldLearn(std::u16string_view typed, const KeyboardLayoutConversion& conversion) {
+    if (judgement_text::hasWhitespace(typed) || !conversion.from || !conversion.to) return false;
+    WordSplit split = WordEnd::split(conversion.text);
+    if (!PersonalLexicon::learnable(split.core)) return false;
+    for (char16_t c : split.lead + split.tail)
+        if ((c >= u'0' && c <= u'9') || c == u'_') return false;
+    const KeyboardLayout& from = *conversion.from;
+    const KeyboardLayout& to = *conversion.to;
+    if (WP::isKnownWord(typed, from.script, from.lang) ||
+        WP::isKnownDottedName(typed, from.script, from.lang) ||
+        WP::isKnownCamelName(typed, from.script, from.lang) || WP::hasForeignPunct(conversion.text, typed))
+        return false;
+    // Converting back must not be justified either.
+    if (fires(WP::gate(typed, to.lang, to.script, conversion.text, from.lang, from.script))) return false;
+    // A conversion the automatic path makes anyway needs no dictionary entry.
+    return !fires(WP::gate(conversion.text, from.lang, from.script, typed, to.lang, to.script));
+}
+
+}  // namespace vantor

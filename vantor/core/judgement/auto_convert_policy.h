@@ -1,0 +1,80 @@
+#pragma once
+// Decides whether a finished word (or, while typing, the letters so far) was typed on the
+// wrong keyboard layout and what to type instead. It never edits anything: every answer is a
+// `Verdict` naming the `Rule` behind it.
+
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "keyboard_layout_kit/keyboard_layout_converter.h"
+#include "vantor/core/judgement/personal_lexicon.h"
+#include "vantor/core/judgement/verdict.h"
+#include "vantor/core/typing/word_end.h"
+
+namespace vantor {
+
+// A conversion that may be a typo of a real word, for the spell-check path.
+struct LayoutTypoCandidate {
+    KeyboardLayoutConversion conversion;
+    std::u16string text;  // mapped head + converted part + mapped tail
+
+    bool operator==(const LayoutTypoCandidate&) const = default;
+};
+
+class AutoConvertPolicy {
+public:
+    // The converter must outlive the policy.
+    explicit AutoConvertPolicy(const KeyboardLayoutConverter& converter) : converter_(&converter) {}
+
+    // A finished word. `eagerFrom`/`eagerTo`: the eager conversion already applied to this word
+    // while it was typed (both null when none). `phraseScripts` and `lastText` are the phrase
+    // context before this word was pushed.
+    Verdict judgeWord(const WordEnd& end, const LayoutRef& eagerFrom, const LayoutRef& eagerTo,
+                      const PersonalLexicon& lexicon, const std::set<Script>& phraseScripts,
+                      const std::optional<std::u16string>& lastText) const;
+
+    // The letters typed so far, judged on every key while eager conversion is on.
+    Verdict eagerCandidate(std::u16string_view prefix, const std::optional<std::string>& phraseLanguage,
+                           std::optional<Script> phraseScript, const PersonalLexicon& lexicon) const;
+
+    // The best conversion of a text: known words first, then plausible, then near-known.
+    static std::optional<KeyboardLayoutConversion> convertSmart(const KeyboardLayoutConverter& converter,
+                                                                std::u16string_view text);
+
+    std::optional<LayoutTypoCandidate> layoutTypoCandidate(const WordEnd& end) const;
+
+    // Whether a word the user converted by hotkey is worth adding to the personal dictionary.
+    static bool shouldLearn(std::u16string_view typed, const KeyboardLayoutConversion& conversion);
+
+    static std::optional<WordEnd> compoundTail(const WordEnd& end, const PersonalLexicon& lexicon);
+    static std::optional<WordEnd> compoundHead(const WordEnd& end, const PersonalLexicon& lexicon);
+    std::optional<Verdict> compoundByParts(const WordEnd& end, const PersonalLexicon& lexicon) const;
+
+    static std::optional<Rule> singleLetterVeto(const WordEnd& end, const std::set<Script>& phraseScripts,
+                                                const std::optional<std::u16string>& lastText,
+                                                const KeyboardLayout& targetLayout);
+
+    static std::optional<std::u16string> eagerTailPunct(std::u16string_view typed,
+                                                        const KeyboardLayout& eagerFrom,
+                                                        const KeyboardLayout& eagerTo);
+    bool eagerContradicted(std::u16string_view typed, const KeyboardLayout& eagerFrom,
+                           const KeyboardLayout& eagerTo) const;
+
+    // Lower-case words after which a single letter labels an item (пункт а, type b).
+    static bool isSingleLetterNoun(std::u16string_view word);
+
+private:
+    struct Pick {
+        Rule rule = Rule::noCandidate;
+        std::optional<std::u16string> text;
+        std::optional<KeyboardLayoutConversion> conversion;
+    };
+
+    Pick pick(const WordEnd& end, const PersonalLexicon& lexicon) const;
+
+    const KeyboardLayoutConverter* converter_;
+};
+
+}  // namespace vantor

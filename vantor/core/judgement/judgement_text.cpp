@@ -1,0 +1,87 @@
+#include "vantor/core/judgement/judgement_text.h"
+
+#include <unicode/uchar.h>
+
+#include "runtime/utf.h"
+
+namespace vantor::judgement_text {
+
+namespace {
+
+bool isSpace(char32_t cp) {
+    return u_isUWhiteSpace(static_cast<UChar32>(cp));
+}
+
+}  // namespace
+
+bool hasNonLetter(std::u16string_view text) {
+    for (runtime::CodePoint cp : runtime::CodePoints(text))
+        if (!isLetter(cp.value)) return true;
+    return false;
+}
+
+bool allInScript(std::u16string_view text, Script script) {
+    if (text.empty()) return false;
+    for (runtime::CodePoint cp : runtime::CodePoints(text))
+        if (scriptOfRune(cp.value) != script) return false;
+    return true;
+}
+
+std::size_t letterCount(std::u16string_view text) {
+    std::size_t n = 0;
+    for (runtime::CodePoint cp : runtime::CodePoints(text))
+        if (isLetter(cp.value)) ++n;
+    return n;
+}
+
+std::vector<std::u16string> splitAt(std::u16string_view text, char16_t separator) {
+    std::vector<std::u16string> out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i == text.size() || text[i] == separator) {
+            out.emplace_back(text.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+std::vector<std::u16string> letterRuns(std::u16string_view text) {
+    std::vector<std::u16string> out;
+    std::u16string current;
+    for (runtime::CodePoint cp : runtime::CodePoints(text)) {
+        if (isLetter(cp.value)) {
+            current.append(text.substr(cp.offset, cp.length));
+        } else if (!current.empty()) {
+            out.push_back(std::move(current));
+            current.clear();
+        }
+    }
+    if (!current.empty()) out.push_back(std::move(current));
+    return out;
+}
+
+std::vector<std::u16string_view> whitespacePieces(std::u16string_view text) {
+    std::vector<std::u16string_view> out;
+    std::size_t start = 0;
+    bool inPiece = false;
+    for (runtime::CodePoint cp : runtime::CodePoints(text)) {
+        if (isSpace(cp.value)) {
+            if (inPiece) out.push_back(text.substr(start, cp.offset - start));
+            inPiece = false;
+        } else if (!inPiece) {
+            inPiece = true;
+            start = cp.offset;
+        }
+    }
+    if (inPiece) out.push_back(text.substr(start));
+    return out;
+}
+
+bool hasWhitespace(std::u16string_view text) {
+    for (runtime::CodePoint cp : runtime::CodePoints(text))
+        if (isSpace(cp.value)) return true;
+    return false;
+}
+
+}  // namespace vantor::judgement_text

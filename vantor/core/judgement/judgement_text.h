@@ -1,0 +1,28 @@
+#pragma once
+// Small text helpers shared by the judgement sources.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "keyboard_layout_kit/keyboard_layout.h"
+#include "keyboard_layout_kit/script.h"
+
+namespace vantor::judgement_text {
+
+// Some code point is not a letter of any script.
+bool hasNonLetter(std::u16string_view text);
+// Every code point is a letter of `script` (false for an empty text).
+bool allInScript(std::u16string_view text, Script script);
+// The number of letters.
+std::size_t letterCount(std::u16string_view text);
+// Pieces between occurrences of `separator`, empty ones kept.
+std::vector<std::u16string> splitAt(std::u16string_view text, char16_t separator);
+// The non-empty runs of letters between runs of non-letters.
+std::vector<std::u16string> letterRuns(std::u16string_view text);
+// The non-empty pieces between runs of Unicode white space.
+std::vector<std::u16string_view> whitespacePieces(std::u16string_view text);
+bool hasWhitespace(std::u16string_view text);
+
+}  // namespace vantor::judgement_text

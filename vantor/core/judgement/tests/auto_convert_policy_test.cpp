@@ -1,0 +1,179 @@
+#include "vantor/core/judgement/auto_convert_policy.h"
+
+#include <gtest/gtest.h>
+
+#include "keyboard_layout_kit/builtin_layouts.h"
+#include "runtime/utf.h"
+
+namespace vantor {
+
+void PrintTo(Rule rule, std::ostream* os) { *os << ruleName(rule); }
+
+namespace {
+
+using runtime::u16;
+using runtime::utf16ToUtf8;
+
+class AutoConvertPolicyTest : public testing::Test {
+protected:
+    KeyboardLayoutConverter converter = KeyboardLayoutConverter::defaultSet();
+    AutoConvertPolicy policy{converter};
+    std::vector<std::u16string> blocked;
+    std::vector<std::u16string> allowed;
+    PersonalLexicon lexicon{[this] { return blocked; }, [this] { return allowed; }, {}, converter};
+    LayoutRef en = BuiltinLayouts::byId("en");
+    LayoutRef ruMac = BuiltinLayouts::byId("ru-mac");
+    LayoutRef ru = BuiltinLayouts::byId("ru");
+
+    Verdict judge(const char* typed, std::set<Script> scripts = {}, std::optional<std::u16string> last = {}) {
+        return policy.judgeWord(WordEnd(WordEndKind::space, u16(typed)), nullptr, nullptr, lexicon, scripts,
+                                last);
+    }
+};
+
+struct WordCase {
+    const char* typed;
+    Rule rule;
+    const char* text;  // nullptr: nothing to type
+};
+
+class JudgeWordTableTest : public AutoConvertPolicyTest, public testing::WithParamInterface<WordCase> {};
+
+TEST_P(JudgeWordTableTest, GivesRuleAndText) {
+    const WordCase& c = GetParam();
+    Verdict v = judge(c.typed);
+    EXPECT_EQ(ruleName(v.rule), ruleName(c.rule)) << c.typed;
+    if (c.text == nullptr) {
+        EXPECT_EQ(v.text, std::nullopt) << c.typed;
+    } else {
+        ASSERT_TRUE(v.text.has_value()) << c.typed;
+        EXPECT_EQ(utf16ToUtf8(v.prefix + *v.text), c.text) << c.typed;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, JudgeWordTableTest,
+                         testing::Values(WordCase{"ghbdtn", Rule::targetKnown, "привет"},
+                                         WordCase{"hello", Rule::sourceKnown, nullptr},
+                                         WordCase{"привет", Rule::sourceKnown, nullptr},
+                                         WordCase{"руддщ", Rule::targetKnown, "hello"},
+                                         // The comma's key gives б on the target layout: the core candidate
+                                         // wins at once and the comma stays a comma.
+                                         WordCase{"ghbdtn,", Rule::targetKnown, "привет,"},
+                                         WordCase{"(ghbdtn)", Rule::targetKnown, "(привет)"},
+                                         WordCase{"Ghbdtn", Rule::targetKnown, "Привет"},
+                                         WordCase{"123", Rule::noCandidate, nullptr},
+                                         // Technical words typed correctly stay.
+                                         WordCase{"git", Rule::sourceKnown, nullptr}));
+
+TEST_F(AutoConvertPolicyTest, ConversionGoesToTheFirstCyrillicLayout) {
+    Verdict v = judge("ghbdtn");
+    ASSERT_TRUE(v.conversion.has_value());
+    EXPECT_EQ(v.conversion->from, en);
+    EXPECT_EQ(v.conversion->to, ruMac);
+    EXPECT_EQ(v.end, WordEnd(WordEndKind::space, u"ghbdtn"));
+    EXPECT_EQ(utf16ToUtf8(v.describe()), "Verdict(targetKnown, \"привет\")");
+    EXPECT_EQ(utf16ToUtf8(Verdict{Rule::sourceKnown}.describe()), "Verdict(sourceKnown)");
+}
+
+TEST_F(AutoConvertPolicyTest, PersonalListsComeFirst) {
+    EXPECT_EQ(judge("").rule, Rule::emptyWord);
+    blocked = {u"ghbdtn"};
+    EXPECT_EQ(judge("ghbdtn").rule, Rule::blockedWord);
+    EXPECT_EQ(judge("Ghbdtn!").rule, Rule::blockedWord);  // the core, lower-cased
+    blocked.clear();
+    allowed = {u"ghbdtn"};
+    EXPECT_EQ(judge("ghbdtn").rule, Rule::allowedAsTyped);
+}
+
+TEST_F(AutoConvertPolicyTest, PersonalDictionaryTargetConverts) {
+    allowed = {u"вжух"};  // not a known word; its keys on en are d;e[
+    Verdict v = judge("d;e[");
+    EXPECT_EQ(v.rule, Rule::allowedTarget);
+    EXPECT_EQ(v.text, u"вжух");
+}
+
+TEST_F(AutoConvertPolicyTest, SingleLetterVetoes) {
+    // Each letter alone would convert (f is а, z is я on the Cyrillic layouts).
+    EXPECT_TRUE(fires(judge("z").rule));
+    EXPECT_EQ(judge("Z", {}, u"слово").rule, Rule::singleLetterUpper);
+    EXPECT_TRUE(fires(judge("Z", {}, u"конец.").rule));  // a sentence may start with it
+    EXPECT_EQ(judge("f", {}, u"пункт").rule, Rule::singleLetterAfterNoun);
+    EXPECT_EQ(judge("f", {}, u"Пункт").rule, Rule::singleLetterAfterNoun);
+    EXPECT_EQ(judge("z,").rule, Rule::singleLetterPunct);
+    EXPECT_EQ(judge("z", {Script::latin}, u"word").rule, Rule::singleLetterContext);
+    EXPECT_TRUE(fires(judge("z", {Script::cyrillic, Script::latin}, u"word").rule));
+}
+
+TEST_F(AutoConvertPolicyTest, CompoundTailAfterASettledHead) {
+    // A settled Russian head with a wrong-layout tail (кто-то): only the tail is replaced.
+    Verdict v = judge("кто-nj");
+    ASSERT_TRUE(v.fires()) << utf16ToUtf8(v.describe());
+    ASSERT_TRUE(v.end.has_value());
+    EXPECT_EQ(v.end->typed(), u"nj");
+    EXPECT_EQ(v.prefix, u"кто-");
+    EXPECT_EQ(v.text, u"то");
+}
+
+TEST_F(AutoConvertPolicyTest, CompoundByPartsNeedsALongPiece) {
+    // Pieces of 2 and 3 letters never convert this way: ja-yt (да-не) stays.
+    EXPECT_EQ(policy.compoundByParts(WordEnd(WordEndKind::space, u"lf-yt"), lexicon), std::nullopt);
+    std::optional<Verdict> v =
+        policy.compoundByParts(WordEnd(WordEndKind::space, u"rfrbt-nj"), lexicon);  // какие-то
+    ASSERT_TRUE(v.has_value());
+    EXPECT_EQ(v->rule, Rule::targetCompoundParts);
+    EXPECT_EQ(v->text, u"какие-то");
+}
+
+TEST_F(AutoConvertPolicyTest, ConvertSmartPrefersKnownWords) {
+    auto c = AutoConvertPolicy::convertSmart(converter, u"ghbdtn vbh");
+    ASSERT_TRUE(c.has_value());
+    EXPECT_EQ(c->text, u"привет мир");
+    EXPECT_EQ(AutoConvertPolicy::convertSmart(converter, u""), std::nullopt);
+    EXPECT_EQ(AutoConvertPolicy::convertSmart(converter, u"123"), std::nullopt);
+}
+
+TEST_F(AutoConvertPolicyTest, EagerCandidate) {
+    struct Case {
+        const char* prefix;
+        std::optional<Script> phraseScript;
+        Rule rule;
+    };
+    const Case cases[] = {
+        {"g", Script::cyrillic, Rule::tooShort},
+        {"gh", std::nullopt, Rule::twoLettersNoContext},  // no phrase to support the target
+        {"gh", Script::latin, Rule::twoLettersNoContext},
+        {"ghbd", Script::cyrillic, Rule::eagerPrefix},  // привет begins with прив
+        {"hel", Script::latin, Rule::sourcePossiblePrefix},
+        {"1a", Script::latin, Rule::tooShort},  // letters are counted, not characters
+    };
+    for (const Case& c : cases) {
+        Verdict v = policy.eagerCandidate(u16(c.prefix), std::nullopt, c.phraseScript, lexicon);
+        EXPECT_EQ(ruleName(v.rule), ruleName(c.rule)) << c.prefix;
+    }
+    Verdict v = policy.eagerCandidate(u"ghbd", std::nullopt, Script::cyrillic, lexicon);
+    EXPECT_EQ(v.text, u"прив");
+}
+
+TEST_F(AutoConvertPolicyTest, EagerTailPunctAndRevert) {
+    // Eagerly converted to привет, then the comma key typed without switching back gives б.
+    EXPECT_EQ(AutoConvertPolicy::eagerTailPunct(u"приветб", *en, *ruMac), u"привет,");
+    EXPECT_EQ(AutoConvertPolicy::eagerTailPunct(u"привет", *en, *ruMac), std::nullopt);  // known word
+    Verdict v = policy.judgeWord(WordEnd(WordEndKind::space, u"приветб"), en, ruMac, lexicon, {}, {});
+    EXPECT_EQ(v.rule, Rule::eagerTailPunct);
+    EXPECT_EQ(v.text, u"привет,");
+    // The eager conversion turned "helloworld" into руддщцщкдв; the finished word contradicts it.
+    EXPECT_TRUE(policy.eagerContradicted(u"руддщ", *en, *ruMac));
+    EXPECT_FALSE(policy.eagerContradicted(u"привет", *en, *ruMac));
+}
+
+TEST_F(AutoConvertPolicyTest, ShouldLearn) {
+    auto convert = [&](const char* typed) { return *AutoConvertPolicy::convertSmart(converter, u16(typed)); };
+    // Automatic conversions need no dictionary entry; known words as typed are never learnt.
+    EXPECT_FALSE(AutoConvertPolicy::shouldLearn(u"ghbdtn", convert("ghbdtn")));
+    EXPECT_FALSE(AutoConvertPolicy::shouldLearn(u"hello", convert("hello")));
+    EXPECT_FALSE(AutoConvertPolicy::shouldLearn(u"ghbdtn vbh", convert("ghbdtn vbh")));
+    EXPECT_FALSE(AutoConvertPolicy::shouldLearn(u"lf", convert("lf")));  // да: too short to learn
+}
+
+}  // namespace
+}  // namespace vantor
