@@ -43,13 +43,14 @@ public:
         }
     }
 
-    SubscriptionId subscribe(Listener listener) {
+    // Subscribing does not change the value, so holders may hand out const access to readers.
+    SubscriptionId subscribe(Listener listener) const {
         const SubscriptionId id = ++_lastId;
         _listeners.push_back({id, std::make_shared<Listener>(std::move(listener))});
         return id;
     }
 
-    void unsubscribe(SubscriptionId id) {
+    void unsubscribe(SubscriptionId id) const {
         std::erase_if(_listeners, [id](const Entry& entry) { return entry.id == id; });
     }
 
@@ -67,8 +68,8 @@ private:
     }
 
     T _value{};
-    std::vector<Entry> _listeners;
-    SubscriptionId _lastId = 0;
+    mutable std::vector<Entry> _listeners;
+    mutable SubscriptionId _lastId = 0;
 };
 
 }  // namespace vantor
