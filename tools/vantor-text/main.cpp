@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tools/vantor-text/commands.h"
+#include "tools/vantor-text/fix_command.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ constexpr Command kCommands[] = {
     {"guess",
      "guess [TEXT...]                        guess the layout; prints text, from, to (tab-separated)",
      runGuess},
+    {"fix", "fix [-- --explain]                      stdin as the word-end correction would leave it", runFix},
 };
 
 void printUsage(std::ostream& out) {

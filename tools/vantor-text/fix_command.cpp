@@ -1,0 +1,90 @@
+// fix: standard input as the automatic word-end correction would leave it had it been typed
+// key by key. Streams in bounded memory; whitespace passes through byte for byte.
+
+#include "tools/vantor-text/fix_command.h"
+
+#include <istream>
+#include <ostream>
+
+#include "runtime/utf.h"
+#include "vantor/core/judgement/personal_lexicon.h"
+#include "vantor/core/judgement/typed_text_replay.h"
+#include "vantor/core/judgement/word_end_session.h"
+
+namespace vantor::text_tool {
+
+namespace {
+
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+// The length of the longest beginning of `bytes` that does not end inside a UTF-8 sequence.
+std::size_t completePrefix(std::string_view bytes) {
+    std::size_t n = bytes.size();
+    for (std::size_t back = 1; back <= 3 && back <= n; ++back) {
+        auto c = static_cast<unsigned char>(bytes[n - back]);
+        if ((c & 0xC0) == 0x80) continue;  // a continuation byte: look further back
+        std::size_t need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
+        return need > back ? n - back : n;
+    }
+    return n;
+}
+
+}  // namespace
+
+int runFix(const TextOptions& options, CommandIo& io) {
+    bool explain = false;
+    for (const std::string& arg : options.texts) {
+        if (arg == "--explain") {
+            explain = true;
+        } else {
+            io.err << "vantor-text: fix reads standard input and takes no text arguments\n";
+            return kExitUsage;
+        }
+    }
+    const std::optional<KeyboardLayoutConverter> converter = converterFor(options, io);
+    if (!converter) return kExitUsage;
+    const PersonalLexicon lexicon = PersonalLexicon::empty(*converter);
+    WordEndSession session(*converter, lexicon);
+    TypedTextReplay::ReportSink sink;
+    if (explain) {
+        sink = [&io](const TypedTextReplay::WordReport& report) {
+            io.err << report.shape << ' ' << ruleName(report.rule) << ' '
+                   << (report.converted ? "converted" : "kept") << '\n';
+        };
+    }
+    TypedTextReplay replay(session, sink);
+
+    std::string pending;
+    std::string buffer(kChunkBytes, '\0');
+    std::u16string out;
+    for (;;) {
+        io.in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        const auto got = static_cast<std::size_t>(io.in.gcount());
+        if (got == 0) break;
+        pending.append(buffer.data(), got);
+        const std::size_t complete = completePrefix(pending);
+        const std::optional<std::u16string> text =
+            runtime::utf8ToUtf16(std::string_view(pending).substr(0, complete));
+        if (!text) {
+            io.out.flush();
+            io.err << "vantor-text: the input is not valid UTF-8\n";
+            return kExitUsage;
+        }
+        pending.erase(0, complete);
+        out.clear();
+        replay.feed(*text, out);
+        io.out << runtime::utf16ToUtf8(out);
+    }
+    if (!pending.empty()) {
+        io.out.flush();
+        io.err << "vantor-text: the input is not valid UTF-8\n";
+        return kExitUsage;
+    }
+    out.clear();
+    replay.finish(out);
+    io.out << runtime::utf16ToUtf8(out);
+    io.out.flush();
+    return kExitOk;
+}
+
+}  // namespace vantor::text_tool

@@ -1,0 +1,10 @@
+#pragma once
+// fix [-- --explain]: standard input as the automatic word-end correction would leave it.
+
+#include "tools/vantor-text/text_options.h"
+
+namespace vantor::text_tool {
+
+int runFix(const TextOptions& options, CommandIo& io);
+
+}  // namespace vantor::text_tool

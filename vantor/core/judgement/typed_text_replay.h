@@ -1,0 +1,47 @@
+#pragma once
+// Replays a text as if it were typed key by key and lets the word-end correction act on it:
+// a word ends at a space (a space end) or at Tab or a line break (a held end); a blank line
+// starts a new phrase. Whitespace passes through untouched; only converted words change.
+// Memory stays bounded however long the input is.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "vantor/core/judgement/rule.h"
+#include "vantor/core/judgement/word_end_session.h"
+
+namespace vantor {
+
+class TypedTextReplay {
+public:
+    // What became of one finished word. `shape` is the word's LogText summary, never the word.
+    struct WordReport {
+        std::string shape;
+        Rule rule;
+        bool converted;
+    };
+    using ReportSink = std::function<void(const WordReport&)>;
+
+    // Longer runs without a separator are passed through unjudged, as no real word is this long.
+    static constexpr std::size_t kMaxWordUnits = 1024;
+
+    explicit TypedTextReplay(WordEndSession& session, ReportSink sink = {});
+
+    // Appends to `out` the corrected form of everything up to the last separator seen; the
+    // word still being typed is held back.
+    void feed(std::u16string_view text, std::u16string& out);
+    // The input ended: the unfinished word had no word end, so it stays as typed.
+    void finish(std::u16string& out);
+
+private:
+    void endWord(WordEndKind kind, std::u16string& out);
+
+    WordEndSession* session_;
+    ReportSink sink_;
+    std::u16string word_;
+    bool overlong_ = false;
+    bool lineHasText_ = false;
+};
+
+}  // namespace vantor
