@@ -1,0 +1,45 @@
+#pragma once
+// One event the host sends on "vantor/key_events", before it becomes a channel map.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "runtime/value.h"
+
+namespace vantor {
+
+enum class HostEventKind : std::uint8_t { keyDown, modifier, click, appChanged, focusChanged, diag };
+
+struct HostModifiers {
+    bool shift = false;
+    bool control = false;
+    bool alt = false;
+    bool meta = false;
+
+    bool any() const { return shift || control || alt || meta; }
+    bool operator==(const HostModifiers&) const = default;
+};
+
+struct HostEvent {
+    HostEventKind kind = HostEventKind::click;
+    int keycode = 0;
+    int scan = 0;  // 0xE000 + code for extended keys
+    bool repeat = false;
+    bool down = false;
+    std::u16string chars;
+    HostModifiers modifiers;
+    bool capsLock = false;
+    std::optional<std::uint32_t> held;
+    std::string message;  // of a diag event; never typed text
+    std::int64_t hwnd = 0;
+    std::int32_t object = 0;
+    std::int32_t child = 0;
+
+    // The map sent on "vantor/key_events".
+    runtime::Value toValue() const;
+
+    bool operator==(const HostEvent&) const = default;
+};
+
+}  // namespace vantor

@@ -1,0 +1,338 @@
+#include "host/common/key_hook.h"
+
+#include <string_view>
+
+namespace vantor {
+
+namespace {
+
+constexpr std::array<int, 11> kStuckCheckOrder = {160, 161, 16, 162, 163, 17, 164, 165, 18, 91, 92};
+
+bool isDown(KeyMessage m) {
+    return m == KeyMessage::keyDown || m == KeyMessage::sysKeyDown;
+}
+bool isUp(KeyMessage m) {
+    return m == KeyMessage::keyUp || m == KeyMessage::sysKeyUp;
+}
+
+// Keys that click when key sounds are on: space, digits, letters, numpad, punctuation.
+bool clicks(int code) {
+    return code == 32 || (code >= 48 && code <= 57) || (code >= 65 && code <= 90) ||
+           (code >= 96 && code <= 111) || (code >= 186 && code <= 192) || (code >= 219 && code <= 223) ||
+           code == 226;
+}
+
+}  // namespace
+
+KeyHook::KeyHook(runtime::EventLoop& loop, HostBackend& backend, bool acceptInjected)
+    : loop_(loop),
+      backend_(backend),
+      acceptInjected_(acceptInjected),
+      holdTimer_(loop),
+      captureTimer_(loop) {}
+
+void KeyHook::startListening(EventSink sink) {
+    sink_ = std::move(sink);
+    installed_ = true;
+    putBackWanted_ = false;
+    focusHwnd_ = 0;
+    focusObject_ = 0;
+    focusChild_ = 0;
+}
+
+void KeyHook::stopListening() {
+    holdWordEnd_ = false;
+    heldKeyDown_ = false;
+    flushCapture(backend_.asyncKeyDown(vk::shiftLeft) || backend_.asyncKeyDown(vk::shiftRight));
+    swallowUp_.fill(false);
+    shiftQueue_.clear();
+    installed_ = false;
+    putBackWanted_ = false;
+    reported_.fill(false);
+    recomputeFlags();
+    sink_ = nullptr;
+}
+
+void KeyHook::emit(const HostEvent& event) {
+    if (sink_) sink_(event);
+}
+
+void KeyHook::sendDiag(const std::string& message) {
+    HostEvent e;
+    e.kind = HostEventKind::diag;
+    e.message = message;
+    emit(e);
+}
+
+bool KeyHook::onKeyEvent(const RawKeyEvent& e) {
+    if (!installed_ || !sink_ || e.vk < 0 || e.vk > 255) return false;
+    const bool own = e.injected && e.extraInfo == kOwnInputMarker;
+    const bool replay = e.injected && e.extraInfo == kReplayMarker;
+    const bool handled = replay || (!own && (!e.injected || acceptInjected_));
+    const bool previousPhysical = physical_[e.vk];
+    if (!e.injected) {
+        if (isDown(e.message)) physical_[e.vk] = true;
+        if (isUp(e.message)) physical_[e.vk] = false;
+    }
+    if (!handled) return false;
+    return decide(e, replay, !e.injected, previousPhysical);
+}
+
+bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool previousPhysical) {
+    const bool down = isDown(e.message);
+    const bool up = isUp(e.message);
+    if (!down && !up) return false;
+    const int code = e.vk;
+    const bool repeat = down && reported_[code];
+    reported_[code] = down;
+    recomputeFlags();
+
+    if (const int kind = modifierKind(code); kind != 0) {
+        if (down && !physical) {
+            if (!repeat) reportModifier(code, true);
+        } else if (down) {
+            const bool hostReleased = (code == vk::shiftLeft && hostReleasedLeft_.load()) ||
+                                      (code == vk::shiftRight && hostReleasedRight_.load());
+            if (previousPhysical && (repeat || hostReleased)) {
+                // the same press seen again
+            } else if (lastRelease_[code] != 0 && e.time - lastRelease_[code] < kBounceMs) {
+                // a key bounce right after its release
+            } else {
+                reportModifier(code, true);
+            }
+        } else if (!physical) {
+            reportModifier(code, false);
+        } else {
+            lastRelease_[code] = e.time;
+            reportModifier(code, false);
+        }
+        return false;
+    }
+
+    if (down && !repeat && physical && keySounds_ && !flags_.control && !flags_.alt && !flags_.meta &&
+        clicks(code))
+        backend_.keySound(code);
+
+    if (capture_ && captureTakes(e, down)) return true;
+
+    if (up) {
+        if (heldKeyDown_ && code == heldVk_) {
+            heldKeyDown_ = false;
+            return true;
+        }
+        return false;
+    }
+
+    if (!repeat) {
+        if (code == heldVk_) heldKeyDown_ = false;
+        if (flags_.any()) stuckModifierCheck("keyDown");
+    }
+
+    HostEvent event;
+    event.kind = HostEventKind::keyDown;
+    event.keycode = code;
+    event.scan = e.scan + (e.extended ? 0xE000 : 0);
+    event.repeat = repeat;
+    bool shift = flags_.shift;
+    if (replay && !shiftQueue_.empty()) {
+        shift = shiftQueue_.front();
+        shiftQueue_.pop_front();
+    }
+    event.capsLock = backend_.capsLockOn();
+    if (!repeat && !flags_.control && !flags_.alt && !flags_.meta)
+        event.chars = backend_.charsOfKey(code, e.scan, shift, event.capsLock);
+
+    bool holdStarted = false;
+    if (!repeat && holdWordEnd_ && holdId_ == 0 && (code == vk::tab || code == vk::enter) &&
+        !flags_.control && !flags_.alt && !flags_.meta) {
+        holdId_ = ++holdCounter_;
+        heldVk_ = code;
+        heldKeyDown_ = true;
+        const std::uint32_t id = holdId_;
+        holdTimer_.start(kHoldMs, [this, id] { releaseHold(id); });
+        holdStarted = true;
+        event.held = id;
+    }
+    event.modifiers = flags_;
+    emit(event);
+    return holdStarted;
+}
+
+bool KeyHook::captureTakes(const RawKeyEvent& e, bool down) {
+    if (!down) {
+        if (!swallowUp_[e.vk]) return false;
+        swallowUp_[e.vk] = false;
+        return true;
+    }
+    if (flags_.control || flags_.alt || flags_.meta) return false;
+    captured_.push_back({e.vk, e.scan, e.extended, physicalShift()});
+    swallowUp_[e.vk] = true;
+    return true;
+}
+
+void KeyHook::reportModifier(int code, bool down) {
+    HostEvent event;
+    event.kind = HostEventKind::modifier;
+    event.keycode = code;
+    event.down = down;
+    event.modifiers = flags_;
+    emit(event);
+}
+
+void KeyHook::recomputeFlags() {
+    const auto& r = reported_;
+    flags_.shift = r[160] || r[161] || r[16];
+    flags_.control = r[162] || r[163] || r[17];
+    flags_.alt = r[164] || r[165] || r[18];
+    flags_.meta = r[91] || r[92];
+}
+
+void KeyHook::stuckModifierCheck(const std::string& reason) {
+    std::string codes;
+    for (int code : kStuckCheckOrder) {
+        if (!reported_[code] || backend_.asyncKeyDown(code)) continue;
+        reported_[code] = false;
+        recomputeFlags();
+        reportModifier(code, false);
+        if (!codes.empty()) codes += ',';
+        codes += std::to_string(code);
+    }
+    if (!codes.empty()) sendDiag("stuck modifier vk=" + codes + " released (" + reason + ")");
+}
+
+void KeyHook::onSessionChange() {
+    if (sink_) stuckModifierCheck("session change");
+}
+
+void KeyHook::onMouseButtonDown(bool injected) {
+    if (!sink_ || injected) return;
+    HostEvent e;
+    e.kind = HostEventKind::click;
+    emit(e);
+}
+
+void KeyHook::onForegroundChanged() {
+    if (!sink_) return;
+    HostEvent e;
+    e.kind = HostEventKind::appChanged;
+    emit(e);
+}
+
+void KeyHook::onFocusChanged(std::int64_t hwnd, std::int32_t object, std::int32_t child) {
+    if (!sink_) return;
+    if (hwnd == focusHwnd_ && object == focusObject_ && child == focusChild_) return;
+    focusHwnd_ = hwnd;
+    focusObject_ = object;
+    focusChild_ = child;
+    HostEvent e;
+    e.kind = HostEventKind::focusChanged;
+    e.hwnd = hwnd;
+    e.object = object;
+    e.child = child;
+    emit(e);
+}
+
+void KeyHook::extendHold(std::uint32_t id) {
+    if (id == 0 || id != holdId_) return;
+    holdTimer_.start(kHoldExtendMs, [this, id] { releaseHold(id); });
+}
+
+void KeyHook::releaseHeldKey(std::uint32_t id) {
+    releaseHold(id);
+}
+
+void KeyHook::releaseHold(std::uint32_t id) {
+    if (id == 0 || id != holdId_) return;
+    holdTimer_.stop();
+    holdId_ = 0;
+    removeHook();
+    backend_.sendInput({InputKey{heldVk_, 0, false}, InputKey{heldVk_, 0, true}});
+    putBackHook();
+}
+
+void KeyHook::setTypingCapture(bool enabled) {
+    if (enabled) {
+        capture_ = true;
+        captureTimer_.start(kCaptureMs, [this] { endCapture(true); });
+    } else {
+        endCapture(false);
+    }
+}
+
+void KeyHook::endCapture(bool byTimer) {
+    if (byTimer && injectionBusy_ && injectionBusy_()) {
+        captureTimer_.start(kCaptureRetryMs, [this] { endCapture(true); });
+        return;
+    }
+    const struct {
+        std::atomic<bool>& flag;
+        int code;
+        int scan;
+    } shifts[] = {{hostReleasedLeft_, vk::shiftLeft, 0x2A}, {hostReleasedRight_, vk::shiftRight, 0x36}};
+    for (const auto& s : shifts) {
+        if (s.flag.exchange(false) && physical_[s.code] && !backend_.asyncKeyDown(s.code))
+            backend_.sendInput({InputKey{s.code, s.scan, false}});
+    }
+    syncTables();
+    for (int code : {vk::shiftLeft, vk::shiftRight})
+        if (physical_[code] || reported_[code]) reported_[code] = true;
+    recomputeFlags();
+    flushCapture(physicalShift());
+}
+
+void KeyHook::flushCapture(bool currentShift) {
+    capture_ = false;
+    captureTimer_.stop();
+    std::vector<CapturedKey> keys;
+    keys.swap(captured_);
+    if (keys.empty()) return;
+    InputBatch batch;
+    for (const CapturedKey& key : keys) {
+        const bool shiftChange = key.shift != currentShift;
+        if (shiftChange) batch.push_back(InputKey{vk::shift, 0x2A, !key.shift});
+        batch.push_back(InputKey{key.vk, key.scan, false, key.extended, false, kReplayMarker});
+        batch.push_back(InputKey{key.vk, key.scan, true, key.extended, false, kReplayMarker});
+        if (shiftChange) batch.push_back(InputKey{vk::shift, 0x2A, key.shift});
+        shiftQueue_.push_back(key.shift);
+    }
+    backend_.sendInput(batch);
+}
+
+void KeyHook::removeHook() {
+    if (!installed_) return;
+    installed_ = false;
+    putBackWanted_ = true;
+}
+
+void KeyHook::putBackHook() {
+    if (!putBackWanted_) return;
+    putBackWanted_ = false;
+    installed_ = true;
+    syncTables();
+    reloadPhysical();
+}
+
+void KeyHook::syncTables() {
+    for (int code = 0; code < 256; ++code) {
+        const bool system = backend_.asyncKeyDown(code);
+        if (!system || reported_[code] || modifierKind(code) != 0) reported_[code] = system;
+    }
+    reported_[16] = reported_[17] = reported_[18] = false;
+    recomputeFlags();
+}
+
+void KeyHook::reloadPhysical() {
+    for (int code = 0; code < 256; ++code) {
+        if (code == 16 || code == 17 || code == 18) continue;
+        if (code == vk::shiftLeft && hostReleasedLeft_.load()) continue;
+        if (code == vk::shiftRight && hostReleasedRight_.load()) continue;
+        physical_[code] = backend_.asyncKeyDown(code);
+    }
+}
+
+void KeyHook::markHostReleasedShift(int code) {
+    if (code == vk::shiftLeft) hostReleasedLeft_.exchange(true);
+    if (code == vk::shiftRight) hostReleasedRight_.exchange(true);
+}
+
+}  // namespace vantor

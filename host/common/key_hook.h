@@ -1,0 +1,122 @@
+#pragma once
+// The host's keyboard watch: decides for every low-level key event whether to pass it, report
+// it, hold it back (a word-ending Tab or Enter until app releases it) or capture it (keys the
+// user types while app rewrites text, replayed afterwards). Keeps the key tables that make the
+// reported modifier flags right even when the system loses key-up events.
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "host/common/host_backend.h"
+#include "host/common/host_event.h"
+#include "host/common/one_shot_timer.h"
+
+namespace vantor {
+
+class KeyHook {
+public:
+    static constexpr int kHoldMs = 150;
+    static constexpr int kHoldExtendMs = 1500;
+    static constexpr int kCaptureMs = 2000;
+    static constexpr int kCaptureRetryMs = 100;
+    static constexpr std::uint32_t kBounceMs = 40;
+
+    using EventSink = std::function<void(const HostEvent&)>;
+
+    KeyHook(runtime::EventLoop& loop, HostBackend& backend, bool acceptInjected = false);
+    KeyHook(const KeyHook&) = delete;
+    KeyHook& operator=(const KeyHook&) = delete;
+
+    // Listening: events go to `sink` while it is set.
+    void startListening(EventSink sink);
+    void stopListening();
+    bool listening() const { return static_cast<bool>(sink_); }
+
+    // The hook callback: true when the event must be swallowed.
+    bool onKeyEvent(const RawKeyEvent& event);
+    bool installed() const { return installed_; }
+    void onMouseButtonDown(bool injected);
+    void onForegroundChanged();
+    void onFocusChanged(std::int64_t hwnd, std::int32_t object, std::int32_t child);
+    void onSessionChange();
+
+    // Methods of "vantor/automation".
+    void setHoldWordEnd(bool enabled) { holdWordEnd_ = enabled; }
+    void extendHold(std::uint32_t id);
+    void releaseHeldKey(std::uint32_t id);
+    void setTypingCapture(bool enabled);
+    void setKeySounds(bool enabled) { keySounds_ = enabled; }
+
+    // Used around injections.
+    void removeHook();
+    void putBackHook();
+    void syncTables();
+    void reloadPhysical();
+    void markHostReleasedShift(int vk);
+    // Consulted by the capture timer: while an injection job runs the capture is prolonged.
+    void setInjectionBusy(std::function<bool()> busy) { injectionBusy_ = std::move(busy); }
+
+    void sendDiag(const std::string& message);
+    std::uint32_t currentHoldId() const { return holdId_; }
+    bool capturing() const { return capture_; }
+    HostModifiers modifiers() const { return flags_; }
+
+private:
+    struct CapturedKey {
+        int vk;
+        int scan;
+        bool extended;
+        bool shift;
+    };
+
+    bool decide(const RawKeyEvent& e, bool replay, bool physical, bool previousPhysical);
+    bool captureTakes(const RawKeyEvent& e, bool down);
+    void reportModifier(int vk, bool down);
+    void recomputeFlags();
+    void stuckModifierCheck(const std::string& reason);
+    void releaseHold(std::uint32_t id);
+    void endCapture(bool byTimer);
+    void flushCapture(bool currentShift);
+    void emit(const HostEvent& event);
+    bool physicalShift() const { return physical_[vk::shiftLeft] || physical_[vk::shiftRight]; }
+
+    runtime::EventLoop& loop_;
+    HostBackend& backend_;
+    bool acceptInjected_;
+    EventSink sink_;
+    bool installed_ = false;
+    bool putBackWanted_ = false;
+    bool keySounds_ = false;
+    std::function<bool()> injectionBusy_;
+
+    std::array<bool, 256> physical_{};
+    std::array<bool, 256> reported_{};
+    std::array<std::uint32_t, 256> lastRelease_{};
+    HostModifiers flags_;
+    std::atomic<bool> hostReleasedLeft_{false};
+    std::atomic<bool> hostReleasedRight_{false};
+
+    bool holdWordEnd_ = false;
+    std::uint32_t holdCounter_ = 0;
+    std::uint32_t holdId_ = 0;
+    int heldVk_ = 0;
+    bool heldKeyDown_ = false;
+    OneShotTimer holdTimer_;
+
+    bool capture_ = false;
+    OneShotTimer captureTimer_;
+    std::vector<CapturedKey> captured_;
+    std::array<bool, 256> swallowUp_{};
+    std::deque<bool> shiftQueue_;
+
+    std::int64_t focusHwnd_ = 0;
+    std::int32_t focusObject_ = 0;
+    std::int32_t focusChild_ = 0;
+};
+
+}  // namespace vantor
