@@ -1,0 +1,54 @@
+#pragma once
+// One event from the host's keyboard, mouse and focus watch, as app reads it from the map
+// that arrives on "vantor/key_events".
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "keyboard_layout_kit/key_codes.h"
+#include "runtime/value.h"
+
+namespace vantor {
+
+enum class NativeEventType : std::uint8_t {
+    keyDown,
+    modifier,
+    click,
+    appChanged,
+    focusChanged,
+    permissionLost,
+    diag
+};
+
+struct ModifierState {
+    bool alt = false;
+    bool control = false;
+    bool meta = false;
+    bool shift = false;
+
+    bool operator==(const ModifierState&) const = default;
+};
+
+struct NativeKeyEvent {
+    NativeEventType type = NativeEventType::click;
+    std::int64_t keycode = 0;  // Windows virtual-key code
+    std::int64_t scan = 0;     // scan code, 0xE000 + code for extended keys
+    std::u16string text;       // typed characters, diagnostic message or focus identity
+    bool repeat = false;
+    std::optional<std::int64_t> heldId;  // the host holds this key until app releases it
+    bool down = false;                   // press or release of a modifier
+    bool capsLock = false;
+    ModifierState modifiers;
+
+    // Builds the record from the host's map. Missing entries take their defaults; an entry of
+    // the wrong wire type makes the map unreadable (nothing).
+    static std::optional<NativeKeyEvent> fromMap(const runtime::Value::Map& map);
+
+    std::optional<LogicalKey> logicalKey() const { return logicalKeyOfVirtualKey(keycode); }
+    std::optional<PhysicalKey> physicalKey() const { return physicalKeyOfScanCode(scan); }
+
+    bool operator==(const NativeKeyEvent&) const = default;
+};
+
+}  // namespace vantor
