@@ -1,0 +1,119 @@
+// accuracy_eval: how often the word-end correction restores words typed on the wrong layout,
+// and how often it changes words typed correctly. A measuring tool: it prints a table and
+// exits 0 whatever the figures are.
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "tools/accuracy_eval/typing_simulation.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace vantor::accuracy;
+
+struct Options {
+    std::vector<fs::path> files;
+    std::uint32_t seed = 20261214;
+    int examples = 3;
+};
+
+void usage() {
+    std::cerr << "usage: accuracy_eval [--seed N] [--examples N] FILE_OR_DIR...\n"
+                 "Each file holds sentences, one per line, named by language: ru.txt, en.txt,\n"
+                 "mixed_ru_en.txt, uk.txt, ... A directory stands for its .txt files.\n";
+}
+
+bool parse(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if ((arg == "--seed" || arg == "--examples") && i + 1 < argc) {
+            long value = std::strtol(argv[++i], nullptr, 10);
+            if (value < 0 || value > 0x7FFFFFFF) return false;
+            if (arg == "--seed") {
+                options.seed = static_cast<std::uint32_t>(value);
+            } else {
+                options.examples = static_cast<int>(value);
+            }
+        } else if (!arg.empty() && arg[0] == '-') {
+            return false;
+        } else if (fs::is_directory(arg)) {
+            std::vector<fs::path> found;
+            for (const auto& entry : fs::directory_iterator(arg))
+                if (entry.path().extension() == ".txt") found.push_back(entry.path());
+            std::sort(found.begin(), found.end());
+            options.files.insert(options.files.end(), found.begin(), found.end());
+        } else {
+            options.files.emplace_back(arg);
+        }
+    }
+    return !options.files.empty();
+}
+
+std::string percent(std::uint64_t part, std::uint64_t whole) {
+    if (whole == 0) return "-";
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f%%",
+                  100.0 * static_cast<double>(part) / static_cast<double>(whole));
+    return buffer;
+}
+
+void printRow(const std::string& name, char scenario, const Score& s) {
+    std::printf("%-16s %c %8llu %9s %9s %9s %8s %8llu %9s\n", name.c_str(), scenario,
+                static_cast<unsigned long long>(s.wrongWords3), percent(s.restored3, s.wrongWords3).c_str(),
+                percent(s.lettersRestored3, s.wrongWords3).c_str(), percent(s.restored, s.wrongWords).c_str(),
+                percent(s.wronglyConverted, s.wrongWords).c_str(),
+                static_cast<unsigned long long>(s.correctWords),
+                percent(s.falseConversions, s.correctWords).c_str());
+}
+
+void printExamples(const char* title, const std::map<std::pair<std::string, std::string>, int>& examples,
+                   int n) {
+    std::vector<std::pair<int, std::pair<std::string, std::string>>> sorted;
+    for (const auto& [words, count] : examples) sorted.emplace_back(count, words);
+    std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (int i = 0; i < n && i < static_cast<int>(sorted.size()); ++i)
+        std::printf("    %s x%d: %s -> %s\n", title, sorted[i].first, sorted[i].second.first.c_str(),
+                    sorted[i].second.second.c_str());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parse(argc, argv, options)) {
+        usage();
+        return 2;
+    }
+    std::printf("%-16s %c %8s %9s %9s %9s %8s %8s %9s\n", "file", 's', "wrong3+", "recall3+", "letters3+",
+                "recall", "wrongcv", "correct", "falsecv");
+    std::map<char, Score> totals;
+    for (const fs::path& file : options.files) {
+        const std::string name = file.stem().string();
+        std::optional<LanguageSetup> setup = setupFor(name);
+        if (!setup) {
+            std::printf("%-16s   (no layout pair for this name: skipped)\n", name.c_str());
+            continue;
+        }
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::string> sentences;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            sentences.push_back(line);
+        }
+        for (Scenario scenario : {Scenario::wholeSentence, Scenario::someWords, Scenario::typedCorrectly}) {
+            Score score = evaluate(sentences, *setup, scenario, options.seed);
+            printRow(name, scenarioLetter(scenario), score);
+            printExamples("false", score.falseExamples, options.examples);
+            printExamples("miss ", score.missExamples, options.examples);
+            totals[scenarioLetter(scenario)].add(score);
+        }
+    }
+    for (const auto& [letter, score] : totals) printRow("TOTAL", letter, score);
+    return 0;
+}

@@ -1,0 +1,155 @@
+#include "tools/accuracy_eval/typing_simulation.h"
+
+#include <random>
+
+#include "keyboard_layout_kit/builtin_layouts.h"
+#include "runtime/utf.h"
+#include "vantor/core/judgement/personal_lexicon.h"
+#include "vantor/core/judgement/typed_text_replay.h"
+#include "vantor/core/judgement/word_end_session.h"
+#include "vantor/core/plausibility/word_plausibility.h"
+#include "vantor/core/typing/word_end.h"
+
+namespace vantor::accuracy {
+
+namespace {
+
+std::vector<std::u16string> splitSpaces(std::u16string_view line) {
+    std::vector<std::u16string> out;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= line.size(); ++i) {
+        if (i == line.size() || line[i] == u' ') {
+            out.emplace_back(line.substr(start, i - start));
+            start = i + 1;
+        }
+    }
+    return out;
+}
+
+std::size_t letters(std::u16string_view word) {
+    std::size_t n = 0;
+    for (runtime::CodePoint cp : runtime::CodePoints(word))
+        if (isLetter(cp.value)) ++n;
+    return n;
+}
+
+}  // namespace
+
+char scenarioLetter(Scenario scenario) {
+    switch (scenario) {
+        case Scenario::wholeSentence:
+            return 'a';
+        case Scenario::someWords:
+            return 'b';
+        case Scenario::typedCorrectly:
+            break;
+    }
+    return 'c';
+}
+
+std::optional<LanguageSetup> setupFor(const std::string& name) {
+    auto id = [](const char* layoutId) { return BuiltinLayouts::byId(layoutId); };
+    if (name == "ru" || name == "en" || name == "mixed_ru_en") {
+        // The user types on the Windows Russian layout; the correction chooses among the default set.
+        std::set<Script> mistyped = name == "ru"   ? std::set<Script>{Script::cyrillic}
+                                    : name == "en" ? std::set<Script>{Script::latin}
+                                                   : std::set<Script>{Script::latin, Script::cyrillic};
+        return LanguageSetup{BuiltinLayouts::defaultSet(),
+                             {{Script::latin, id("en")}, {Script::cyrillic, id("ru")}},
+                             {{Script::latin, id("ru")}, {Script::cyrillic, id("en")}},
+                             mistyped};
+    }
+    static const std::map<std::string, const char*> native = {
+        {"uk", "uk-mac"}, {"be", "be-mac"}, {"kk", "kk-mac"}, {"he", "he-mac"},
+        {"el", "el-mac"}, {"th", "th-mac"}, {"hy", "hy-mac"}, {"ka", "ka-mac"},
+        {"ar", "ar-mac"}, {"fa", "fa-mac"}, {"ko", "ko-mac"}};
+    auto it = native.find(name);
+    if (it == native.end()) return std::nullopt;
+    LayoutRef layout = id(it->second);
+    return LanguageSetup{{id("en"), layout},
+                         {{Script::latin, id("en")}, {layout->script, layout}},
+                         {{Script::latin, layout}, {layout->script, id("en")}},
+                         {layout->script}};
+}
+
+void Score::add(const Score& o) {
+    wrongWords += o.wrongWords;
+    restored += o.restored;
+    wrongWords3 += o.wrongWords3;
+    restored3 += o.restored3;
+    lettersRestored3 += o.lettersRestored3;
+    wronglyConverted += o.wronglyConverted;
+    correctWords += o.correctWords;
+    falseConversions += o.falseConversions;
+    for (const auto& [k, v] : o.falseExamples) falseExamples[k] += v;
+    for (const auto& [k, v] : o.missExamples) missExamples[k] += v;
+}
+
+Score evaluate(const std::vector<std::string>& sentences, const LanguageSetup& setup, Scenario scenario,
+               std::uint32_t seed) {
+    const KeyboardLayoutConverter converter(setup.layouts);
+    const PersonalLexicon lexicon = PersonalLexicon::empty(converter);
+    WordEndSession session(converter, lexicon);
+    TypedTextReplay replay(session);
+    std::mt19937 random(seed);
+    Score score;
+
+    for (const std::string& sentence : sentences) {
+        std::optional<std::u16string> line = runtime::utf8ToUtf16(sentence);
+        if (!line || line->empty()) continue;
+        std::vector<std::u16string> meant = splitSpaces(*line);
+        std::vector<std::u16string> typed = meant;
+        std::vector<bool> wrong(meant.size(), false);
+        for (std::size_t i = 0; i < meant.size(); ++i) {
+            // Only words written in one script with a layout pair can be typed on the wrong layout.
+            std::optional<Script> script = WordPlausibility::singleScript(meant[i]);
+            if (!script || !setup.mistyped.contains(*script)) continue;
+            bool pickIt =
+                scenario == Scenario::wholeSentence || (scenario == Scenario::someWords && random() % 5 == 0);
+            if (!pickIt) continue;
+            std::u16string keys =
+                converter.convert(meant[i], *setup.intended.at(*script), *setup.wrong.at(*script));
+            if (keys == meant[i]) continue;
+            typed[i] = std::move(keys);
+            wrong[i] = true;
+        }
+        std::u16string input;
+        for (std::size_t i = 0; i < typed.size(); ++i) input += (i ? u" " : u"") + typed[i];
+        input += u"\n";
+        std::u16string output;
+        replay.feed(input, output);
+        if (!output.empty() && output.back() == u'\n') output.pop_back();
+        std::vector<std::u16string> got = splitSpaces(output);
+        if (got.size() != meant.size()) continue;  // cannot happen: only words change
+
+        for (std::size_t i = 0; i < meant.size(); ++i) {
+            if (letters(meant[i]) == 0) continue;  // numbers and dashes say nothing
+            auto example = [&] {
+                return std::make_pair(runtime::utf16ToUtf8(meant[i]), runtime::utf16ToUtf8(got[i]));
+            };
+            if (wrong[i]) {
+                const bool longWord = letters(meant[i]) >= 3;
+                ++score.wrongWords;
+                if (longWord) ++score.wrongWords3;
+                if (longWord && WordEnd::split(got[i]).core == WordEnd::split(meant[i]).core)
+                    ++score.lettersRestored3;
+                if (got[i] == meant[i]) {
+                    ++score.restored;
+                    if (longWord) ++score.restored3;
+                } else {
+                    if (got[i] != typed[i]) ++score.wronglyConverted;
+                    if (longWord) ++score.missExamples[example()];
+                }
+            } else {
+                ++score.correctWords;
+                if (got[i] != meant[i]) {
+                    ++score.falseConversions;
+                    ++score.falseExamples[example()];
+                }
+            }
+        }
+    }
+    return score;
+}
+
+}  // namespace vantor::accuracy
