@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "keyboard_layout_kit/builtin_layouts.h"
+#include "runtime/utf.h"
 
 namespace vantor {
 namespace {
@@ -36,6 +37,19 @@ std::optional<SystemLayoutReport::Language> SystemLayoutReport::languageOf(std::
     for (const LanguageRow& row : kLanguages)
         if (row.primary == primaryLanguage) return Language{row.script, row.lang};
     return std::nullopt;
+}
+
+std::vector<SystemLayoutEntry> SystemLayoutReport::entriesOf(const runtime::Value& answer) {
+    std::vector<SystemLayoutEntry> entries;
+    const runtime::Value::List* list = answer.asList();
+    if (!list) return entries;
+    entries.reserve(list->size());
+    for (const runtime::Value& item : *list) {
+        entries.push_back({item.int64Entry("langId"),
+                           runtime::utf8ToUtf16(item.stringEntry("chars")).value_or(u""),
+                           runtime::utf8ToUtf16(item.stringEntry("shiftChars")).value_or(u"")});
+    }
+    return entries;
 }
 
 std::vector<LayoutRef> SystemLayoutReport::toLayouts(const std::vector<SystemLayoutEntry>& entries) {

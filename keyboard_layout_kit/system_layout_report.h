@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "keyboard_layout_kit/keyboard_layout.h"
+#include "runtime/value.h"
 
 namespace vantor {
 
@@ -26,6 +27,14 @@ public:
     // the built-in Korean layout; entries with unequal or empty tables or a language without
     // a script here are dropped.
     static std::vector<LayoutRef> toLayouts(const std::vector<SystemLayoutEntry>& entries);
+
+    // The host's answer as it arrives: a list of maps. An absent answer or one that is not a
+    // list gives no entries; a string that is not valid UTF-8 reads as empty (and so drops
+    // its entry).
+    static std::vector<SystemLayoutEntry> entriesOf(const runtime::Value& answer);
+    static std::vector<LayoutRef> fromAnswer(const runtime::Value& answer) {
+        return toLayouts(entriesOf(answer));
+    }
 
     struct Language {
         Script script;

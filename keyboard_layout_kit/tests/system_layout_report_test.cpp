@@ -85,3 +85,42 @@ TEST(SystemLayoutReport, OnlyEnglishIsNoUsableSet) {
 
 }  // namespace
 }  // namespace vantor
+
+namespace vantor {
+namespace {
+
+using runtime::Value;
+
+Value entry(std::int64_t langId, const char* chars, const char* shiftChars) {
+    return Value(
+        Value::Map{{"langId", Value(langId)}, {"chars", Value(chars)}, {"shiftChars", Value(shiftChars)}});
+}
+
+TEST(SystemLayoutReport, ReadsTheHostAnswer) {
+    const Value answer(Value::List{
+        entry(0x0409, "abc", "ABC"),
+        Value(Value::Map{
+            {"langId", Value(std::int32_t{0x0419})}, {"chars", Value("йцу")}, {"shiftChars", Value("ЙЦУ")}}),
+        Value(Value::Map{{"langId", Value(std::int32_t{0x0412})}}),  // Korean: strings may be missing
+        Value(Value::Map{{"langId", Value(std::int32_t{0x0419})}}),  // missing strings: dropped
+        entry(0x0419, "\xff\xfe", "ab"),                             // not UTF-8: dropped
+        Value("not a map"),
+        entry(0x0407, "abc", "ABC"),
+    });
+    const auto layouts = SystemLayoutReport::fromAnswer(answer);
+    ASSERT_EQ(layouts.size(), 3u);
+    EXPECT_EQ(layouts[0]->id, "win-0409");
+    EXPECT_EQ(layouts[1]->id, "win-0419");
+    EXPECT_EQ(layouts[1]->chars, u"йцу");
+    EXPECT_EQ(layouts[1]->shiftChars, u"ЙЦУ");
+    EXPECT_EQ(layouts[2], BuiltinLayouts::byId("ko-mac"));
+}
+
+TEST(SystemLayoutReport, AnswersThatAreNoListGiveNothing) {
+    for (const Value& answer : {Value(), Value("list"), Value(std::int32_t{3}),
+                                Value(Value::Map{{"langId", Value(std::int32_t{0x0412})}})})
+        EXPECT_TRUE(SystemLayoutReport::fromAnswer(answer).empty()) << answer.shape();
+}
+
+}  // namespace
+}  // namespace vantor
