@@ -1,0 +1,127 @@
+// Speed of the word judgement: one finished word, one key of eager typing, and the slowest
+// word found in the development sentences (each word typed as is and on the wrong layout).
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "keyboard_layout_kit/builtin_layouts.h"
+#include "runtime/utf.h"
+#include "vantor/core/judgement/auto_convert_policy.h"
+#include "vantor/core/judgement/personal_lexicon.h"
+#include "vantor/core/plausibility/word_plausibility.h"
+
+namespace {
+
+using namespace vantor;
+
+struct Fixture {
+    KeyboardLayoutConverter converter = KeyboardLayoutConverter::defaultSet();
+    PersonalLexicon lexicon = PersonalLexicon::empty(converter);
+    AutoConvertPolicy policy{converter};
+
+    Fixture() {
+        // Load the word tables outside the measurement.
+        policy.judgeWord(WordEnd(WordEndKind::space, u"ghbdtn"), nullptr, nullptr, lexicon, {}, {});
+        policy.judgeWord(WordEnd(WordEndKind::space, u"руддщ"), nullptr, nullptr, lexicon, {}, {});
+    }
+
+    Verdict judge(const std::u16string& word) const {
+        return policy.judgeWord(WordEnd(WordEndKind::space, word), nullptr, nullptr, lexicon,
+                                {Script::cyrillic}, u"слово");
+    }
+};
+
+Fixture& fixture() {
+    static Fixture f;
+    return f;
+}
+
+void judgeWord(benchmark::State& state, const char* word) {
+    Fixture& f = fixture();
+    const std::u16string text = runtime::u16(word);
+    for (auto _ : state) benchmark::DoNotOptimize(f.judge(text));
+}
+
+BENCHMARK_CAPTURE(judgeWord, wrong_layout_ru, "ghbdtn");
+BENCHMARK_CAPTURE(judgeWord, wrong_layout_ru_comma, "ghbdtn,");
+BENCHMARK_CAPTURE(judgeWord, wrong_layout_en, "руддщ");
+BENCHMARK_CAPTURE(judgeWord, correct_ru, "привет");
+BENCHMARK_CAPTURE(judgeWord, correct_en, "hello");
+BENCHMARK_CAPTURE(judgeWord, correct_ru_long, "сельскохозяйственного");
+BENCHMARK_CAPTURE(judgeWord, wrong_layout_ru_long, "ctkmcrj[jpzqcndtyyjuj");
+
+// Every key of a word typed eagerly: the prefixes g, gh, ghb, ... judged one after another.
+void eagerCandidatePerKey(benchmark::State& state, const char* word) {
+    Fixture& f = fixture();
+    const std::u16string text = runtime::u16(word);
+    std::vector<std::u16string> prefixes;
+    for (std::size_t i = 1; i <= text.size(); ++i) prefixes.push_back(text.substr(0, i));
+    for (auto _ : state)
+        for (const std::u16string& prefix : prefixes)
+            benchmark::DoNotOptimize(
+                f.policy.eagerCandidate(prefix, std::string("ru"), Script::cyrillic, f.lexicon));
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * prefixes.size()));
+}
+
+BENCHMARK_CAPTURE(eagerCandidatePerKey, ru_word, "ghbdtn");
+BENCHMARK_CAPTURE(eagerCandidatePerKey, en_word, "hello");
+BENCHMARK_CAPTURE(eagerCandidatePerKey, long_ru_word, "gjlhfpltktybt");
+
+// The slowest word of the development sentences, found once by timing each word.
+std::u16string slowestCorpusWord() {
+    Fixture& f = fixture();
+    std::u16string slowest;
+    double worst = -1;
+    LayoutRef en = BuiltinLayouts::byId("en");
+    LayoutRef ru = BuiltinLayouts::byId("ru");
+    for (const char* name : {"ru.txt", "en.txt", "mixed_ru_en.txt"}) {
+        std::ifstream in(std::string(VANTOR_EVAL_DEV_DIR) + "/" + name, std::ios::binary);
+        for (std::string line; std::getline(in, line);) {
+            std::u16string text = runtime::utf8ToUtf16Lossy(line);
+            std::size_t start = 0;
+            for (std::size_t i = 0; i <= text.size(); ++i) {
+                if (i < text.size() && text[i] != u' ') continue;
+                std::u16string word = text.substr(start, i - start);
+                start = i + 1;
+                if (word.empty()) continue;
+                std::optional<Script> script = WordPlausibility::singleScript(word);
+                std::u16string wrong = script == Script::cyrillic ? f.converter.convert(word, *ru, *en)
+                                       : script == Script::latin  ? f.converter.convert(word, *en, *ru)
+                                                                  : word;
+                for (const std::u16string& w : {word, wrong}) {
+                    auto t0 = std::chrono::steady_clock::now();
+                    benchmark::DoNotOptimize(f.judge(w));
+                    double us =
+                        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
+                            .count();
+                    if (us > worst) {
+                        worst = us;
+                        slowest = w;
+                    }
+                }
+            }
+        }
+    }
+    return slowest;
+}
+
+void judgeWordSlowestInCorpus(benchmark::State& state) {
+    static const std::u16string word = slowestCorpusWord();
+    if (word.empty()) {
+        state.SkipWithError("development sentences not found");
+        return;
+    }
+    Fixture& f = fixture();
+    for (auto _ : state) benchmark::DoNotOptimize(f.judge(word));
+    state.SetLabel("code points: " + std::to_string(runtime::codePointCount(word)));
+}
+
+BENCHMARK(judgeWordSlowestInCorpus)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
