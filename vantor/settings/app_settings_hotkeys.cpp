@@ -1,9 +1,9 @@
 // Hotkeys: reading, setting, identity and the repair of two actions on the same keys.
 #include <set>
 
+#include "runtime/debug_print.h"
 #include "vantor/settings/app_settings.h"
 #include "vantor/settings/settings_keys.h"
-#include "vantor/settings/store/store_log.h"
 
 namespace vantor {
 
@@ -102,8 +102,8 @@ void AppSettings::_repairDuplicateHotkeys() {
         LayoutSwitchHotkey replacement = defaultHotkeyAt(i);
         const std::optional<std::string> defaultIdentity = hotkeyIdentity(replacement);
         if (!defaultIdentity || taken.contains(*defaultIdentity)) replacement = DisabledHotkey{};
-        storeLog("[Settings] duplicate hotkey #" + std::to_string(i) + " " + current.serialize() + " -> " +
-                 replacement.serialize());
+        runtime::debugPrint("[Settings] duplicate hotkey #" + std::to_string(i) + " " + current.serialize() +
+                            " -> " + replacement.serialize());
         _setHotkeyAt(i, replacement);
         if (auto replacementIdentity = hotkeyIdentity(replacement)) taken.insert(*replacementIdentity);
     }

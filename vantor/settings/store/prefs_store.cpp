@@ -3,8 +3,8 @@
 #include <system_error>
 #include <utility>
 
+#include "runtime/debug_print.h"
 #include "vantor/settings/store/atomic_file.h"
-#include "vantor/settings/store/store_log.h"
 
 namespace vantor {
 
@@ -33,8 +33,8 @@ PrefsStore::PrefsStore(std::filesystem::path file)
     if (parsed.is_object()) {
         _values = std::move(parsed);
     } else {
-        storeLog("[PrefsStore] preferences file is not a JSON object (" + std::to_string(bytes->size()) +
-                 " bytes), starting empty");
+        runtime::debugPrint("[Settings] preferences file is not a JSON object (" +
+                            std::to_string(bytes->size()) + " bytes), starting empty");
     }
 }
 
@@ -143,7 +143,7 @@ bool PrefsStore::_persist() {
     std::error_code error;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), error);
     if (!replaceFileAtomically(_file, bytes)) {
-        storeLog("[PrefsStore] error: could not write the preferences file");
+        runtime::debugPrint("[Settings] error: could not write the preferences file");
         return false;
     }
     return true;

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/debug_print.h"
 #include "vantor/settings/app_settings.h"
 #include "vantor/settings/store/tests/temp_folder.h"
 
@@ -117,16 +118,18 @@ TEST_F(AppSettingsLists, ListContentsNeverReachDiagnostics) {
     std::filesystem::create_directory(folder / "blocked" /
                                       "preferences.json");  // a folder: no file write works
     AppSettings settings;
-    ::testing::internal::CaptureStderr();
+    runtime::DebugPrintCapture capture;
     settings.load(folder / "blocked" / "preferences.json");
     settings.addAllowedWord(u"secretword");
     settings.addReplacement(u"secretabbr", u"secretexpansion");
     settings.addExcludedApp(u"secretapp.exe", u"Secret App");
     settings.importUndoneWords({u"secretimport"});
-    const std::string printed = ::testing::internal::GetCapturedStderr();
-    EXPECT_NE(printed, "");                                           // the failures were reported...
-    EXPECT_EQ(printed.find("secret"), std::string::npos) << printed;  // ...without the words
-    EXPECT_EQ(settings.allowedWords()(), WordList{u"secretword"});    // memory still holds them
+    const std::vector<std::string> printed = capture.lines();
+    EXPECT_FALSE(printed.empty());  // the failures were reported...
+    for (const std::string& line : printed) {
+        EXPECT_EQ(line.find("secret"), std::string::npos) << line;  // ...without the words
+    }
+    EXPECT_EQ(settings.allowedWords()(), WordList{u"secretword"});  // memory still holds them
 }
 
 }  // namespace

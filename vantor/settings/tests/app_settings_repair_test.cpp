@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "runtime/debug_print.h"
 #include "runtime/utf.h"
 #include "vantor/settings/app_settings.h"
 #include "vantor/settings/prefs_file_guard.h"
@@ -65,13 +66,10 @@ TEST(AppSettingsLoad, DuplicateHotkeysAreRepairedInPriorityOrder) {
         const auto file = folder / "prefs.json";
         writePrefs(file, c.stored);
         AppSettings settings;
-        ::testing::internal::CaptureStderr();
+        runtime::DebugPrintCapture printed;
         settings.load(file);
-        const std::string printed = ::testing::internal::GetCapturedStderr();
         EXPECT_EQ(hotkeyForms(settings), c.expected) << c.name;
-        std::string expectedPrinted;
-        for (const std::string& line : c.printed) expectedPrinted += line + "\n";
-        EXPECT_EQ(printed, expectedPrinted) << c.name;
+        EXPECT_EQ(printed.lines(), c.printed) << c.name;
         // The repair is persisted: the next start needs no repair.
         AppSettings again;
         again.load(file);
