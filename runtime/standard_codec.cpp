@@ -159,7 +159,7 @@ public:
         std::size_t n = 0;
         if (!size(n, 1)) return false;
         const char* start = reinterpret_cast<const char*>(bytes_.data() + pos_);
-        if (!utf8ToUtf16(std::string_view(start, n))) return fail("malformed UTF-8");
+        if (!isValidUtf8(std::string_view(start, n))) return fail("malformed UTF-8");
         out.assign(start, n);
         pos_ += n;
         return true;

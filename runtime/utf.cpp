@@ -62,6 +62,22 @@ std::optional<std::u16string> decodeUtf8(std::string_view utf8, bool strict) {
 
 }  // namespace
 
+bool isValidUtf8(std::string_view utf8) {
+    if (utf8.size() > static_cast<std::size_t>(INT32_MAX)) return false;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
+    const auto length = static_cast<int32_t>(utf8.size());
+    for (int32_t i = 0; i < length;) {
+        if (bytes[i] < 0x80) {
+            ++i;
+            continue;
+        }
+        UChar32 c = 0;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0) return false;
+    }
+    return true;
+}
+
 std::optional<std::u16string> utf8ToUtf16(std::string_view utf8) {
     if (utf8.size() > static_cast<std::size_t>(INT32_MAX)) return std::nullopt;
     return decodeUtf8(utf8, true);

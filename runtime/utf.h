@@ -53,6 +53,8 @@ std::size_t codePointCount(std::u16string_view text);
 void appendCodePoint(std::u16string& out, char32_t cp);
 bool isSurrogate(char32_t unit);
 
+// Whether the bytes are well-formed UTF-8 (no overlongs, no encoded surrogates); allocates nothing.
+bool isValidUtf8(std::string_view utf8);
 // Strict UTF-8 → UTF-16: nothing when the bytes are not well-formed UTF-8.
 std::optional<std::u16string> utf8ToUtf16(std::string_view utf8);
 // Lenient UTF-8 → UTF-16: ill-formed sequences become U+FFFD.

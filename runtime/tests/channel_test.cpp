@@ -170,6 +170,24 @@ TEST_F(ChannelTest, ACallerDestroyedWhileWaitingIgnoresTheLateReply) {
     EXPECT_EQ(out.text, "pending");
 }
 
+TEST_F(ChannelTest, ACallThatTimesOutIsForgottenAndItsLateReplyIgnored) {
+    host.setMethodCallHandler([this](MethodCall c) { return serveAutomation(std::move(c), &loop); });
+    std::string outcome = "pending";
+    spawn(loop, [](MethodChannel channel, std::string* out) -> Task<void> {
+        try {
+            co_await withTimeout(channel.invoke("typeText"), 25);
+            *out = "answered";
+        } catch (const TimeoutError& e) {
+            *out = e.what();
+        }
+    }(app, &outcome));
+    loop.advance(25);
+    EXPECT_EQ(outcome, "timed out after 25 ms");
+    loop.advance(100);  // the host still answers at 40 ms; nobody is waiting any more
+    EXPECT_EQ(outcome, "timed out after 25 ms");
+    EXPECT_EQ(loop.pendingCount(), 0u);
+}
+
 TEST_F(ChannelTest, MessagesUnderWayWhenTheLinkGoesAreDropped) {
     auto shortLived = std::make_unique<LocalMessengerLink>(loop);
     bool handled = false;

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "runtime/manual_loop.h"
+#include "runtime/spawn.h"
+#include "runtime/task.h"
 #include "runtime/thread_loop.h"
 
 namespace runtime {
@@ -113,6 +115,35 @@ TEST(ThreadLoop, ServesPostsFromOtherThreadsAndTimersUntilQuit) {
     loop.run();
     poster.join();
     EXPECT_EQ(seen, (std::vector<std::string>{"posted", "timer-on-time"}));
+}
+
+// The host's pattern: blocking work on a worker thread, its completion posted back to the loop
+// where the awaiting task resumes.
+TEST(ThreadLoop, TasksSleepOnTheRealClockAndResumeFromWorkerCompletions) {
+    ThreadLoop loop;
+    std::vector<std::string> seen;
+    std::thread worker;
+    struct Completion {
+        ThreadLoop* loop;
+        std::thread* worker;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(std::coroutine_handle<> h) {
+            *worker = std::thread([l = loop, h] { l->post([h] { h.resume(); }); });
+        }
+        void await_resume() const noexcept {}
+    };
+    spawn(loop, [](ThreadLoop* l, std::thread* w, std::vector<std::string>* out) -> Task<void> {
+        const std::int64_t start = l->nowMs();
+        co_await sleepFor(20);
+        out->push_back(l->nowMs() - start >= 20 ? "slept" : "woke early");
+        const auto loopThread = std::this_thread::get_id();
+        co_await Completion{l, w};
+        out->push_back(std::this_thread::get_id() == loopThread ? "resumed on loop" : "resumed elsewhere");
+        l->quit();
+    }(&loop, &worker, &seen));
+    loop.run();
+    worker.join();
+    EXPECT_EQ(seen, (std::vector<std::string>{"slept", "resumed on loop"}));
 }
 
 TEST(ThreadLoop, QuitBeforeRunReturnsAtOnceAndTheLoopCanRunAgain) {

@@ -11,6 +11,7 @@ TEST(Utf, RoundTripsAllPlanes) {
     const std::string text = "a\xC3\xA9\xD0\xB6\xE2\x82\xAC\xF0\x9F\x98\x80";  // a é ж € 😀
     auto utf16 = utf8ToUtf16(text);
     ASSERT_TRUE(utf16);
+    EXPECT_TRUE(isValidUtf8(text));
     EXPECT_EQ(utf16->size(), 6u);
     EXPECT_EQ(codePointCount(*utf16), 5u);
     EXPECT_EQ(utf16ToUtf8(*utf16), text);
@@ -20,6 +21,7 @@ TEST(Utf, StrictDecodingRejectsIllFormedBytes) {
     for (std::string bad : {"\xFF", "\xC3", "\xE2\x82", "\xED\xA0\x80" /* encoded surrogate */,
                             "\xC0\xAF" /* overlong */}) {
         EXPECT_FALSE(utf8ToUtf16(bad)) << "bytes of length " << bad.size();
+        EXPECT_FALSE(isValidUtf8(bad)) << "bytes of length " << bad.size();
         EXPECT_EQ(utf8ToUtf16Lossy(bad).find(u'\uFFFD'), 0u);
     }
 }
