@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <string>
@@ -93,11 +94,14 @@ std::u16string slowestCorpusWord() {
                                        : script == Script::latin  ? f.converter.convert(word, *en, *ru)
                                                                   : word;
                 for (const std::u16string& w : {word, wrong}) {
-                    auto t0 = std::chrono::steady_clock::now();
-                    benchmark::DoNotOptimize(f.judge(w));
-                    double us =
-                        std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - t0)
-                            .count();
+                    // The best of three runs, so that a busy machine does not promote a fast word.
+                    double us = 1e30;
+                    for (int run = 0; run < 3; ++run) {
+                        auto t0 = std::chrono::steady_clock::now();
+                        benchmark::DoNotOptimize(f.judge(w));
+                        auto t1 = std::chrono::steady_clock::now();
+                        us = std::min(us, std::chrono::duration<double, std::micro>(t1 - t0).count());
+                    }
                     if (us > worst) {
                         worst = us;
                         slowest = w;
