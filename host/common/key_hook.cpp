@@ -43,11 +43,13 @@ void KeyHook::startListening(EventSink sink) {
 void KeyHook::stopListening() {
     holdWordEnd_ = false;
     heldKeyDown_ = false;
+    // The hook goes before the replay reaches the system, so replayed keys are typed but no
+    // longer reported to a listener that has gone.
+    installed_ = false;
+    putBackWanted_ = false;
     flushCapture(backend_.asyncKeyDown(vk::shiftLeft) || backend_.asyncKeyDown(vk::shiftRight));
     swallowUp_.fill(false);
     shiftQueue_.clear();
-    installed_ = false;
-    putBackWanted_ = false;
     reported_.fill(false);
     recomputeFlags();
     sink_ = nullptr;

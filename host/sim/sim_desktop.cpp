@@ -134,6 +134,18 @@ void SimDesktop::typeKeys(std::u16string_view usKeys, std::int64_t msPerKey) {
     }
 }
 
+void SimDesktop::foreignKey(int vk) {
+    for (const bool up : {false, true}) {
+        RawKeyEvent e;
+        e.message = up ? KeyMessage::keyUp : KeyMessage::keyDown;
+        e.vk = vk;
+        e.injected = true;
+        e.time = static_cast<std::uint32_t>(loop_.nowMs()) + clock_;
+        deliver(e);
+        loop_.runUntilIdle();
+    }
+}
+
 void SimDesktop::click() {
     if (hook_ && hook_->installed()) hook_->onMouseButtonDown(false);
     loop_.runUntilIdle();

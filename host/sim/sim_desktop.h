@@ -87,6 +87,8 @@ public:
     void keyDown(int vk);
     void keyUp(int vk);
     void click();
+    // A key that another program injects (no marker of the host's).
+    void foreignKey(int vk);
     // The system forgets that a key is down without the hook seeing its release.
     void loseKeyUp(int vk) { keyState_.at(static_cast<std::size_t>(vk)) = false; }
     void setCapsLock(bool on);

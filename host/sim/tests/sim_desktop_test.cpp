@@ -459,3 +459,65 @@ TEST(SimDesktopMethods, UnknownMethodIsNotImplementedAndQuietOnesAnswerNull) {
 
 }  // namespace
 }  // namespace vantor::testing
+
+namespace vantor::testing {
+namespace {
+
+TEST(SimDesktopHold, RepeatsOfAHeldKeyAreReportedNotHeldAndTheUsersKeyUpIsSwallowed) {
+    SimHarness sim;
+    sim.callNow("setHoldWordEnd", args({{"enabled", true}}));
+    sim.desktop.keyDown(vk::enter);
+    sim.desktop.keyDown(vk::enter);
+    const auto downs = sim.keyDowns();
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_EQ(downs[0].int64Entry("held"), 1);
+    EXPECT_TRUE(downs[1].boolEntry("repeat"));
+    EXPECT_EQ(downs[1].find("held"), nullptr);
+    EXPECT_EQ(sim.desktop.fieldText(), u"\n") << "the repeat reaches the window";
+    sim.callNow("releaseHeldKey", args({{"id", 1}}));
+    EXPECT_EQ(sim.desktop.fieldText(), u"\n\n");
+    const std::vector<InputKey> released = {InputKey{vk::enter, 0, false}, InputKey{vk::enter, 0, true}};
+    EXPECT_EQ(sim.desktop.injected(), released) << "one down and one up, marked as the host's own";
+    sim.desktop.keyUp(vk::enter);
+    EXPECT_EQ(sim.desktop.fieldText(), u"\n\n");
+}
+
+TEST(SimDesktopCapture, CaptureTimerWaitsForARunningEdit) {
+    SimHarness sim;
+    sim.desktop.setJobDurationMs(2500);
+    sim.callNow("setTypingCapture", args({{"enabled", true}}));
+    auto typing = sim.call("typeText", args({{"text", "ok"}}));
+    sim.loop.runUntilIdle();
+    sim.desktop.typeKeys(u"x");
+    sim.loop.advance(2400);
+    EXPECT_EQ(sim.desktop.fieldText(), u"ok") << "the capture outlives its 2000 ms while the edit runs";
+    sim.loop.advance(200);
+    EXPECT_TRUE(typing->done);
+    EXPECT_EQ(sim.desktop.fieldText(), u"okx");
+}
+
+TEST(SimDesktopEvents, KeysInjectedByOtherProgramsAreReportedOnlyWhenAccepted) {
+    for (const bool accept : {false, true}) {
+        HostConfig config;
+        config.acceptInjected = accept;
+        SimHarness sim(config);
+        sim.desktop.foreignKey('A');
+        EXPECT_EQ(sim.desktop.fieldText(), u"a");
+        EXPECT_EQ(sim.keyDowns().size(), accept ? 1u : 0u);
+    }
+}
+
+TEST(SimDesktopCapture, StopListeningReplaysCapturedKeysWithoutReportingThem) {
+    SimHarness sim;
+    sim.callNow("setTypingCapture", args({{"enabled", true}}));
+    sim.desktop.typeKeys(u"ab");
+    spawn(sim.loop, sim.subscription->cancel());
+    sim.loop.advance(5);
+    EXPECT_EQ(sim.desktop.fieldText(), u"ab");
+    EXPECT_TRUE(sim.keyDowns().empty());
+    sim.desktop.typeKeys(u"c");
+    EXPECT_TRUE(sim.keyDowns().empty()) << "nothing is reported while nobody listens";
+}
+
+}  // namespace
+}  // namespace vantor::testing
