@@ -4,10 +4,9 @@
 
 #include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/utf.h"
+#include "vantor/core/judgement/tests/rule_print.h"
 
 namespace vantor {
-
-void PrintTo(Rule rule, std::ostream* os) { *os << ruleName(rule); }
 
 namespace {
 

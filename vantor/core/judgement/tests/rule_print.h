@@ -1,0 +1,12 @@
+#pragma once
+// GoogleTest prints rules by name in failure messages.
+
+#include <ostream>
+
+#include "vantor/core/judgement/rule.h"
+
+namespace vantor {
+
+inline void PrintTo(Rule rule, std::ostream* os) { *os << ruleName(rule); }
+
+}  // namespace vantor
