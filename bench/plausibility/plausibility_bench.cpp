@@ -88,6 +88,13 @@ void BM_IsNearKnownWordCyrillicNonWord(benchmark::State& state) {
 }
 BENCHMARK(BM_IsNearKnownWordCyrillicNonWord)->Unit(benchmark::kMicrosecond);
 
+void BM_IsNearKnownWordHangulNonWord(benchmark::State& state) {
+    // Korean has an alphabet of syllables, thousands of letters: the costliest search there is.
+    const std::u16string word = u16("갋갋갋갋갋");
+    for (auto _ : state) benchmark::DoNotOptimize(WordPlausibility::isNearKnownWord(word, Script::hangul));
+}
+BENCHMARK(BM_IsNearKnownWordHangulNonWord)->Unit(benchmark::kMicrosecond);
+
 void BM_GateTypicalWrongLayout(benchmark::State& state) {
     // "привет" typed on the English layout.
     const std::u16string source = u"ghbdtn";

@@ -15,6 +15,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from languages import LANGUAGES, fits, trigrams, utf16_key  # noqa: E402
 
 PIECE_BYTES = 15000
+# The program's hash index keeps a word number in 16 bits.
+MAX_WORDS = 0xFFFE
 
 
 def read_list(path, lang):
@@ -66,6 +68,8 @@ def main(src, out_path):
         base = read_list(os.path.join(src, lang + ".txt"), lang)
         tech = read_list(os.path.join(src, lang + "_tech.txt"), lang)
         words = sorted(set(base) | set(tech), key=utf16_key)
+        if len(words) > MAX_WORDS:
+            raise SystemExit(f"{lang}: {len(words)} words, more than the index holds ({MAX_WORDS})")
         tri = set()
         for w in base:
             tri |= trigrams(w)
