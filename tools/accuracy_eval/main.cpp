@@ -21,10 +21,11 @@ struct Options {
     std::vector<fs::path> files;
     std::uint32_t seed = 20261214;
     int examples = 3;
+    bool rules = false;  // also print the rules behind misses and false conversions
 };
 
 void usage() {
-    std::cerr << "usage: accuracy_eval [--seed N] [--examples N] FILE_OR_DIR...\n"
+    std::cerr << "usage: accuracy_eval [--seed N] [--examples N] [--rules] FILE_OR_DIR...\n"
                  "Each file holds sentences, one per line, named by language: ru.txt, en.txt,\n"
                  "mixed_ru_en.txt, uk.txt, ... A directory stands for its .txt files.\n";
 }
@@ -40,6 +41,8 @@ bool parse(int argc, char** argv, Options& options) {
             } else {
                 options.examples = static_cast<int>(value);
             }
+        } else if (arg == "--rules") {
+            options.rules = true;
         } else if (!arg.empty() && arg[0] == '-') {
             return false;
         } else if (fs::is_directory(arg)) {
@@ -111,6 +114,12 @@ int main(int argc, char** argv) {
             printRow(name, scenarioLetter(scenario), score);
             printExamples("false", score.falseExamples, options.examples);
             printExamples("miss ", score.missExamples, options.examples);
+            if (options.rules) {
+                for (const auto& [rule, count] : score.falseRules)
+                    std::printf("    false by %s: %d\n", rule.c_str(), count);
+                for (const auto& [rule, count] : score.missRules)
+                    std::printf("    miss by %s: %d\n", rule.c_str(), count);
+            }
             totals[scenarioLetter(scenario)].add(score);
         }
     }

@@ -26,6 +26,22 @@ std::vector<std::u16string> splitSpaces(std::u16string_view line) {
     return out;
 }
 
+// What the keys that type `word` on `intended` give on `wrong`, punctuation included: the
+// user presses the keys, whatever characters they make.
+std::u16string sameKeys(std::u16string_view word, const KeyboardLayout& intended,
+                        const KeyboardLayout& wrong) {
+    std::u16string out;
+    for (runtime::CodePoint cp : runtime::CodePoints(word)) {
+        std::optional<char16_t> glyph = WordEnd::glyphAt(cp.value, intended, wrong);
+        if (glyph) {
+            out.push_back(*glyph);
+        } else {
+            out.append(word.substr(cp.offset, cp.length));
+        }
+    }
+    return out;
+}
+
 std::size_t letters(std::u16string_view word) {
     std::size_t n = 0;
     for (runtime::CodePoint cp : runtime::CodePoints(word))
@@ -50,11 +66,12 @@ char scenarioLetter(Scenario scenario) {
 std::optional<LanguageSetup> setupFor(const std::string& name) {
     auto id = [](const char* layoutId) { return BuiltinLayouts::byId(layoutId); };
     if (name == "ru" || name == "en" || name == "mixed_ru_en") {
-        // The user types on the Windows Russian layout; the correction chooses among the default set.
+        // A Windows machine with the English and the Russian layout: the user's keys and the
+        // correction's choice both come from these two.
         std::set<Script> mistyped = name == "ru"   ? std::set<Script>{Script::cyrillic}
                                     : name == "en" ? std::set<Script>{Script::latin}
                                                    : std::set<Script>{Script::latin, Script::cyrillic};
-        return LanguageSetup{BuiltinLayouts::defaultSet(),
+        return LanguageSetup{{id("en"), id("ru")},
                              {{Script::latin, id("en")}, {Script::cyrillic, id("ru")}},
                              {{Script::latin, id("ru")}, {Script::cyrillic, id("en")}},
                              mistyped};
@@ -83,6 +100,8 @@ void Score::add(const Score& o) {
     falseConversions += o.falseConversions;
     for (const auto& [k, v] : o.falseExamples) falseExamples[k] += v;
     for (const auto& [k, v] : o.missExamples) missExamples[k] += v;
+    for (const auto& [k, v] : o.missRules) missRules[k] += v;
+    for (const auto& [k, v] : o.falseRules) falseRules[k] += v;
 }
 
 Score evaluate(const std::vector<std::string>& sentences, const LanguageSetup& setup, Scenario scenario,
@@ -90,7 +109,9 @@ Score evaluate(const std::vector<std::string>& sentences, const LanguageSetup& s
     const KeyboardLayoutConverter converter(setup.layouts);
     const PersonalLexicon lexicon = PersonalLexicon::empty(converter);
     WordEndSession session(converter, lexicon);
-    TypedTextReplay replay(session);
+    std::vector<Rule> rules;  // of the words of the current sentence, in order
+    TypedTextReplay replay(session,
+                           [&rules](const TypedTextReplay::WordReport& r) { rules.push_back(r.rule); });
     std::mt19937 random(seed);
     Score score;
 
@@ -107,8 +128,7 @@ Score evaluate(const std::vector<std::string>& sentences, const LanguageSetup& s
             bool pickIt =
                 scenario == Scenario::wholeSentence || (scenario == Scenario::someWords && random() % 5 == 0);
             if (!pickIt) continue;
-            std::u16string keys =
-                converter.convert(meant[i], *setup.intended.at(*script), *setup.wrong.at(*script));
+            std::u16string keys = sameKeys(meant[i], *setup.intended.at(*script), *setup.wrong.at(*script));
             if (keys == meant[i]) continue;
             typed[i] = std::move(keys);
             wrong[i] = true;
@@ -117,12 +137,17 @@ Score evaluate(const std::vector<std::string>& sentences, const LanguageSetup& s
         for (std::size_t i = 0; i < typed.size(); ++i) input += (i ? u" " : u"") + typed[i];
         input += u"\n";
         std::u16string output;
+        rules.clear();
         replay.feed(input, output);
+        std::size_t nextRule = 0;
         if (!output.empty() && output.back() == u'\n') output.pop_back();
         std::vector<std::u16string> got = splitSpaces(output);
         if (got.size() != meant.size()) continue;  // cannot happen: only words change
 
         for (std::size_t i = 0; i < meant.size(); ++i) {
+            std::string rule =
+                typed[i].empty() || nextRule >= rules.size() ? "?" : std::string(ruleName(rules[nextRule]));
+            if (!typed[i].empty()) ++nextRule;
             if (letters(meant[i]) == 0) continue;  // numbers and dashes say nothing
             auto example = [&] {
                 return std::make_pair(runtime::utf16ToUtf8(meant[i]), runtime::utf16ToUtf8(got[i]));
@@ -138,13 +163,17 @@ Score evaluate(const std::vector<std::string>& sentences, const LanguageSetup& s
                     if (longWord) ++score.restored3;
                 } else {
                     if (got[i] != typed[i]) ++score.wronglyConverted;
-                    if (longWord) ++score.missExamples[example()];
+                    if (longWord) {
+                        ++score.missExamples[example()];
+                        ++score.missRules[rule];
+                    }
                 }
             } else {
                 ++score.correctWords;
                 if (got[i] != meant[i]) {
                     ++score.falseConversions;
                     ++score.falseExamples[example()];
+                    ++score.falseRules[rule];
                 }
             }
         }

@@ -48,6 +48,9 @@ struct Score {
     std::map<std::pair<std::string, std::string>, int> falseExamples;  // (meant, became) → count
     std::map<std::pair<std::string, std::string>, int> missExamples;  // (meant, left as) → count; 3+ letters
 
+    std::map<std::string, int> missRules;   // rule behind each miss of 3+ letters
+    std::map<std::string, int> falseRules;  // rule behind each false conversion
+
     void add(const Score& other);
 };
 
