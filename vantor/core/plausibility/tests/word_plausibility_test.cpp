@@ -50,6 +50,41 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"аб'ект", Script::cyrillic, "be", false},
                       WordCase{"аб'ектыўна", Script::cyrillic, "be", true}));  // entry with a joiner
 
+// One common word per language, through the whole path: case mapping, letters, tables.
+TEST(EveryLanguageTest, KnowsACommonWordAndItsScriptFindsIt) {
+    struct Case {
+        const char* word;
+        Script script;
+        const char* language;
+    };
+    const Case cases[] = {
+        {"Thanks", Script::latin, "en"},     {"Спасибо", Script::cyrillic, "ru"},
+        {"Дякую", Script::cyrillic, "uk"},   {"Дзякуй", Script::cyrillic, "be"},
+        {"Рақмет", Script::cyrillic, "kk"},  {"תודה", Script::hebrew, "he"},
+        {"ΌΛΟΣ", Script::greek, "el"},  // final sigma comes from full case mapping
+        {"ขอบคุณ", Script::thai, "th"},       {"Շնորհակալություն", Script::armenian, "hy"},
+        {"მადლობა", Script::georgian, "ka"}, {"شكرا", Script::arabic, "ar"},
+        {"ممنون", Script::arabic, "fa"},     {"감사합니다", Script::hangul, "ko"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        EXPECT_TRUE(WordPlausibility::isKnownWord(u16(c.word), c.script, c.language));
+        EXPECT_TRUE(WordPlausibility::isKnownWord(u16(c.word), c.script));
+        EXPECT_TRUE(WordPlausibility::isPlausible(u16(c.word), c.script, c.language));
+        EXPECT_TRUE(WordPlausibility::isKnownWordPrefix(u16(c.word), c.script, c.language));
+    }
+}
+
+TEST(EveryLanguageTest, ScriptsSelectTheirLanguagesInOrder) {
+    using Codes = std::vector<std::string_view>;
+    EXPECT_EQ(WordPlausibility::languagesOf(Script::latin), (Codes{"en"}));
+    EXPECT_EQ(WordPlausibility::languagesOf(Script::cyrillic), (Codes{"ru", "uk", "be", "kk"}));
+    EXPECT_EQ(WordPlausibility::languagesOf(Script::arabic), (Codes{"ar", "fa"}));
+    EXPECT_EQ(WordPlausibility::languagesOf(Script::hangul), (Codes{"ko"}));
+    EXPECT_EQ(WordPlausibility::allLanguages(),
+              (Codes{"en", "ru", "uk", "be", "kk", "he", "el", "th", "hy", "ka", "ar", "fa", "ko"}));
+}
+
 class PlausibleTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(PlausibleTest, Answers) {
