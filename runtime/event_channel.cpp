@@ -1,5 +1,6 @@
 #include "runtime/event_channel.h"
 
+#include <atomic>
 #include <utility>
 
 #include "runtime/debug_print.h"
@@ -12,7 +13,7 @@ namespace runtime {
 struct EventSink::State {
     Messenger* messenger;
     std::string channel;
-    bool active = true;
+    std::atomic<bool> active{true};  // a sink may be fed from a worker thread
 };
 
 void EventSink::success(const Value& event) const {
@@ -24,8 +25,7 @@ void EventSink::error(const PlatformError& error) const {
 }
 
 void EventSink::endOfStream() const {
-    if (!active()) return;
-    state_->active = false;
+    if (!state_ || !state_->active.exchange(false)) return;
     state_->messenger->send(state_->channel, StandardCodec::encodeNotImplemented());
 }
 

@@ -5,6 +5,9 @@
 // sends events through it until the app cancels (onCancel) or the host ends the stream. On the
 // wire, "listen" and "cancel" are method calls on the channel; each event is a success reply
 // envelope, an error event an error envelope, and the end of the stream an empty message.
+//
+// The messenger must outlive the channel's sinks and subscriptions. One listening per channel
+// at a time: a second listen replaces the first on the host side.
 
 #include <functional>
 #include <memory>

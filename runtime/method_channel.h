@@ -3,7 +3,8 @@
 // The calling side awaits invoke(); the serving side registers one handler, which may be a
 // coroutine that answers later (queued work). A handler answers with the value it returns,
 // with an error reply when it throws PlatformError, and with the not-implemented reply when it
-// throws NotImplementedError.
+// throws NotImplementedError. A channel is a light handle (messenger and name), copied freely;
+// the messenger must outlive it and the handlers registered through it.
 
 #include <functional>
 #include <string>

@@ -4,6 +4,13 @@
 // on (inherited from its awaiter, or given to spawn), which is where sleepFor and
 // withTimeout take their timers from. Destroying a suspended task destroys its frame, and
 // with it every awaiter it holds, which cancel their timers and pending replies.
+//
+// Two rules for writing coroutines here:
+// * A coroutine lambda keeps what it uses in parameters, not captures: the closure object is
+//   usually gone before the coroutine finishes (`spawn(loop, [](T* x) -> Task<void> {...}(x))`).
+// * No brace-initialised temporary (`Args{a, b}`, `{a, b}`, `Value::Map{{...}}`) inside a
+//   co_await expression: GCC 12 destroys such a temporary twice or refuses to compile it. Build
+//   it in a local variable first and await with the variable.
 
 #include <coroutine>
 #include <cstdint>
