@@ -55,8 +55,10 @@ def pieces(items):
 
 def literal_array(name, items):
     lines = [f"constexpr std::string_view {name}[] = {{"]
+    # With the length given, the compiler need not measure each literal in constant evaluation,
+    # which for megabytes of text costs seconds.
     for p in pieces(items) or [""]:
-        lines.append(f'    "{p}",')
+        lines.append(f'    {{"{p}", {len(p.encode("utf-8"))}}},')
     lines.append("};")
     return "\n".join(lines)
 
