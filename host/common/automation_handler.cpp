@@ -127,7 +127,28 @@ std::optional<Value> AutomationHandler::immediate(const std::string& method, con
         hook_.setKeySounds(enabled);
         return Value();
     }
-    if (method == "playKeySound" || method == "showHud" || method == "setLogDirectory") return Value();
+    if (method == "playKeySound") {
+        const std::string name = args.stringEntry("name");
+        if (samples_.contains(name)) backend_.playKeySound(name);
+        return Value();
+    }
+    if (method == "showHud") {
+        backend_.showHud(runtime::utf8ToUtf16Lossy(args.stringEntry("text")));
+        return Value();
+    }
+    if (method == "setLogDirectory") return Value();
+    if (method == "adminWindowsStatus") {
+        const AdminWindowsState state = backend_.adminWindowsStatus();
+        return Value(Value::Map{{"available", Value(state.available)},
+                                {"active", Value(state.active)},
+                                {"enabled", Value(state.enabled)},
+                                {"error", Value(state.error)}});
+    }
+    if (method == "setAdminWindows") {
+        backend_.setAdminWindows(args.boolEntry("enabled"));
+        return Value();
+    }
+    if (method == "relaunchApp") return Value(backend_.relaunchApp());
     if (method == "foregroundWindowInfo") return foregroundWindowInfo();
     if (method == "runningApps") return runningApps();
     if (method == "isPasswordFieldFocused") return Value(backend_.passwordFieldFocused());

@@ -52,6 +52,16 @@ struct ForegroundFacts {
     bool elevated = false;
 };
 
+// Administrator-window mode: the stored setting, its last error and what the system allows.
+struct AdminWindowsState {
+    bool available = false;  // the UI-access executable is present
+    bool active = false;     // this process has UI access
+    bool enabled = false;    // the stored setting
+    std::int64_t error = 0;  // the last hand-over error
+
+    bool operator==(const AdminWindowsState&) const = default;
+};
+
 using DiagFn = std::function<void(const std::string&)>;
 
 class HostBackend {
@@ -99,6 +109,17 @@ public:
     virtual bool restoreForegroundWindow(const DiagFn& diag) = 0;
     virtual bool prepareTrayMenu(const DiagFn& diag) = 0;
     virtual bool releaseTrayMenu(const DiagFn& diag) = 0;
+
+    // Administrator-window mode.
+    virtual AdminWindowsState adminWindowsStatus() = 0;
+    // Stores the setting and clears its last error.
+    virtual void setAdminWindows(bool enabled) = 0;
+    // Starts the host program again; 0 when started, else a system error code.
+    virtual std::int64_t relaunchApp() = 0;
+
+    // Hints and sounds.
+    virtual void showHud(const std::u16string&) {}
+    virtual void playKeySound(const std::string&) {}
 };
 
 }  // namespace vantor

@@ -436,4 +436,11 @@ bool SimDesktop::releaseTrayMenu(const DiagFn& diag) {
     return true;
 }
 
+std::int64_t SimDesktop::relaunchApp() {
+    constexpr std::int64_t kFileNotFound = 2;
+    if (!hostPresent_) return kFileNotFound;
+    ++relaunches_;
+    return 0;
+}
+
 }  // namespace vantor

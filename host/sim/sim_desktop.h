@@ -98,6 +98,14 @@ public:
     const std::vector<InputKey>& injected() const { return injected_; }
     const std::vector<SimEdit>& edits() const { return edits_; }
     std::optional<std::u16string> clipboard() const { return clipboard_; }
+    const std::vector<std::u16string>& hudTexts() const { return hudTexts_; }
+    const std::vector<std::string>& playedSounds() const { return playedSounds_; }
+    int relaunches() const { return relaunches_; }
+    // Whether the UI-access executable and the host program exist next to the running one.
+    void setProgramFiles(bool uiAccessPresent, bool hostPresent) {
+        admin_.available = uiAccessPresent;
+        hostPresent_ = hostPresent;
+    }
 
     // HostBackend.
     bool asyncKeyDown(int vk) const override;
@@ -121,6 +129,14 @@ public:
     bool restoreForegroundWindow(const DiagFn& diag) override;
     bool prepareTrayMenu(const DiagFn& diag) override;
     bool releaseTrayMenu(const DiagFn& diag) override;
+    AdminWindowsState adminWindowsStatus() override { return admin_; }
+    void setAdminWindows(bool enabled) override {
+        admin_.enabled = enabled;
+        admin_.error = 0;
+    }
+    std::int64_t relaunchApp() override;
+    void showHud(const std::u16string& text) override { hudTexts_.push_back(text); }
+    void playKeySound(const std::string& name) override { playedSounds_.push_back(name); }
 
 private:
     void deliver(const RawKeyEvent& event);
@@ -154,6 +170,11 @@ private:
     OneShotTimer jobTimer_;
     std::vector<InputKey> injected_;
     std::vector<SimEdit> edits_;
+    std::vector<std::u16string> hudTexts_;
+    std::vector<std::string> playedSounds_;
+    AdminWindowsState admin_;
+    bool hostPresent_ = true;
+    int relaunches_ = 0;
 };
 
 }  // namespace vantor

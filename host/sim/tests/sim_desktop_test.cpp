@@ -521,3 +521,39 @@ TEST(SimDesktopCapture, StopListeningReplaysCapturedKeysWithoutReportingThem) {
 
 }  // namespace
 }  // namespace vantor::testing
+
+namespace vantor::testing {
+namespace {
+
+TEST(SimDesktopMethods, AdministratorWindowMode) {
+    SimHarness sim;
+    sim.desktop.setProgramFiles(false, true);
+    const Value initial = sim.callNow("adminWindowsStatus");
+    EXPECT_EQ(initial, Value(Value::Map{{"available", Value(false)},
+                                        {"active", Value(false)},
+                                        {"enabled", Value(false)},
+                                        {"error", Value(std::int64_t{0})}}));
+    EXPECT_TRUE(sim.callNow("setAdminWindows", args({{"enabled", true}})).isNull());
+    EXPECT_TRUE(sim.callNow("adminWindowsStatus").boolEntry("enabled"));
+    EXPECT_EQ(sim.callNow("relaunchApp"), Value(std::int64_t{0}));
+    EXPECT_EQ(sim.desktop.relaunches(), 1);
+    sim.desktop.setProgramFiles(false, false);
+    EXPECT_EQ(sim.callNow("relaunchApp"), Value(std::int64_t{2})) << "the host program's file is missing";
+    EXPECT_EQ(sim.desktop.relaunches(), 1);
+}
+
+TEST(SimDesktopMethods, HudTextsAndKnownSoundsReachTheDesktop) {
+    SimHarness sim;
+    sim.callNow("showHud", args({{"text", "EN → RU"}}));
+    sim.callNow("playKeySound", args({{"name", "click"}}));  // no samples yet: silent
+    sim.callNow(
+        "setKeySounds",
+        args({{"enabled", true}, {"samples", Value(Value::Map{{"click", Value(Value::Bytes{1, 2, 3})}})}}));
+    sim.callNow("playKeySound", args({{"name", "click"}}));
+    sim.callNow("playKeySound", args({{"name", "unknown"}}));
+    EXPECT_EQ(sim.desktop.hudTexts(), std::vector<std::u16string>{u"EN → RU"});
+    EXPECT_EQ(sim.desktop.playedSounds(), std::vector<std::string>{"click"});
+}
+
+}  // namespace
+}  // namespace vantor::testing

@@ -326,6 +326,7 @@ TEST_F(AutomationTest, SystemLayoutsBecomeLayoutRecordsAndANonMapIsAnError) {
 }
 
 TEST(AutomationEndToEnd, RetypesAWordOnTheSimulatedDesktop) {
+    runtime::DebugPrintCapture capture;
     testing::SimHarness sim;
     Automation::attach(&sim.link.app());
     sim.desktop.typeKeys(u"ghbdtn ", 80);
@@ -347,6 +348,10 @@ TEST(AutomationEndToEnd, RetypesAWordOnTheSimulatedDesktop) {
                                         {SimEdit::Kind::typeText, u"привет ", 0}};
     EXPECT_EQ(sim.desktop.edits(), edits);
     EXPECT_EQ(sim.desktop.fieldText(), u"привет мир");
+    for (const std::string& line : capture.lines()) {
+        for (const char* typed : {"ghbdtn", "привет", "vbh", "мир"})
+            EXPECT_EQ(line.find(typed), std::string::npos) << "typed text in a debug line";
+    }
     Automation::attach(nullptr);
 }
 
