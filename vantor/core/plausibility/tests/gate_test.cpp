@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "keyboard_layout_kit/keyboard_layout_converter.h"
 #include "runtime/utf.h"
 #include "vantor/core/judgement/rule.h"
 #include "vantor/core/plausibility/word_plausibility.h"
@@ -72,6 +73,45 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"conversion with one local defect", "щщщщщщщщщ", "ru", C, "abdqxinal", "en", L,
                  Rule::targetOneDefect},
         GateCase{"nothing makes sense", "xqzvbnkw", "en", L, "чйямитлц", "ru", C, Rule::targetImplausible}));
+
+// Words keyed on one layout and converted to the other by the real converter.
+TEST(GateTest, ConversionsOfTheDefaultLayouts) {
+    const KeyboardLayoutConverter converter = KeyboardLayoutConverter::defaultSet();
+    const LayoutRef en = converter.findById("en");
+    const LayoutRef ru = converter.findById("ru");
+    ASSERT_TRUE(en && ru);
+    struct Case {
+        const char* typed;
+        bool onEnglish;  // typed on en and converted to ru, or the reverse
+        Rule expected;
+    };
+    const Case cases[] = {
+        {"ghbdtn", true, Rule::targetKnown},       // привет
+        {"Ghbdtn", true, Rule::targetKnown},       // Привет
+        {"Ghbdtn,", true, Rule::targetNearKnown},  // the comma key is б: приветб
+        {"rjvgm.nth", true, Rule::targetKnown},    // компьютер: the dot key is ю
+        {"hello", true, Rule::sourceKnown},
+        {"ntcnbhjdfybt", true, Rule::targetKnown},    // тестирование
+        {"руддщ", false, Rule::targetKnown},          // hello
+        {"руддщцщкдв", false, Rule::targetCompound},  // helloworld
+        {"шыМфдшв", false, Rule::targetCamelCase},    // isValid
+        {"ьз3здфнук", false, Rule::targetDigitName},  // mp3player
+        {"рудддщ", false, Rule::targetNearKnown},     // helllo
+        {"ифтфтфы", false, Rule::targetKnown},        // bananas
+        {"привет", false, Rule::sourceKnown},
+        {"штвучюреьд", false, Rule::targetDottedName},   // index.html: ю is the dot key
+        {"штвуч.реьд", false, Rule::targetImplausible},  // the dot typed as such stays a dot
+    };
+    for (const Case& c : cases) {
+        const LayoutRef& from = c.onEnglish ? en : ru;
+        const LayoutRef& to = c.onEnglish ? ru : en;
+        const std::u16string source = u16(c.typed);
+        const std::u16string target = converter.convert(source, *from, *to);
+        EXPECT_EQ(WordPlausibility::gate(target, from->lang, from->script, source, to->lang, to->script),
+                  c.expected)
+            << c.typed << " -> " << runtime::utf16ToUtf8(target);
+    }
+}
 
 TEST(GateTest, PersonalLexiconCompletesADottedName) {
     const std::u16string source = u16("щщщщщщщщщюреьд");
