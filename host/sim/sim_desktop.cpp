@@ -146,8 +146,9 @@ void SimDesktop::foreignKey(int vk) {
     }
 }
 
-void SimDesktop::click() {
+void SimDesktop::click(std::optional<std::size_t> caret) {
     if (hook_ && hook_->installed()) hook_->onMouseButtonDown(false);
+    if (caret) field().moveCaret(*caret);
     loop_.runUntilIdle();
 }
 

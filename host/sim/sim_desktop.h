@@ -86,7 +86,8 @@ public:
     void pressKey(int vk, std::int64_t msAfter = 0);
     void keyDown(int vk);
     void keyUp(int vk);
-    void click();
+    // A mouse click; with a position it also puts the caret there, as a click into the text does.
+    void click(std::optional<std::size_t> caret = std::nullopt);
     // A key that another program injects (no marker of the host's).
     void foreignKey(int vk);
     // The system forgets that a key is down without the hook seeing its release.

@@ -77,7 +77,12 @@ TEST(SimDesktopTyping, ControlChordsGiveNoCharactersAndRepeatsAreMarked) {
 
 TEST(SimDesktopEvents, ClickFocusAndAppChangesAreReported) {
     SimHarness sim;
+    sim.desktop.typeKeys(u"one two");
     sim.takeTypes();
+    sim.desktop.click(3);
+    sim.desktop.typeKeys(u"!");
+    EXPECT_EQ(sim.desktop.fieldText(), u"one! two") << "the click put the caret into the text";
+    sim.events.clear();
     sim.desktop.click();
     const std::size_t other = sim.desktop.openWindow(SimWindow::of(u"Code.exe", u"Chrome_WidgetWin_1"));
     sim.desktop.focusWindow(0);
