@@ -1,5 +1,6 @@
 #include "keyboard_layout_kit/builtin_layouts.h"
 
+#include <algorithm>
 #include <string_view>
 
 // The layout tables are data: each row is the character of keys 0..46, one UTF-16 unit per key.
@@ -98,6 +99,14 @@ LayoutRef BuiltinLayouts::byId(std::string_view id) {
     for (const LayoutRef& layout : all())
         if (layout->id == id) return layout;
     return nullptr;
+}
+
+std::vector<LayoutRef> BuiltinLayouts::forLanguages(const std::vector<std::string>& languages) {
+    std::vector<LayoutRef> layouts;
+    for (const LayoutRef& layout : all())
+        if (std::find(languages.begin(), languages.end(), layout->lang) != languages.end())
+            layouts.push_back(layout);
+    return layouts;
 }
 
 std::vector<LayoutRef> BuiltinLayouts::defaultSet() {

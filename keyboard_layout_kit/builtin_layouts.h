@@ -2,6 +2,7 @@
 // The built-in catalogue of 17 keyboard layouts, used when the system reports no usable set
 // and as the source of the Korean table.
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -20,6 +21,10 @@ public:
 
     // en, ru-mac, ru: the set used when start-up could not build a converter.
     static std::vector<LayoutRef> defaultSet();
+
+    // The catalogue layouts whose language is one of `languages`, in catalogue order: the
+    // fallback when the system reports no usable set but names its input languages.
+    static std::vector<LayoutRef> forLanguages(const std::vector<std::string>& languages);
 };
 
 }  // namespace vantor

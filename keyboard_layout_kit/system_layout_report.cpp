@@ -39,6 +39,19 @@ std::optional<SystemLayoutReport::Language> SystemLayoutReport::languageOf(std::
     return std::nullopt;
 }
 
+std::string SystemLayoutReport::traceLine(const KeyboardLayout& layout) {
+    // A key without a character is shown as \0 so that no NUL byte reaches the journal.
+    std::string chars;
+    for (const runtime::CodePoint cp : runtime::CodePoints(layout.chars)) {
+        if (cp.value == kNoChar)
+            chars += "\\0";
+        else
+            chars += runtime::utf16ToUtf8(std::u16string_view(layout.chars).substr(cp.offset, cp.length));
+    }
+    return "[main] system layout " + layout.id + " (" + std::string(scriptName(layout.script)) + "): \"" +
+           chars + "\"";
+}
+
 std::vector<SystemLayoutEntry> SystemLayoutReport::entriesOf(const runtime::Value& answer) {
     std::vector<SystemLayoutEntry> entries;
     const runtime::Value::List* list = answer.asList();

@@ -36,6 +36,10 @@ public:
         return toLayouts(entriesOf(answer));
     }
 
+    // The start-up trace of one reported layout: [main] system layout win-0419 (cyrillic): "..."
+    // The key tables are layout data, not typed text.
+    static std::string traceLine(const KeyboardLayout& layout);
+
     struct Language {
         Script script;
         const char* lang;

@@ -5,6 +5,7 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "runtime/utf.h"
 
@@ -137,6 +138,32 @@ TEST(BuiltinLayouts, EmptyKeysAndEscapedCharacters) {
         const std::u16string& layer = k.shifted ? layout->shiftChars : layout->chars;
         EXPECT_EQ(layer.at(k.position), k.expected) << k.id << " " << k.position;
     }
+}
+
+}  // namespace
+}  // namespace vantor
+
+namespace vantor {
+namespace {
+
+std::vector<std::string> idsOf(const std::vector<LayoutRef>& layouts) {
+    std::vector<std::string> ids;
+    for (const LayoutRef& layout : layouts) ids.push_back(layout->id);
+    return ids;
+}
+
+TEST(BuiltinLayouts, ForLanguagesKeepsCatalogueOrder) {
+    const struct {
+        std::vector<std::string> languages;
+        std::vector<std::string> ids;
+    } cases[] = {
+        {{"ru", "en"}, {"en", "ru-mac", "ru"}},
+        {{"he", "ko"}, {"he-mac", "he-mac-pc", "ko-mac"}},
+        {{"ar", "fa"}, {"ar-mac", "ar-mac-pc", "fa-mac"}},
+        {{"de"}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(idsOf(BuiltinLayouts::forLanguages(c.languages)), c.ids);
 }
 
 }  // namespace

@@ -124,3 +124,18 @@ TEST(SystemLayoutReport, AnswersThatAreNoListGiveNothing) {
 
 }  // namespace
 }  // namespace vantor
+
+namespace vantor {
+namespace {
+
+TEST(SystemLayoutReport, TraceLine) {
+    const auto layouts = SystemLayoutReport::toLayouts({{0x0419, std::u16string(u"йц\0у", 4), u"ЙЦ!У"}});
+    ASSERT_EQ(layouts.size(), 1u);
+    EXPECT_EQ(SystemLayoutReport::traceLine(*layouts[0]),
+              "[main] system layout win-0419 (cyrillic): \"йц\\0у\"");
+    EXPECT_EQ(SystemLayoutReport::traceLine(*BuiltinLayouts::byId("en")),
+              "[main] system layout en (latin): \"`1234567890-=qwertyuiop[]\\asdfghjkl;'zxcvbnm,./\"");
+}
+
+}  // namespace
+}  // namespace vantor
