@@ -2,7 +2,7 @@
 // spawn: starts a task without awaiting it. The task runs at once up to its first suspension
 // and then on the loop; an exception it lets out is printed ("[Task] ..."), never lost and
 // never thrown at the caller. A task still suspended when the loop is destroyed is destroyed
-// with it.
+// with it. Call it on the loop's thread (from elsewhere, post a call to it).
 
 #include <coroutine>
 #include <exception>

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "runtime/debug_print.h"
@@ -9,6 +10,7 @@
 #include "runtime/manual_loop.h"
 #include "runtime/method_channel.h"
 #include "runtime/spawn.h"
+#include "runtime/thread_loop.h"
 
 namespace runtime {
 namespace {
@@ -214,6 +216,43 @@ TEST(ChannelTwoLoops, HandlersRunOnTheReceiversLoopAndRepliesOnTheSenders) {
     EXPECT_EQ(out.value, Value(1));
 }
 
+// Host and app each on their own thread: calls and replies cross between the two loops only
+// through post, and every answer comes back in order.
+TEST(ChannelAcrossThreads, CallsAndEventsCrossBetweenTwoRealLoops) {
+    ThreadLoop hostLoop, appLoop;
+    LocalMessengerLink link(hostLoop, appLoop);
+    MethodChannel(link.host(), "c").setMethodCallHandler([](MethodCall call) -> Task<Value> {
+        co_return Value(call.arguments.int32Entry("n") * 2);
+    });
+    EventChannel(link.host(), "e")
+        .setStreamHandler({[](const Value&, EventSink sink) {
+                               for (int i = 0; i < 5; ++i) sink.success(Value(i));
+                           },
+                           {}});
+    std::thread hostThread([&] { hostLoop.run(); });
+
+    std::vector<int> answers;
+    std::vector<int> events;
+    auto subscription = EventChannel(link.app(), "e")
+                            .listen({[&](const Value& v) { events.push_back(*v.asInt32()); }, {}, {}});
+    spawn(appLoop, [](MethodChannel channel, std::vector<int>* out, ThreadLoop* loop) -> Task<void> {
+        for (int n = 0; n < 50; ++n) {
+            Value args(Value::Map{{"n", n}});
+            Value answer = co_await channel.invoke("double", std::move(args));
+            out->push_back(*answer.asInt32());
+        }
+        loop->quit();
+    }(MethodChannel(link.app(), "c"), &answers, &appLoop));
+    appLoop.run();
+    hostLoop.quit();
+    hostThread.join();
+
+    ASSERT_EQ(answers.size(), 50u);
+    for (int n = 0; n < 50; ++n) EXPECT_EQ(answers[n], 2 * n);
+    EXPECT_EQ(events, (std::vector<int>{0, 1, 2, 3, 4}));
+    subscription.reset();  // its cancel is dropped: the host loop no longer runs
+}
+
 // ---- event streams ----
 
 struct Received {
@@ -269,6 +308,16 @@ TEST_F(EventChannelTest, ListenDeliversEventsErrorsAndEndInOrder) {
     loop.runUntilIdle();
     EXPECT_EQ(got.items, (std::vector<std::string>{"event a", "error hook: lost", "event map[1]", "done"}));
     EXPECT_FALSE(subscription->active());
+}
+
+TEST_F(EventChannelTest, AnEventSentInsideOnListenIsNotLost) {
+    // The taskbar theme is sent the moment the app listens, before the listen is answered.
+    host.setStreamHandler({[](const Value&, EventSink s) { s.success(Value(true)); }, {}});
+    Received got;
+    auto subscription = app.listen(got.callbacks());
+    loop.runUntilIdle();
+    EXPECT_EQ(got.items, (std::vector<std::string>{"event bool"}));
+    EXPECT_TRUE(subscription->active());
 }
 
 TEST_F(EventChannelTest, CancelStopsDeliveryAtOnceAndCompletesWhenTheHostHasCancelled) {
