@@ -9,6 +9,7 @@
 #include "runtime/utf.h"
 #include "vantor/core/plausibility/embedded_words.h"
 #include "vantor/core/plausibility/word_plausibility.h"
+#include "vantor/core/plausibility/word_text.h"
 
 namespace vantor {
 namespace {
@@ -37,6 +38,20 @@ TEST(LanguageTablesTest, EveryLanguageLoadsItsEmbeddedData) {
             for (runtime::CodePoint cp : runtime::CodePoints(word))
                 ASSERT_TRUE(tables->isLetter(cp.value) || cp.value == u'-' || cp.value == u'\'') << w;
         }
+    }
+}
+
+// Without technical additions, a language's trigram set is made from its own words, so each of
+// them passes the trigram test.
+TEST(LanguageTablesTest, EveryWordOfAListWithoutAdditionsIsPlausible) {
+    for (std::string_view code : WordPlausibility::allLanguages()) {
+        if (code == "en" || code == "ru") continue;
+        SCOPED_TRACE(std::string(code));
+        const LanguageTables* tables = LanguageTables::of(code);
+        ASSERT_NE(tables, nullptr);
+        for (std::size_t w = 0; w < tables->wordCount(); ++w)
+            for (std::u16string_view part : word_text::splitAtJoiners(tables->word(w)))
+                ASSERT_TRUE(part.empty() || word_text::trigramsKnown(*tables, part, true)) << w;
     }
 }
 
