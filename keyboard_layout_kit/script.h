@@ -29,12 +29,14 @@ constexpr std::optional<Script> scriptOfRune(char32_t cp) {
     return std::nullopt;
 }
 
-constexpr bool isLetter(char32_t cp) { return scriptOfRune(cp).has_value(); }
+constexpr bool isLetter(char32_t cp) {
+    return scriptOfRune(cp).has_value();
+}
 
 // "latin", "cyrillic", ...: the names used in layout records and log summaries.
 constexpr std::string_view scriptName(Script script) {
-    constexpr std::string_view names[kScriptCount] = {"latin", "cyrillic", "hebrew",   "greek", "thai",
-                                                       "armenian", "georgian", "arabic", "hangul"};
+    constexpr std::string_view names[kScriptCount] = {"latin",    "cyrillic", "hebrew", "greek", "thai",
+                                                      "armenian", "georgian", "arabic", "hangul"};
     return names[static_cast<int>(script)];
 }
 

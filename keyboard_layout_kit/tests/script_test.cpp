@@ -9,10 +9,10 @@ TEST(ScriptOfRune, LettersOfEveryScript) {
     const struct {
         char32_t cp;
         Script script;
-    } letters[] = {{U'A', Script::latin},    {U'я', Script::cyrillic}, {U'ש', Script::hebrew},
-                   {U'ω', Script::greek},    {U'ก', Script::thai},     {U'ա', Script::armenian},
-                   {U'ა', Script::georgian}, {U'ب', Script::arabic},   {U'한', Script::hangul},
-                   {U'ә', Script::cyrillic}, {U'ї', Script::cyrillic}, {0x052F, Script::cyrillic},
+    } letters[] = {{U'A', Script::latin},    {U'я', Script::cyrillic},  {U'ש', Script::hebrew},
+                   {U'ω', Script::greek},    {U'ก', Script::thai},      {U'ա', Script::armenian},
+                   {U'ა', Script::georgian}, {U'ب', Script::arabic},    {U'한', Script::hangul},
+                   {U'ә', Script::cyrillic}, {U'ї', Script::cyrillic},  {0x052F, Script::cyrillic},
                    {U'ㄱ', Script::hangul},  {0x1C90, Script::georgian}};
     for (auto [cp, script] : letters) {
         ASSERT_TRUE(scriptOfRune(cp)) << std::hex << static_cast<uint32_t>(cp);
