@@ -55,7 +55,7 @@ AppSettings::AppSettings() {
 }
 
 void AppSettings::load(const std::filesystem::path& file) {
-    _store = std::make_unique<PrefsStore>(file);
+    _store = PrefsStore::shared(file);
     PrefsStore& store = *_store;
 
     _loadHotkeys();

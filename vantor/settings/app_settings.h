@@ -43,9 +43,12 @@ public:
     AppSettings(const AppSettings&) = delete;
     AppSettings& operator=(const AppSettings&) = delete;
 
-    // Opens the store on `file`, fills every field, then repairs duplicate hotkeys.
+    // Opens the store of `file` (shared), fills every field, then repairs duplicate hotkeys.
     void load(const std::filesystem::path& file = PrefsStore::defaultFilePath());
     bool isLoaded() const { return _store != nullptr; }
+    // The store load() opened (the same one PrefsStore::shared() gives for its file); null
+    // before load().
+    std::shared_ptr<PrefsStore> prefsStore() const { return _store; }
 
     // -- hotkeys: layout switch, upper, lower, transliteration, add replacement --
     const HotkeyObservable& layoutSwitchHotkey() const { return _hotkeys[0]; }
@@ -188,7 +191,7 @@ private:
     Observable<std::int64_t> _notifiedUpdateBuild{0};
     Observable<std::optional<std::string>> _localeCode;
     Observable<std::string> _themeModeKey{"system"};
-    std::unique_ptr<PrefsStore> _store;
+    std::shared_ptr<PrefsStore> _store;
 };
 
 }  // namespace vantor

@@ -1,5 +1,6 @@
 #include "vantor/settings/store/prefs_store.h"
 
+#include <map>
 #include <system_error>
 #include <utility>
 
@@ -17,6 +18,20 @@ std::string prefixed(std::string_view key) {
 }
 
 }  // namespace
+
+std::shared_ptr<PrefsStore> PrefsStore::shared(const std::filesystem::path& file) {
+    static std::mutex mutex;
+    static std::map<std::filesystem::path, std::weak_ptr<PrefsStore>> open;
+    std::error_code error;
+    std::filesystem::path key = std::filesystem::absolute(file, error);
+    key = error ? file.lexically_normal() : key.lexically_normal();
+    std::lock_guard lock(mutex);
+    std::erase_if(open, [](const auto& entry) { return entry.second.expired(); });
+    if (auto store = open[key].lock()) return store;
+    auto store = std::make_shared<PrefsStore>(file);
+    open[key] = store;
+    return store;
+}
 
 std::filesystem::path PrefsStore::defaultFilePath() {
     std::filesystem::path folder = defaultFolder();

@@ -31,6 +31,11 @@ public:
     // defaultFolder() / kFileName, or empty.
     static std::filesystem::path defaultFilePath();
 
+    // The one store of `file` in this process, opened on first use and shared while anyone
+    // holds it. The program's own file must be opened this way (settings, journal, updater):
+    // two stores on one file would each write only their own memory and undo each other.
+    static std::shared_ptr<PrefsStore> shared(const std::filesystem::path& file);
+
     // Reads `file`. A missing file, or one that is not a JSON object, gives an empty store
     // (the file guard has already moved a damaged file aside). Never throws for bad content.
     explicit PrefsStore(std::filesystem::path file);

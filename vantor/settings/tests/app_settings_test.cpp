@@ -263,5 +263,20 @@ TEST_F(AppSettingsTest, CountersStopAtTheTopOfTheRange) {
     EXPECT_EQ(readPrefs(file())["typo_hint_count"], INT64_MAX);
 }
 
+TEST_F(AppSettingsTest, OtherWritersOfTheFileShareTheSettingsStore) {
+    writePrefs(file(), {{"app_log_kit.enabled", true}});
+    AppSettings settings;
+    settings.load(file());
+    const std::shared_ptr<PrefsStore> journalPrefs = PrefsStore::shared(file());
+    EXPECT_EQ(journalPrefs, settings.prefsStore());
+    // Writers on both sides keep each other's keys.
+    journalPrefs->setBool("app_log_kit.enabled", false);
+    settings.setFixTypos(false);
+    journalPrefs->setString("app_log_kit.filter", "{}");
+    EXPECT_EQ(
+        readPrefs(file()),
+        nlohmann::json({{"app_log_kit.enabled", false}, {"fix_typos", false}, {"app_log_kit.filter", "{}"}}));
+}
+
 }  // namespace
 }  // namespace vantor

@@ -45,6 +45,26 @@ TEST(PrefsStore, ValuesSurviveReopeningUnderPrefixedNames) {
     EXPECT_EQ(reopened.keys(), (std::vector<std::string>{"count", "flag", "name", "words"}));
 }
 
+TEST(PrefsStore, SharedGivesOneStorePerFileWhileItIsHeld) {
+    TempFolder folder;
+    const auto file = folder / "prefs.json";
+    auto first = PrefsStore::shared(file);
+    EXPECT_EQ(PrefsStore::shared(folder.path() / "." / "prefs.json"), first);
+    EXPECT_NE(PrefsStore::shared(folder / "other.json"), first);
+    first->setInt("n", 1);
+    std::weak_ptr<PrefsStore> weak = first;
+    first.reset();
+    EXPECT_TRUE(weak.expired());
+    // Reopened from the file once nobody holds it.
+    EXPECT_EQ(PrefsStore::shared(file)->getInt("n"), 1);
+}
+
+TEST(PrefsStore, ByteOrderMarkIsAccepted) {
+    TempFolder folder;
+    writeBytes(folder / "prefs.json", "\xEF\xBB\xBF{\"vantor.flag\":true}");
+    EXPECT_EQ(PrefsStore(folder / "prefs.json").getBool("flag"), true);
+}
+
 TEST(PrefsStore, WrongJsonTypesReadAsAbsent) {
     TempFolder folder;
     const auto file = folder / "prefs.json";
