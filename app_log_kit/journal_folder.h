@@ -23,6 +23,11 @@ public:
     static constexpr std::string_view kJournalName = "vantor.log";
     static constexpr std::string_view kJournalStem = "vantor";
 
+    // The platform's application-data folder of the program plus "logs":
+    // $XDG_DATA_HOME/vantor/logs (else ~/.local/share/vantor/logs) on Linux,
+    // %APPDATA%\Vantor\logs on Windows. Nothing when the environment names no home.
+    static std::optional<std::filesystem::path> defaultFolder();
+
     // Without the marker: deletes every plain file whose name begins with "vantor" (rotated
     // journals and the host's capture logs included), then creates the empty marker. With the
     // marker: nothing. The folder is created when missing.

@@ -5,7 +5,7 @@
 #include "runtime/manual_loop.h"
 #include "runtime/method_channel.h"
 #include "runtime/spawn.h"
-#include "tessel/plugin_registrar.h"
+#include "tessel/plugin_registry.h"
 #include "tessel/tessel.h"
 
 extern "C" void TesselCApiRegisterWithRegistrar(VantorPluginRegistrar* registrar);
@@ -101,7 +101,7 @@ TEST_F(TesselChannelTest, UnknownMethodsAreNotImplemented) {
 
 TEST_F(TesselChannelTest, RegistersThroughTheLibraryExportAndGoesWithTheRegistry) {
     {
-        PluginRegistry registry(&link.host());
+        PluginRegistry registry(link.host());
         TesselCApiRegisterWithRegistrar(registry.registrar());
         EXPECT_EQ(registry.pluginCount(), 1u);
         auto out = call("check", Value(Value::Map{{"text", "helo"}, {"language", "en"}}));
@@ -114,8 +114,12 @@ TEST(TesselRegistration, RefusesAnIncompleteRegistrar) {
     TesselCApiRegisterWithRegistrar(nullptr);
     VantorPluginRegistrar empty{};
     TesselCApiRegisterWithRegistrar(&empty);  // no messenger, no adopt function: nothing happens
-    PluginRegistry registry(nullptr);
-    TesselCApiRegisterWithRegistrar(registry.registrar());
+    runtime::ManualLoop loop;
+    runtime::LocalMessengerLink link(loop);
+    PluginRegistry registry(link.host());
+    VantorPluginRegistrar withoutMessenger = *registry.registrar();
+    withoutMessenger.messenger = nullptr;
+    TesselCApiRegisterWithRegistrar(&withoutMessenger);
     EXPECT_EQ(registry.pluginCount(), 0u);
 }
 
