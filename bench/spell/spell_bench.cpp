@@ -54,6 +54,20 @@ void BM_SpellQueryRussianWarm(benchmark::State& state) {
 }
 BENCHMARK(BM_SpellQueryRussianWarm)->Unit(benchmark::kMillisecond);
 
+// A correctly spelt word: the check alone, no suggestions asked.
+void BM_SpellQueryRussianCorrectWarm(benchmark::State& state) {
+    runtime::ManualLoop loop;
+    runtime::LocalMessengerLink link(loop);
+    vantor::Tessel tessel(link.host());
+    queryOnce(loop, link, u"привте");  // loads the dictionaries
+    for (auto _ : state) {
+        Answer answer = queryOnce(loop, link, u"привет");
+        if (!answer || answer->misspelled) state.SkipWithError("the Russian dictionary is not available");
+        benchmark::DoNotOptimize(answer);
+    }
+}
+BENCHMARK(BM_SpellQueryRussianCorrectWarm)->Unit(benchmark::kMillisecond);
+
 // The part of a cold query that the process pays once: loading the Russian dictionary.
 void BM_LoadRussianDictionary(benchmark::State& state) {
     for (auto _ : state) {
