@@ -111,9 +111,13 @@ bool NuspellSpellCheckerFactory::isSupported(std::u16string_view tag) {
 std::shared_ptr<SpellChecker> NuspellSpellCheckerFactory::createSpellChecker(std::u16string_view tag) {
     auto aff = _affPath(tag);
     if (aff.empty()) return nullptr;
+    // Tags naming the same dictionary ("ru", "ru-RU") share one checker.
+    if (auto found = _checkers.find(aff); found != _checkers.end()) return found->second;
     DictionaryPtr dictionary = loadDictionaryOnce(aff);
-    if (!dictionary) return nullptr;
-    return std::make_shared<NuspellSpellChecker>(std::move(dictionary));
+    std::shared_ptr<SpellChecker> checker;
+    if (dictionary) checker = std::make_shared<NuspellSpellChecker>(std::move(dictionary));
+    _checkers.emplace(aff, checker);
+    return checker;
 }
 
 }  // namespace vantor

@@ -2,6 +2,8 @@
 // Spell checking with Nuspell and Hunspell-format dictionaries (the Linux backend).
 
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "tessel/spell_checker.h"
@@ -26,6 +28,7 @@ private:
     std::filesystem::path _affPath(std::u16string_view languageTag) const;
 
     std::vector<std::filesystem::path> _dirs;
+    std::map<std::filesystem::path, std::shared_ptr<SpellChecker>> _checkers;  // by dictionary file
 };
 
 }  // namespace vantor

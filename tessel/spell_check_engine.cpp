@@ -74,6 +74,9 @@ std::vector<MisspeltRange> SpellCheckEngine::check(std::u16string_view text, std
                                     {kEnTag, ScriptFamily::en},
                                     {std::u16string(language), familyOfTag(language)}};
     std::vector<std::u16string> used;
+    // Two tags may share one checker (one dictionary for "ru" and "ru-RU"): it would only
+    // report the same errors again, so it runs once per family.
+    std::vector<std::pair<const SpellChecker*, std::optional<ScriptFamily>>> ran;
     std::map<std::int32_t, std::int32_t> byStart;  // start -> end; the first checker wins
     for (const Candidate& candidate : candidates) {
         if (candidate.tag.empty() || std::find(used.begin(), used.end(), candidate.tag) != used.end())
@@ -81,6 +84,10 @@ std::vector<MisspeltRange> SpellCheckEngine::check(std::u16string_view text, std
         used.push_back(candidate.tag);
         auto checker = _checkerFor(candidate.tag);
         if (!checker) continue;
+        const std::pair<const SpellChecker*, std::optional<ScriptFamily>> run{checker.get(),
+                                                                              candidate.family};
+        if (std::find(ran.begin(), ran.end(), run) != ran.end()) continue;
+        ran.push_back(run);
         std::vector<SpellingError> errors;
         try {
             errors = checker->check(text);
@@ -118,10 +125,12 @@ std::vector<std::u16string> SpellCheckEngine::suggest(std::u16string_view text, 
     addUnique(tags, kEnTag);
 
     std::vector<std::u16string> result;
+    std::vector<const SpellChecker*> ran;  // a checker shared by two tags has nothing new to say
     for (const std::u16string& tag : tags) {
         if (!result.empty()) break;
         auto checker = _checkerFor(tag);
-        if (!checker) continue;
+        if (!checker || std::find(ran.begin(), ran.end(), checker.get()) != ran.end()) continue;
+        ran.push_back(checker.get());
         try {
             auto errors = checker->check(word);
             if (!errors.empty() && errors.front().action == CorrectiveAction::replace)

@@ -146,6 +146,18 @@ TEST_F(SpellCheckEngineTest, CheckersAreCreatedOncePerTag) {
     EXPECT_EQ(factoriesMade, 1);
 }
 
+TEST_F(SpellCheckEngineTest, ACheckerSharedByTwoTagsRunsOnce) {
+    auto ru = add(u"ru-RU");
+    checkers[u"ru"] = ru;  // one dictionary behind both tags
+    ru->errors = {err(0, 3)};
+    auto e = engine();
+    EXPECT_THAT(e.check(u"абв", u"ru"), ElementsAre(MisspeltRange{0, 3}));
+    EXPECT_EQ(ru->checkedTexts.size(), 1u);
+    // Nothing to suggest from it the first time: asking it again under "ru" would not help.
+    EXPECT_THAT(e.suggest(u"абв", 0, 3, u"ru"), IsEmpty());
+    EXPECT_EQ(ru->checkedTexts.size(), 2u);
+}
+
 TEST_F(SpellCheckEngineTest, SuggestTagOrderFollowsTheWordsScript) {
     auto ru = add(u"ru-RU");
     auto en = add(u"en-US");
