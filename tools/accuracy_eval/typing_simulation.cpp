@@ -128,7 +128,11 @@ Score evaluate(const std::vector<std::string>& sentences, const LanguageSetup& s
             bool pickIt =
                 scenario == Scenario::wholeSentence || (scenario == Scenario::someWords && random() % 5 == 0);
             if (!pickIt) continue;
-            std::u16string keys = sameKeys(meant[i], *setup.intended.at(*script), *setup.wrong.at(*script));
+            const KeyboardLayout& from = *setup.intended.at(*script);
+            const KeyboardLayout& to = *setup.wrong.at(*script);
+            // Hangul syllables are typed as their jamo, which only the converter takes apart.
+            std::u16string keys = from.script == Script::hangul ? converter.convert(meant[i], from, to)
+                                                                : sameKeys(meant[i], from, to);
             if (keys == meant[i]) continue;
             typed[i] = std::move(keys);
             wrong[i] = true;
