@@ -13,15 +13,19 @@ TEST(JournalFolder, PurgeDeletesEveryJournalOnceThenLeavesAMarker) {
          {"vantor.log", "vantor.log.1", "vantor_host_capture.txt", "other.log", "Vantor.log"})
         folder.write(name, "old typed text");
     std::filesystem::create_directory(folder.path() / "vantor.d");
-    std::filesystem::create_symlink(folder.path() / "other.log", folder.path() / "vantor.link");
+    std::error_code noLinks;  // creating links may need rights this user lacks (Windows)
+    std::filesystem::create_symlink(folder.path() / "other.log", folder.path() / "vantor.link", noLinks);
 
     auto outcome = JournalFolder::purgeTypedTextEra(folder.path());
     EXPECT_TRUE(outcome.succeeded());
     EXPECT_EQ(outcome.deleted, 3);
     for (const char* gone : {"vantor.log", "vantor.log.1", "vantor_host_capture.txt"})
         EXPECT_FALSE(folder.exists(gone));
-    for (const char* kept : {"other.log", "Vantor.log", "vantor.d", "vantor.link", ".no_typed_text"})
+    for (const char* kept : {"other.log", "Vantor.log", "vantor.d", ".no_typed_text"})
         EXPECT_TRUE(folder.exists(kept)) << kept;
+    if (!noLinks) {
+        EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "vantor.link"));
+    }
     EXPECT_EQ(folder.read(".no_typed_text"), "");
 
     folder.write("vantor.log", "new journal");
