@@ -1,6 +1,8 @@
 #include "runtime/event_channel.h"
 
 #include <atomic>
+#include <map>
+#include <mutex>
 #include <utility>
 
 #include "runtime/debug_print.h"
@@ -106,13 +108,31 @@ struct EventSubscription::State {
     Messenger* messenger;
     std::string channel;
     EventCallbacks callbacks;
-    bool active = true;
+    std::atomic<bool> active{true};
 
-    // Ends the subscription from the stream's side (refusal, end of stream).
+    // Ends the subscription without telling the other side (refused, ended, or replaced).
     void end() { active = false; }
 };
 
 namespace {
+
+// The current listening of each channel of each messenger. A new listening replaces the old
+// one on the other side, so the old one is over here too: its late cancel (say, from its
+// destructor) must not reach the other side and cancel its successor.
+class CurrentListenings {
+public:
+    void replace(const Messenger* messenger, const std::string& channel,
+                 const std::shared_ptr<EventSubscription::State>& next);
+
+private:
+    std::mutex mutex_;
+    std::map<std::pair<const Messenger*, std::string>, std::weak_ptr<EventSubscription::State>> current_;
+};
+
+CurrentListenings& currentListenings() {
+    static CurrentListenings listenings;
+    return listenings;
+}
 
 struct CancelWait {
     bool done = false;
@@ -150,11 +170,10 @@ bool EventSubscription::active() const {
 
 Task<void> EventSubscription::cancel() {
     auto wait = std::make_shared<CancelWait>();
-    if (!state_->active) {
+    if (!state_->active.exchange(false)) {
         wait->done = true;
         return awaitCancel(wait);
     }
-    state_->active = false;
     state_->messenger->send(state_->channel, StandardCodec::encodeMethodCall({"cancel", Value()}),
                             [wait](Bytes) {
                                 // Whatever the answer, the listening is over on this side.
@@ -167,11 +186,21 @@ Task<void> EventSubscription::cancel() {
 EventChannel::EventChannel(Messenger& messenger, std::string name)
     : messenger_(&messenger), name_(std::move(name)) {}
 
+void CurrentListenings::replace(const Messenger* messenger, const std::string& channel,
+                                const std::shared_ptr<EventSubscription::State>& next) {
+    std::lock_guard lock(mutex_);
+    std::erase_if(current_, [](const auto& entry) { return entry.second.expired(); });
+    auto& slot = current_[{messenger, channel}];
+    if (auto previous = slot.lock()) previous->end();
+    slot = next;
+}
+
 std::unique_ptr<EventSubscription> EventChannel::listen(EventCallbacks callbacks, Value arguments) const {
     auto state = std::make_shared<EventSubscription::State>();
     state->messenger = messenger_;
     state->channel = name_;
     state->callbacks = std::move(callbacks);
+    currentListenings().replace(messenger_, name_, state);
     std::weak_ptr<EventSubscription::State> weak = state;
 
     // Registered before "listen" goes out: the first events may arrive before its answer.

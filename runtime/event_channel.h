@@ -7,7 +7,8 @@
 // envelope, an error event an error envelope, and the end of the stream an empty message.
 //
 // The messenger must outlive the channel's sinks and subscriptions. One listening per channel
-// at a time: a second listen replaces the first on the host side.
+// at a time: listening again replaces the previous listening on both sides (the replaced
+// subscription turns inactive and never sends its cancel).
 
 #include <functional>
 #include <memory>

@@ -394,6 +394,26 @@ TEST_F(EventChannelTest, ListeningAgainReplacesTheFirstListening) {
     EXPECT_EQ(second.items, (std::vector<std::string>{"event x"}));
 }
 
+TEST_F(EventChannelTest, AReplacedListeningDoesNotCancelItsSuccessor) {
+    // A stream that drops its subscription after an error and at once listens again: the old
+    // subscription dies only later, and its cancel must not end the new listening.
+    serve();
+    Received first, second;
+    auto old = app.listen(first.callbacks());
+    loop.runUntilIdle();
+    auto next = app.listen(second.callbacks());
+    EXPECT_FALSE(old->active());
+    loop.runUntilIdle();
+    old.reset();
+    loop.runUntilIdle();
+    EXPECT_EQ(hostLog, (std::vector<std::string>{"listen ", "cancel", "listen "}));
+    ASSERT_TRUE(sink->active());
+    sink->success("still here");
+    loop.runUntilIdle();
+    EXPECT_EQ(second.items, (std::vector<std::string>{"event still here"}));
+    EXPECT_TRUE(first.items.empty());
+}
+
 TEST_F(EventChannelTest, DestroyingTheSubscriptionCancelsIt) {
     serve();
     Received got;
