@@ -155,6 +155,7 @@ bool PrefsStore::_persist() {
         // Text that is not valid UTF-8 is written with U+FFFD rather than failing the write.
         bytes = _values.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
     }
+    if (_file.empty()) return false;  // no home folder known: the settings live in memory only
     std::error_code error;
     if (_file.has_parent_path()) std::filesystem::create_directories(_file.parent_path(), error);
     if (!replaceFileAtomically(_file, bytes)) {

@@ -188,6 +188,17 @@ TEST(PrefsStore, FailedWriteKeepsMemoryAndReportsFailure) {
     EXPECT_FALSE(store.contains("count"));
 }
 
+TEST(PrefsStore, WithoutAFilePathEverythingStaysInMemory) {
+    TempFolder folder;
+    const auto cwd = std::filesystem::current_path();
+    std::filesystem::current_path(folder.path());  // a stray relative write would land here
+    PrefsStore store{std::filesystem::path()};
+    EXPECT_FALSE(store.setString("s", "x"));
+    EXPECT_EQ(store.getString("s"), "x");
+    std::filesystem::current_path(cwd);
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+}
+
 TEST(PrefsStore, ConcurrentWritersLeaveTheNewestMemoryOnDisk) {
     TempFolder folder;
     const auto file = folder / "prefs.json";
