@@ -12,7 +12,7 @@ using WP = WordPlausibility;
 
 enum class Strength { known, plausible, nearKnown };
 
-bool piecePasses(std::u16string_view piece, const KeyboardLayout& to, Strength strength) {
+bool pieceHolds(std::u16string_view piece, const KeyboardLayout& to, Strength strength) {
     switch (strength) {
         case Strength::known:
             return WP::isKnownWord(piece, to.script, to.lang);
@@ -24,16 +24,40 @@ bool piecePasses(std::u16string_view piece, const KeyboardLayout& to, Strength s
     return false;
 }
 
-// A strict majority of the non-empty white-space separated pieces pass.
-bool majorityPasses(const KeyboardLayoutConversion& conversion, Strength strength) {
-    std::size_t pieces = 0;
-    std::size_t passed = 0;
-    for (std::u16string_view piece : judgement_text::whitespacePieces(conversion.text)) {
-        ++pieces;
-        if (piecePasses(piece, *conversion.to, strength)) ++passed;
+// A strict majority of the non-empty white-space separated pieces pass. Layouts of one script
+// and language give the same letters, so answers are remembered for the call.
+class MajorityTest {
+public:
+    bool passes(const KeyboardLayoutConversion& conversion, Strength strength) {
+        std::size_t pieces = 0;
+        std::size_t passed = 0;
+        for (std::u16string_view piece : judgement_text::whitespacePieces(conversion.text)) {
+            ++pieces;
+            if (remembered(piece, *conversion.to, strength)) ++passed;
+        }
+        return pieces > 0 && passed * 2 > pieces;
     }
-    return pieces > 0 && passed * 2 > pieces;
-}
+
+private:
+    struct Answer {
+        std::u16string piece;
+        std::string lang;
+        Script script;
+        Strength strength;
+        bool holds;
+    };
+
+    bool remembered(std::u16string_view piece, const KeyboardLayout& to, Strength strength) {
+        for (const Answer& a : answers_)
+            if (a.strength == strength && a.script == to.script && a.lang == to.lang && a.piece == piece)
+                return a.holds;
+        bool holds = pieceHolds(piece, to, strength);
+        answers_.push_back(Answer{std::u16string(piece), to.lang, to.script, strength, holds});
+        return holds;
+    }
+
+    std::vector<Answer> answers_;
+};
 
 std::u16string edgeMapped(const ConversionCandidate& candidate, const KeyboardLayoutConversion& conversion) {
     return WordEnd::mapEdge(candidate.head, *conversion.from, *conversion.to) + conversion.text +
@@ -51,11 +75,12 @@ Rule gateOf(std::u16string_view target, std::u16string_view source,
 std::optional<KeyboardLayoutConversion> AutoConvertPolicy::convertSmart(
     const KeyboardLayoutConverter& converter, std::u16string_view text) {
     std::optional<KeyboardLayoutConversion> results[3];
+    MajorityTest test;
     const Strength strengths[3] = {Strength::known, Strength::plausible, Strength::nearKnown};
     for (int pass = 0; pass < 3; ++pass) {
         bool accepted = false;
         results[pass] = converter.autoConvert(text, [&](const KeyboardLayoutConversion& c) {
-            accepted = majorityPasses(c, strengths[pass]);
+            accepted = test.passes(c, strengths[pass]);
             return accepted;
         });
         // autoConvert stops at the first approved conversion, so the flag describes the result.

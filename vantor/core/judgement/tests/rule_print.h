@@ -7,6 +7,8 @@
 
 namespace vantor {
 
-inline void PrintTo(Rule rule, std::ostream* os) { *os << ruleName(rule); }
+inline void PrintTo(Rule rule, std::ostream* os) {
+    *os << ruleName(rule);
+}
 
 }  // namespace vantor
