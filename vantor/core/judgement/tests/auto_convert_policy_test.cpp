@@ -113,6 +113,16 @@ TEST_F(AutoConvertPolicyTest, CompoundTailAfterASettledHead) {
     EXPECT_EQ(v.text, u"то");
 }
 
+TEST_F(AutoConvertPolicyTest, CompoundHeadBeforeASettledTail) {
+    // The head was typed on the wrong layout, the tail after the hyphen is a word as typed:
+    // only the head converts, and the fixer must not treat the word as converted.
+    Verdict v = judge("ghbdtn-to");
+    EXPECT_EQ(v.rule, Rule::targetKnown);
+    EXPECT_EQ(v.text, u"привет-to");
+    EXPECT_TRUE(v.headOnly);
+    EXPECT_EQ(v.end, WordEnd(WordEndKind::space, u"ghbdtn-to"));
+}
+
 TEST_F(AutoConvertPolicyTest, CompoundByPartsNeedsALongPiece) {
     // Pieces of 2 and 3 letters never convert this way: ja-yt (да-не) stays.
     EXPECT_EQ(policy.compoundByParts(WordEnd(WordEndKind::space, u"lf-yt"), lexicon), std::nullopt);

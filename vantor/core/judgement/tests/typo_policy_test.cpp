@@ -134,7 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCase{"wxyzq", {}, "en", Rule::typoNoSuggestion, nullptr},
         JudgeCase{"привнт", {"привет"}, "ru", Rule::typoFixed, "привет"},     // н is next to е: a slip
         JudgeCase{"превет", {"привет"}, "ru", Rule::typoAmbiguous, nullptr},  // е and и are far apart
-        JudgeCase{"bcat", {"beat", "boat"}, "en", Rule::typoAmbiguous, nullptr}));
+        JudgeCase{"bcat", {"beat", "boat"}, "en", Rule::typoAmbiguous, nullptr},
+        // A known word with far keys (z for t) beside an unknown single edit: no convincing fix.
+        JudgeCase{"bezter", {"better", "bexter"}, "en", Rule::typoAmbiguous, nullptr},
+        // A known word one neighbouring key away (v for c) is a slip and is fixed.
+        JudgeCase{"exvept", {"except"}, "en", Rule::typoFixed, "except"},
+        // Only the last letter differs: the same word form, never a typo to fix.
+        JudgeCase{"excepr", {"except"}, "en", Rule::typoNoSuggestion, nullptr}));
 
 TEST(TypoVerdictTest, TextForm) {
     EXPECT_EQ(runtime::utf16ToUtf8(TypoVerdict{Rule::typoFixed, u"receive", {}}.text()),
