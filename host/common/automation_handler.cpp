@@ -35,7 +35,7 @@ runtime::Task<Value> AutomationHandler::handle(runtime::MethodCall call) {
     const Value& args = call.arguments;
     if (method == "typeText")
         job = InjectionJob{TypeTextJob{runtime::utf8ToUtf16Lossy(args.stringEntry("text"))},
-                           config_.keyDelayMs};
+                           config_.keyDelayMs, config_.unicodeOnly};
     else if (method == "backspace")
         job = InjectionJob{BackspaceJob{args.int32Entry("count")}, config_.keyDelayMs};
     else if (method == "copy")

@@ -27,6 +27,7 @@ struct PasteJob {};
 struct InjectionJob {
     std::variant<TypeTextJob, BackspaceJob, CopyJob, PasteJob> edit;
     int keyDelayMs = 3;
+    bool unicodeOnly = false;  // type every character as a Unicode packet, never by its key
 };
 
 // An installed layout as "listKeyboardLayouts" reports it.

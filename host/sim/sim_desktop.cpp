@@ -268,7 +268,7 @@ void SimDesktop::runJobNow(const InjectionJob& job) {
 void SimDesktop::runJob(const InjectionJob& job) {
     if (const auto* t = std::get_if<TypeTextJob>(&job.edit)) {
         edits_.push_back({SimEdit::Kind::typeText, t->text, 0});
-        typeText(t->text);
+        typeText(t->text, job.unicodeOnly);
     } else if (const auto* b = std::get_if<BackspaceJob>(&job.edit)) {
         edits_.push_back({SimEdit::Kind::backspace, {}, b->count});
         for (int i = 0; i < b->count; ++i)
@@ -309,13 +309,18 @@ std::optional<std::size_t> SimDesktop::layoutForText(std::u16string_view text) c
     return best;
 }
 
-void SimDesktop::typeText(std::u16string_view text) {
+void SimDesktop::typeText(std::u16string_view text, bool unicodeOnly) {
     if (text.empty()) return;
-    const auto layout = layoutForText(text);
-    if (layout) windows_[*foreground_].layout = *layout;
+    const KeyboardLayout* layout = nullptr;
+    if (!unicodeOnly) {
+        if (const auto chosen = layoutForText(text)) {
+            windows_[*foreground_].layout = *chosen;
+            layout = layouts_[*chosen].layout.get();
+        }
+    }
     for (char16_t unit : text) {
-        std::optional<SimKey> key;
-        if (layout) key = SimKeyboard::keyFor(*layouts_[*layout].layout, unit, capsLock_);
+        const std::optional<SimKey> key =
+            layout ? SimKeyboard::keyFor(*layout, unit, capsLock_) : std::nullopt;
         if (key) {
             InputBatch batch;
             if (key->shift) batch.push_back(InputKey{vk::shift, 0x2A, false});

@@ -144,7 +144,7 @@ private:
     void apply(const RawKeyEvent& event);
     void userKey(int vk, int scan, bool up);
     void runJob(const InjectionJob& job);
-    void typeText(std::u16string_view text);
+    void typeText(std::u16string_view text, bool unicodeOnly);
     void pressWithControl(int vk);
     std::optional<std::size_t> layoutForText(std::u16string_view text) const;
     SimWindow* foreground();

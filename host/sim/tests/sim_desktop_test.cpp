@@ -291,6 +291,16 @@ TEST(SimDesktopQueue, TypeTextSwitchesToTheLayoutThatCanTypeIt) {
     }
 }
 
+TEST(SimDesktopQueue, UnicodeOnlyModeTypesPacketsAndKeepsTheLayout) {
+    HostConfig config;
+    config.unicodeOnly = true;
+    SimHarness sim(config);
+    sim.callNow("typeText", args({{"text", "привет"}}));
+    EXPECT_EQ(sim.desktop.fieldText(), u"привет");
+    EXPECT_EQ(sim.desktop.currentLayout().id, "en");
+    for (const InputKey& key : sim.desktop.injected()) EXPECT_TRUE(key.unicode);
+}
+
 TEST(SimDesktopQueue, CapsLockIsRespectedWhenTyping) {
     SimHarness sim;
     sim.desktop.setCapsLock(true);
