@@ -134,6 +134,11 @@ void SimDesktop::typeKeys(std::u16string_view usKeys, std::int64_t msPerKey) {
     }
 }
 
+void SimDesktop::unlockSession() {
+    if (hook_) hook_->onSessionChange();
+    loop_.runUntilIdle();
+}
+
 void SimDesktop::foreignKey(int vk) {
     for (const bool up : {false, true}) {
         RawKeyEvent e;

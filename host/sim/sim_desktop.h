@@ -88,6 +88,8 @@ public:
     void keyUp(int vk);
     // A mouse click; with a position it also puts the caret there, as a click into the text does.
     void click(std::optional<std::size_t> caret = std::nullopt);
+    // The session was unlocked or reconnected: the host checks for modifiers stuck down.
+    void unlockSession();
     // A key that another program injects (no marker of the host's).
     void foreignKey(int vk);
     // The system forgets that a key is down without the hook seeing its release.

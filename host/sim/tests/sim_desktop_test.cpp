@@ -109,6 +109,24 @@ TEST(SimDesktopEvents, StuckModifierIsReleasedBeforeTheKey) {
     EXPECT_EQ(sim.events[2].stringEntry("chars"), "a");
 }
 
+TEST(SimDesktopEvents, SessionUnlockReleasesModifiersTheSystemLost) {
+    SimHarness sim;
+    sim.desktop.keyDown(vk::shiftRight);
+    sim.desktop.keyDown(vk::altLeft);
+    sim.desktop.loseKeyUp(vk::shiftRight);
+    sim.desktop.loseKeyUp(vk::altLeft);
+    sim.events.clear();
+    sim.desktop.unlockSession();
+    ASSERT_EQ(sim.events.size(), 3u);
+    EXPECT_EQ(sim.events[0].int32Entry("keycode"), 161);
+    EXPECT_EQ(sim.events[1].int32Entry("keycode"), 164);
+    EXPECT_FALSE(sim.events[1].boolEntry("alt"));
+    EXPECT_EQ(sim.events[2].stringEntry("message"), "stuck modifier vk=161,164 released (session change)");
+    sim.events.clear();
+    sim.desktop.unlockSession();
+    EXPECT_TRUE(sim.events.empty()) << "nothing stuck any more";
+}
+
 TEST(SimDesktopEvents, ShiftBounceWithin40msIsNotReportedAgain) {
     for (const auto& [gap, reported] : {std::pair{39, false}, std::pair{40, true}}) {
         SimHarness sim;

@@ -325,6 +325,31 @@ TEST_F(AutomationTest, SystemLayoutsBecomeLayoutRecordsAndANonMapIsAnError) {
     EXPECT_EQ(run([] { return renderTask(Automation::systemKeyboardLayouts()); }), "threw");
 }
 
+TEST(AutomationEndToEnd, LayoutsAndForegroundFromTheSimulatedDesktop) {
+    testing::SimHarness sim;
+    Automation::attach(&sim.link.app());
+    sim.desktop.selectLayout("ru");
+    std::vector<LayoutRef> layouts;
+    std::optional<ForegroundWindowInfo> info;
+    auto ask = [&]() -> Task<void> {
+        Task<std::vector<LayoutRef>> system = Automation::systemKeyboardLayouts();
+        layouts = co_await std::move(system);
+        Task<std::optional<ForegroundWindowInfo>> foreground = Automation::foregroundWindowInfo();
+        info = co_await std::move(foreground);
+    };
+    runtime::spawn(sim.loop, ask());
+    sim.loop.runUntilIdle();
+    ASSERT_EQ(layouts.size(), 2u);
+    EXPECT_EQ(layouts[0]->id, "win-0419") << "the foreground window's layout comes first";
+    EXPECT_EQ(layouts[0]->chars, BuiltinLayouts::byId("ru")->chars);
+    EXPECT_EQ(layouts[1]->id, "win-0409");
+    ASSERT_TRUE(info.has_value());
+    EXPECT_EQ(info->id, u"notepad.exe");
+    EXPECT_EQ(info->name, u"notepad");
+    EXPECT_EQ(info->rights, u"il=0x2000 own=0x2000");
+    Automation::attach(nullptr);
+}
+
 TEST(AutomationEndToEnd, RetypesAWordOnTheSimulatedDesktop) {
     runtime::DebugPrintCapture capture;
     testing::SimHarness sim;
