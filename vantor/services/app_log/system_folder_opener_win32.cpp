@@ -1,0 +1,17 @@
+// Showing a folder in Explorer on Windows.
+#define WIN32_LEAN_AND_MEAN
+#include <shellapi.h>
+#include <windows.h>
+
+#include "vantor/services/app_log/folder_opener.h"
+
+namespace vantor {
+
+bool SystemFolderOpener::reveal(const std::filesystem::path& folder) {
+    if (folder.empty()) return false;
+    // The folder is the file to open, never part of a command line.
+    HINSTANCE result = ShellExecuteW(nullptr, L"open", folder.c_str(), nullptr, nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(result) > 32;
+}
+
+}  // namespace vantor
