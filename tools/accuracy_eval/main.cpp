@@ -93,6 +93,11 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
+    std::printf(
+        "s: a every word of a sentence mistyped, b 20%% of words mistyped (seeded), c typed correctly\n"
+        "wrong3+: mistyped words of 3+ letters; recall3+: restored exactly; letters3+: letters restored;\n"
+        "recall: all mistyped words restored; wrongcv: mistyped words changed into something else;\n"
+        "correct: words typed correctly; falsecv: of those, changed\n");
     std::printf("%-16s %c %8s %9s %9s %9s %8s %8s %9s\n", "file", 's', "wrong3+", "recall3+", "letters3+",
                 "recall", "wrongcv", "correct", "falsecv");
     std::map<char, Score> totals;
