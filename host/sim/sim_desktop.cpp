@@ -88,6 +88,27 @@ void SimDesktop::selectLayout(std::string_view id) {
     throw std::invalid_argument("layout not installed");
 }
 
+std::vector<std::uint64_t> SimDesktop::layoutHandles() const {
+    std::vector<std::uint64_t> handles;
+    for (const SimLayout& l : layouts_) handles.push_back(l.handle);
+    return handles;
+}
+
+std::optional<std::int64_t> SimDesktop::foregroundHwnd() const {
+    if (!foreground_) return std::nullopt;
+    return windows_[*foreground_].hwnd;
+}
+
+void SimDesktop::requestInputLanguage(std::int64_t hwnd, std::uint64_t handle) {
+    loop_.post([this, hwnd, handle] {
+        for (SimWindow& w : windows_) {
+            if (w.hwnd != hwnd) continue;
+            for (std::size_t i = 0; i < layouts_.size(); ++i)
+                if (layouts_[i].handle == handle) w.layout = i;
+        }
+    });
+}
+
 // ---- the user -------------------------------------------------------------------------------
 
 void SimDesktop::userKey(int vk, int scan, bool up) {

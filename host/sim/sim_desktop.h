@@ -79,6 +79,12 @@ public:
     // Switches the foreground window's layout, as the user would with the system hotkey.
     void selectLayout(std::string_view id);
     const KeyboardLayout& currentLayout() const;
+    // The system's view of layouts and windows, for switching the input language.
+    std::vector<std::uint64_t> layoutHandles() const;
+    std::optional<std::int64_t> foregroundHwnd() const;
+    // What the window does on an input-language change request: switches to that layout if it
+    // is installed, a moment later (posted on the loop), as a real window does.
+    void requestInputLanguage(std::int64_t hwnd, std::uint64_t handle);
 
     // The user. Each key is pressed down and up; `msPerKey` passes on the loop after each.
     // `usKeys` names keys by what they give on a US keyboard: "ghbdtn " in Russian gives привет.
