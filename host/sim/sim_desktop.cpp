@@ -237,6 +237,7 @@ void SimDesktop::apply(const RawKeyEvent& event) {
     if (!isDown(event.message)) return;
     SimTextField& f = field();
     const bool control = asyncKeyDown(vk::control);
+    const bool shift = asyncKeyDown(vk::shift);
     switch (event.vk) {
         case vk::capsLock:
             capsLock_ = !capsLock_;
@@ -251,16 +252,16 @@ void SimDesktop::apply(const RawKeyEvent& event) {
             f.insert(u"\t");
             return;
         case 0x25:
-            f.moveLeft();
+            shift ? f.extendLeft() : f.moveLeft();
             return;
         case 0x27:
-            f.moveRight();
+            shift ? f.extendRight() : f.moveRight();
             return;
         case 0x24:
-            f.moveCaret(0);
+            shift ? f.extendTo(0) : f.moveCaret(0);
             return;
         case 0x23:
-            f.moveCaret(f.text().size());
+            shift ? f.extendTo(f.text().size()) : f.moveCaret(f.text().size());
             return;
         default:
             break;

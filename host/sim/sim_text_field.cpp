@@ -46,6 +46,18 @@ void SimTextField::moveRight() {
     if (caret_ < text_.size()) moveCaret(caret_ + runtime::codePointAt(text_, caret_).length);
 }
 
+void SimTextField::extendLeft() {
+    if (caret_ > 0) caret_ = runtime::codePointBefore(text_, caret_).offset;
+}
+
+void SimTextField::extendRight() {
+    if (caret_ < text_.size()) caret_ += runtime::codePointAt(text_, caret_).length;
+}
+
+void SimTextField::extendTo(std::size_t position) {
+    caret_ = std::min(position, text_.size());
+}
+
 void SimTextField::setText(std::u16string text) {
     text_ = std::move(text);
     caret_ = anchor_ = text_.size();

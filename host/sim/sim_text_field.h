@@ -29,6 +29,10 @@ public:
     void select(std::size_t start, std::size_t end);
     void moveLeft();
     void moveRight();
+    // Shift with an arrow, Home or End: the caret moves, the other end of the selection stays.
+    void extendLeft();
+    void extendRight();
+    void extendTo(std::size_t position);
     void setText(std::u16string text);
 
 private:

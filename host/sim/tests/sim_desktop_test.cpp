@@ -404,6 +404,19 @@ TEST(SimDesktopMethods, CopyAndPasteGoThroughTheClipboard) {
     EXPECT_EQ(sim.callNow("uiaSelectedText"), Value(""));
 }
 
+TEST(SimDesktopMethods, ShiftArrowsSelectAndCopyReadsTheSelection) {
+    SimHarness sim;
+    sim.desktop.typeKeys(u"hello world");
+    sim.desktop.keyDown(vk::shiftLeft);
+    for (int i = 0; i < 5; ++i) sim.desktop.pressKey(0x25);
+    sim.desktop.keyUp(vk::shiftLeft);
+    EXPECT_EQ(sim.desktop.field().selectedText(), u"world");
+    sim.callNow("copy");
+    EXPECT_EQ(sim.callNow("readClipboardText"), Value("world"));
+    sim.callNow("typeText", args({{"text", "мир"}}));
+    EXPECT_EQ(sim.desktop.fieldText(), u"hello мир") << "typing replaces the selection";
+}
+
 TEST(SimDesktopMethods, CapsLockAnswersTrueAndOnlyTogglesOnChange) {
     for (const auto& [on, enabled] :
          {std::pair{true, false}, std::pair{false, false}, std::pair{false, true}}) {
@@ -591,7 +604,6 @@ TEST(SimDesktopMethods, HudTextsAndKnownSoundsReachTheDesktop) {
 
 }  // namespace
 }  // namespace vantor::testing
-
 
 namespace vantor::testing {
 namespace {
