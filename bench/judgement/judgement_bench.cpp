@@ -55,6 +55,31 @@ BENCHMARK_CAPTURE(judgeWord, correct_en, "hello");
 BENCHMARK_CAPTURE(judgeWord, correct_ru_long, "сельскохозяйственного");
 BENCHMARK_CAPTURE(judgeWord, wrong_layout_ru_long, "ctkmcrj[jpzqcndtyyjuj");
 
+// The user's lists full (200 exceptions, 200 dictionary words): every query walks them.
+void judgeWordFullLists(benchmark::State& state) {
+    Fixture& f = fixture();
+    std::vector<std::u16string> blocked;
+    std::vector<std::u16string> allowed;
+    const std::u16string letters = u"qwertyuiopasdfghjklzxcvbnm";
+    for (int i = 0; i < 200; ++i) {
+        std::u16string latin;
+        std::u16string cyrillic;
+        for (int k = 0, n = i; k < 6; ++k, n = n * 7 + 3) {
+            latin.push_back(letters[static_cast<std::size_t>(n) % letters.size()]);
+            cyrillic.push_back(static_cast<char16_t>(u'а' + n % 32));
+        }
+        blocked.push_back(i % 2 ? latin : cyrillic);
+        allowed.push_back(i % 2 ? cyrillic : latin);
+    }
+    PersonalLexicon lexicon([&] { return blocked; }, [&] { return allowed; }, {}, f.converter);
+    const std::u16string word = u"ghbdtn";
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.policy.judgeWord(WordEnd(WordEndKind::space, word), nullptr, nullptr,
+                                                    lexicon, {Script::cyrillic}, u"слово"));
+}
+
+BENCHMARK(judgeWordFullLists)->Unit(benchmark::kMicrosecond);
+
 // Every key of a word typed eagerly: the prefixes g, gh, ghb, ... judged one after another.
 void eagerCandidatePerKey(benchmark::State& state, const char* word) {
     Fixture& f = fixture();

@@ -59,21 +59,42 @@ std::optional<std::u16string> PersonalLexicon::projectRu(std::u16string_view wor
     return projected;
 }
 
+const std::optional<std::u16string>& PersonalLexicon::projectionOf(const std::u16string& entry) const {
+    auto it = entryProjections_.find(entry);
+    if (it == entryProjections_.end()) it = entryProjections_.emplace(entry, projectRu(entry)).first;
+    return it->second;
+}
+
+const std::optional<std::u16string>& PersonalLexicon::stemOf(const std::u16string& word) const {
+    auto it = stems_.find(word);
+    if (it == stems_.end()) it = stems_.emplace(word, RuStem::stem(word)).first;
+    return it->second;
+}
+
+bool PersonalLexicon::sameLemma(const std::u16string& a, const std::u16string& b) const {
+    return a == b || RuStem::derives(a, stemOf(b)) || RuStem::derives(b, stemOf(a));
+}
+
 bool PersonalLexicon::has(const std::vector<std::u16string>& list, std::u16string_view word) const {
     if (list.empty()) return false;
     std::u16string a = runtime::toLower(word);
     if (std::find(list.begin(), list.end(), a) != list.end()) return true;
+    // Remembered projections and stems depend only on their word; the bound keeps a long
+    // session with many different typed words from growing without end.
+    constexpr std::size_t kMaxRemembered = 4096;
+    if (entryProjections_.size() > kMaxRemembered) entryProjections_.clear();
+    if (stems_.size() > kMaxRemembered) stems_.clear();
     if (RuStem::isCyrillicWord(a)) {
         return std::any_of(list.begin(), list.end(), [&](const std::u16string& b) {
-            return RuStem::isCyrillicWord(b) && RuStem::sameLemma(a, b);
+            return RuStem::isCyrillicWord(b) && sameLemma(a, b);
         });
     }
     std::optional<std::u16string> pa = projectRu(a);
     if (!pa) return false;
     return std::any_of(list.begin(), list.end(), [&](const std::u16string& b) {
         if (RuStem::isCyrillicWord(b)) return false;
-        std::optional<std::u16string> pb = projectRu(b);
-        return pb && RuStem::sameLemma(*pa, *pb);
+        const std::optional<std::u16string>& pb = projectionOf(b);
+        return pb && sameLemma(*pa, *pb);
     });
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -57,6 +58,15 @@ private:
     const KeyboardLayoutConverter* converter_;
     LayoutRef english_;
     LayoutRef russian_;
+    // Projections of list entries, which are asked for on every query. A projection depends
+    // only on the entry, so remembering it is safe while the lists change. Event-loop only.
+    mutable std::unordered_map<std::u16string, std::optional<std::u16string>> entryProjections_;
+    mutable std::unordered_map<std::u16string, std::optional<std::u16string>> stems_;
+
+    const std::optional<std::u16string>& projectionOf(const std::u16string& entry) const;
+    const std::optional<std::u16string>& stemOf(const std::u16string& word) const;
+    // RuStem::sameLemma with the stems remembered.
+    bool sameLemma(const std::u16string& a, const std::u16string& b) const;
 };
 
 }  // namespace vantor

@@ -54,15 +54,14 @@ std::optional<std::u16string> RuStem::stem(std::u16string_view word) {
     return std::u16string(word);
 }
 
-bool RuStem::derivesFrom(std::u16string_view a, std::u16string_view b) {
-    std::optional<std::u16string> s = stem(b);
-    if (!s || s->size() <= 3 || !a.starts_with(*s)) return false;
-    std::u16string_view rest = a.substr(s->size());
+bool RuStem::derives(std::u16string_view a, const std::optional<std::u16string>& stemOfB) {
+    if (!stemOfB || stemOfB->size() <= 3 || !a.starts_with(*stemOfB)) return false;
+    std::u16string_view rest = a.substr(stemOfB->size());
     return rest.empty() || isSuffix(rest);
 }
 
 bool RuStem::sameLemma(std::u16string_view a, std::u16string_view b) {
-    return a == b || derivesFrom(a, b) || derivesFrom(b, a);
+    return a == b || derives(a, stem(b)) || derives(b, stem(a));
 }
 
 }  // namespace vantor

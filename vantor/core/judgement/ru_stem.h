@@ -21,11 +21,13 @@ public:
     // The two words are equal or one derives from the other's stem by one of the endings.
     static bool sameLemma(std::u16string_view a, std::u16string_view b);
 
+    // `a` derives from a word whose stem is `stemOfB`: it begins with a stem of more than
+    // three characters and goes on with nothing or one of the endings. For callers that compare
+    // one word with many and keep the stems.
+    static bool derives(std::u16string_view a, const std::optional<std::u16string>& stemOfB);
+
     // The endings in their stored order.
     static std::span<const std::u16string_view> suffixes();
-
-private:
-    static bool derivesFrom(std::u16string_view a, std::u16string_view b);
 };
 
 }  // namespace vantor
