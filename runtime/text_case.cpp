@@ -9,7 +9,8 @@ namespace runtime {
 namespace {
 
 std::u16string fromIcu(const icu::UnicodeString& s) {
-    return std::u16string(reinterpret_cast<const char16_t*>(s.getBuffer()), static_cast<std::size_t>(s.length()));
+    return std::u16string(reinterpret_cast<const char16_t*>(s.getBuffer()),
+                          static_cast<std::size_t>(s.length()));
 }
 
 icu::UnicodeString toIcu(std::u16string_view text) {
@@ -43,13 +44,21 @@ std::u16string toUpper(std::u16string_view text) {
     return fromIcu(s);
 }
 
-bool isLowerCase(char32_t cp) { return u_islower(static_cast<UChar32>(cp)); }
-bool isUpperCase(char32_t cp) { return u_isupper(static_cast<UChar32>(cp)); }
+bool isLowerCase(char32_t cp) {
+    return u_islower(static_cast<UChar32>(cp));
+}
+bool isUpperCase(char32_t cp) {
+    return u_isupper(static_cast<UChar32>(cp));
+}
 bool hasCase(char32_t cp) {
     auto c = static_cast<UChar32>(cp);
     return u_tolower(c) != u_toupper(c);
 }
-char32_t lowerOf(char32_t cp) { return static_cast<char32_t>(u_tolower(static_cast<UChar32>(cp))); }
-char32_t upperOf(char32_t cp) { return static_cast<char32_t>(u_toupper(static_cast<UChar32>(cp))); }
+char32_t lowerOf(char32_t cp) {
+    return static_cast<char32_t>(u_tolower(static_cast<UChar32>(cp)));
+}
+char32_t upperOf(char32_t cp) {
+    return static_cast<char32_t>(u_toupper(static_cast<UChar32>(cp)));
+}
 
 }  // namespace runtime

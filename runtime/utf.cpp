@@ -27,7 +27,9 @@ std::size_t codePointCount(std::u16string_view text) {
     return count;
 }
 
-bool isSurrogate(char32_t unit) { return unit >= 0xD800 && unit <= 0xDFFF; }
+bool isSurrogate(char32_t unit) {
+    return unit >= 0xD800 && unit <= 0xDFFF;
+}
 
 void appendCodePoint(std::u16string& out, char32_t cp) {
     if (cp <= 0xFFFF) {

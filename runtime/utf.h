@@ -63,6 +63,8 @@ std::u16string utf8ToUtf16Lossy(std::string_view utf8);
 std::string utf16ToUtf8(std::u16string_view utf16);
 
 // Shorthand for literals and tests: u8 text in, UTF-16 out (lossy).
-inline std::u16string u16(std::string_view utf8) { return utf8ToUtf16Lossy(utf8); }
+inline std::u16string u16(std::string_view utf8) {
+    return utf8ToUtf16Lossy(utf8);
+}
 
 }  // namespace runtime

@@ -6,7 +6,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libicu-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
     libnuspell-dev hunspell-ru hunspell-en-us
-    clang python3
+    clang clang-format python3
 )
 missing=()
 for p in "${packages[@]}"; do

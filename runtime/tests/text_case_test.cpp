@@ -7,7 +7,7 @@ namespace {
 
 TEST(TextCase, FullUnicodeMapping) {
     EXPECT_EQ(toLower(u"ПРИВЕТ World"), u"привет world");
-    EXPECT_EQ(toUpper(u"straße"), u"STRASSE");  // one-to-many mapping needs ICU
+    EXPECT_EQ(toUpper(u"straße"), u"STRASSE");                        // one-to-many mapping needs ICU
     EXPECT_EQ(toLower(u"ΣΟΦΟΣ"), u"\u03C3\u03BF\u03C6\u03BF\u03C2");  // final sigma
     EXPECT_EQ(toUpper(u"ёж"), u"ЁЖ");
 }

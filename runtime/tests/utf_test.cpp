@@ -18,8 +18,8 @@ TEST(Utf, RoundTripsAllPlanes) {
 }
 
 TEST(Utf, StrictDecodingRejectsIllFormedBytes) {
-    for (std::string bad : {"\xFF", "\xC3", "\xE2\x82", "\xED\xA0\x80" /* encoded surrogate */,
-                            "\xC0\xAF" /* overlong */}) {
+    for (std::string bad :
+         {"\xFF", "\xC3", "\xE2\x82", "\xED\xA0\x80" /* encoded surrogate */, "\xC0\xAF" /* overlong */}) {
         EXPECT_FALSE(utf8ToUtf16(bad)) << "bytes of length " << bad.size();
         EXPECT_FALSE(isValidUtf8(bad)) << "bytes of length " << bad.size();
         EXPECT_EQ(utf8ToUtf16Lossy(bad).find(u'\uFFFD'), 0u);
@@ -31,7 +31,9 @@ TEST(Utf, UnpairedSurrogatesAreSingleStepsAndEncodeAsReplacement) {
     std::vector<char32_t> seen;
     for (CodePoint cp : CodePoints(text)) seen.push_back(cp.value);
     EXPECT_EQ(seen, (std::vector<char32_t>{U'a', 0xD83D, U'b', 0xDE00}));
-    EXPECT_EQ(utf16ToUtf8(text), "a\xEF\xBF\xBD" "b\xEF\xBF\xBD");
+    EXPECT_EQ(utf16ToUtf8(text),
+              "a\xEF\xBF\xBD"
+              "b\xEF\xBF\xBD");
 }
 
 TEST(Utf, CodePointBeforeTakesWholePair) {
