@@ -11,3 +11,4 @@ if (($#)); then
 fi
 build/release/tools/vantor-text/vantor-text convert --from en --to ru ghbdtn
 build/release/tools/vantor-text/vantor-text guess "hello мир"
+printf 'ghbdtn vbh\n' | build/release/tools/vantor-text/vantor-text fix

@@ -8,7 +8,7 @@
 #include "app_log_kit/log_line_format.h"
 #include "runtime/debug_print.h"
 #include "runtime/manual_loop.h"
-#include "temp_folder.h"
+#include "test_support/temp_folder.h"
 #include "vantor/settings/store/prefs_store.h"
 
 namespace vantor {

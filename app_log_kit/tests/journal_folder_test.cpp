@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "temp_folder.h"
+#include "test_support/temp_folder.h"
 
 namespace vantor {
 namespace {

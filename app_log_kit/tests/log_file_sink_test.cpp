@@ -5,7 +5,7 @@
 
 #include "app_log_kit/log_line_format.h"
 #include "runtime/manual_loop.h"
-#include "temp_folder.h"
+#include "test_support/temp_folder.h"
 
 namespace vantor {
 namespace {

@@ -4,7 +4,7 @@
 #include "app_log_kit/log_filter.h"
 #include "app_log_kit/log_filter_prefs.h"
 #include "app_log_kit/log_store.h"
-#include "temp_folder.h"
+#include "test_support/temp_folder.h"
 #include "vantor/settings/store/prefs_store.h"
 
 namespace vantor {

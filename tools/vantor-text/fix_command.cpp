@@ -32,14 +32,10 @@ std::size_t completePrefix(std::string_view bytes) {
 }  // namespace
 
 int runFix(const TextOptions& options, CommandIo& io) {
-    bool explain = false;
-    for (const std::string& arg : options.texts) {
-        if (arg == "--explain") {
-            explain = true;
-        } else {
-            io.err << "vantor-text: fix reads standard input and takes no text arguments\n";
-            return kExitUsage;
-        }
+    const bool explain = options.explain;
+    if (!options.texts.empty()) {
+        io.err << "vantor-text: fix reads standard input and takes no text arguments\n";
+        return kExitUsage;
     }
     const std::optional<KeyboardLayoutConverter> converter = converterFor(options, io);
     if (!converter) return kExitUsage;

@@ -25,8 +25,7 @@ constexpr Command kCommands[] = {
     {"guess",
      "guess [TEXT...]                        guess the layout; prints text, from, to (tab-separated)",
      runGuess},
-    {"fix", "fix [-- --explain]                      stdin as the word-end correction would leave it",
-     runFix},
+    {"fix", "fix [--explain]                       stdin as the word-end correction would leave it", runFix},
 };
 
 void printUsage(std::ostream& out) {

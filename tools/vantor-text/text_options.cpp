@@ -26,6 +26,8 @@ std::optional<TextOptions> TextOptions::parse(const std::vector<std::string>& ar
             optionsEnded = true;
         } else if (!optionsEnded && (arg == "--help" || arg == "-h")) {
             options.help = true;
+        } else if (!optionsEnded && arg == "--explain") {
+            options.explain = true;
         } else if (!optionsEnded && arg == "--layouts") {
             if (!value(options.layouts)) return std::nullopt;
         } else if (!optionsEnded && (arg == "--from" || arg == "--to")) {

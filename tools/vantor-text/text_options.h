@@ -23,6 +23,7 @@ struct TextOptions {
     std::optional<std::string> to;
     std::vector<std::string> texts;  // positional arguments after the command
     bool help = false;
+    bool explain = false;  // fix: one line per word on stderr, shapes only
 
     // Reads argv (without the program name). Options may come before or after the command;
     // "--" ends the options. Nothing on error, with the reason in `error`.

@@ -22,7 +22,7 @@ printf 'привет  мир\t\tпривет\r\n\nhello world ghbdtn' >"$dir/wan
 check "conversion and whitespace" "$dir/want" "$dir/out"
 
 # --explain: one line per word with its shape and rule, never the word itself.
-printf 'ghbdtn hello\n' | "$bin" fix -- --explain >"$dir/out" 2>"$dir/err"
+printf 'ghbdtn hello\n' | "$bin" fix --explain >"$dir/out" 2>"$dir/err"
 printf '<6 latin> targetKnown converted\n<5 latin> sourceKnown kept\n' >"$dir/want"
 check "explain lines" "$dir/want" "$dir/err"
 if grep -q 'ghbdtn\|hello' "$dir/err"; then echo "FAIL: a word reached stderr"; fail=1; fi

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "vantor/core/judgement/rule.h"
 #include "vantor/core/judgement/word_end_session.h"
+#include "vantor/core/plausibility/rule.h"
 
 namespace vantor {
 

@@ -11,7 +11,7 @@
 
 #include "keyboard_layout_kit/keyboard_layout.h"
 #include "keyboard_layout_kit/script.h"
-#include "vantor/core/judgement/rule.h"
+#include "vantor/core/plausibility/rule.h"
 
 namespace vantor {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "keyboard_layout_kit/keyboard_layout_conversion.h"
-#include "vantor/core/judgement/rule.h"
+#include "vantor/core/plausibility/rule.h"
 #include "vantor/core/typing/word_end.h"
 
 namespace vantor {

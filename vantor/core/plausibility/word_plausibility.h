@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "keyboard_layout_kit/script.h"
-#include "vantor/core/judgement/rule.h"
+#include "vantor/core/plausibility/rule.h"
 
 namespace vantor {
 

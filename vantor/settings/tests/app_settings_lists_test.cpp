@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/debug_print.h"
+#include "test_support/temp_folder.h"
 #include "vantor/settings/app_settings.h"
-#include "vantor/settings/store/tests/temp_folder.h"
 
 namespace vantor {
 namespace {

@@ -6,9 +6,9 @@
 
 #include "runtime/debug_print.h"
 #include "runtime/utf.h"
+#include "test_support/temp_folder.h"
 #include "vantor/settings/app_settings.h"
 #include "vantor/settings/prefs_file_guard.h"
-#include "vantor/settings/store/tests/temp_folder.h"
 #include "vantor/settings/tests/prefs_json.h"
 
 namespace vantor {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "runtime/utf.h"
+#include "test_support/temp_folder.h"
 #include "vantor/settings/prefs_file_guard.h"
-#include "vantor/settings/store/tests/temp_folder.h"
 #include "vantor/settings/tests/prefs_json.h"
 
 namespace vantor {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "test_support/temp_folder.h"
 #include "vantor/settings/store/prefs_store.h"
-#include "vantor/settings/store/tests/temp_folder.h"
 
 namespace vantor::testing {
 

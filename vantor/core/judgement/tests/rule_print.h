@@ -3,7 +3,7 @@
 
 #include <ostream>
 
-#include "vantor/core/judgement/rule.h"
+#include "vantor/core/plausibility/rule.h"
 
 namespace vantor {
 

@@ -2,7 +2,7 @@
 
 #include "keyboard_layout_kit/keyboard_layout_converter.h"
 #include "runtime/utf.h"
-#include "vantor/core/judgement/rule.h"
+#include "vantor/core/plausibility/rule.h"
 #include "vantor/core/plausibility/word_plausibility.h"
 
 namespace vantor {

@@ -9,7 +9,7 @@
 #include "app_log_kit/journal_folder.h"
 #include "runtime/debug_print.h"
 #include "runtime/manual_loop.h"
-#include "temp_folder.h"
+#include "test_support/temp_folder.h"
 #include "vantor/settings/store/prefs_store.h"
 
 namespace vantor {
@@ -76,9 +76,9 @@ protected:
         return *log;
     }
     fs::path journalFile() const { return *folder / "vantor.log"; }
-    std::string journal() const { return testing::TempFolder::read(journalFile()); }
+    std::string journal() const { return testing::readBytes(journalFile()); }
     void writeJournalFile(const std::string& name, const std::string& bytes) const {
-        testing::TempFolder::write(*folder / name, bytes);
+        testing::writeBytes(*folder / name, bytes);
     }
     void markPurged() const { writeJournalFile(std::string(JournalFolder::kMarkerName), ""); }
 
@@ -104,7 +104,7 @@ TEST_F(AppLogTest, FirstStartPurgesOldEraJournalsBeforeAnythingIsReadBack) {
     EXPECT_TRUE(fs::exists(*folder / JournalFolder::kMarkerName));
     EXPECT_FALSE(fs::exists(*folder / "vantor.log.1"));
     EXPECT_FALSE(fs::exists(*folder / "vantor_host_capture.log"));
-    EXPECT_EQ(testing::TempFolder::read(*folder / "notes.txt"), "kept\n");
+    EXPECT_EQ(testing::readBytes(*folder / "notes.txt"), "kept\n");
     // Nothing of the purged journal came back; the new one starts with this session.
     EXPECT_THAT(seen(log->logger().store().entries()),
                 ElementsAre(Seen{"app", AppLogLevel::info, kSessionStart}));
@@ -138,7 +138,7 @@ TEST_F(AppLogTest, JournalOfTheOlderFormatIsRetiredBeforeReplay) {
 
     ASSERT_TRUE(makeLog().init());
 
-    EXPECT_EQ(testing::TempFolder::read(*folder / "vantor.log.1"), legacy);
+    EXPECT_EQ(testing::readBytes(*folder / "vantor.log.1"), legacy);
     EXPECT_THAT(seen(log->logger().store().entries()),
                 ElementsAre(Seen{"app", AppLogLevel::info, kSessionStart}));
     log->logger().flush();
@@ -162,7 +162,7 @@ TEST_F(AppLogTest, EnabledIsRestoredFromThePreferencesFile) {
         log.reset();
         console.clear();
         fs::remove_all(*folder);
-        testing::TempFolder::write(prefsFile, c.prefs);
+        testing::writeBytes(prefsFile, c.prefs);
 
         ASSERT_TRUE(makeLog().init());
         log->logger().flush();
@@ -229,7 +229,7 @@ TEST_F(AppLogTest, PrintsAreJournalledWithLabelAndLevel) {
 
 TEST_F(AppLogTest, UnusableFolderAndPreferencesAreReportedAndInitGoesOn) {
     // A file where the folder should be: nothing can be created or written there.
-    testing::TempFolder::write(temp.path() / "blocked", "a file\n");
+    testing::writeBytes(temp.path() / "blocked", "a file\n");
     folder = temp.path() / "blocked" / "logs";
     prefsError = "preferences locked";
 

@@ -5,7 +5,7 @@
 #include <chrono>
 #include <thread>
 
-#include "temp_folder.h"
+#include "test_support/temp_folder.h"
 #include "vantor/services/app_log/folder_opener.h"
 
 namespace vantor {
@@ -16,9 +16,9 @@ namespace fs = std::filesystem;
 // A stand-in for xdg-open that writes how many arguments it got, and the first, next to itself.
 fs::path writeRecordingOpener(const fs::path& dir) {
     const fs::path script = dir / "recording-opener";
-    testing::TempFolder::write(script,
-                               "#!/bin/sh\n"
-                               "printf '%s\\n' \"$#\" \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n");
+    testing::writeBytes(script,
+                        "#!/bin/sh\n"
+                        "printf '%s\\n' \"$#\" \"$1\" > \"$0.tmp\" && mv \"$0.tmp\" \"$0.out\"\n");
     fs::permissions(script, fs::perms::owner_all);
     return script;
 }
@@ -26,7 +26,7 @@ fs::path writeRecordingOpener(const fs::path& dir) {
 std::optional<std::string> waitForFile(const fs::path& file) {
     // Waits for the child, not a measure of speed: generous, and over as soon as it is there.
     for (int i = 0; i < 1000; ++i) {
-        if (fs::exists(file)) return testing::TempFolder::read(file);
+        if (fs::exists(file)) return testing::readBytes(file);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return std::nullopt;

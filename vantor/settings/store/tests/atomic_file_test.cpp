@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "vantor/settings/store/tests/temp_folder.h"
+#include "test_support/temp_folder.h"
 
 namespace vantor {
 namespace {

@@ -8,8 +8,8 @@
 
 #include <random>
 
+#include "test_support/temp_folder.h"
 #include "vantor/settings/store/prefs_store.h"
-#include "vantor/settings/store/tests/temp_folder.h"
 
 namespace vantor {
 namespace {

@@ -4,8 +4,8 @@
 
 #include <thread>
 
+#include "test_support/temp_folder.h"
 #include "vantor/settings/store/atomic_file.h"
-#include "vantor/settings/store/tests/temp_folder.h"
 
 namespace vantor {
 namespace {

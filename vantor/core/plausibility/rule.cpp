@@ -1,4 +1,4 @@
-#include "vantor/core/judgement/rule.h"
+#include "vantor/core/plausibility/rule.h"
 
 #include <array>
 
