@@ -7,9 +7,13 @@
 #include <thread>
 
 #include "app_log_kit/journal_folder.h"
+#include "keyboard_layout_kit/keyboard_layout_converter.h"
 #include "runtime/debug_print.h"
 #include "runtime/manual_loop.h"
+#include "runtime/utf.h"
 #include "test_support/temp_folder.h"
+#include "vantor/core/judgement/typed_text_replay.h"
+#include "vantor/core/judgement/word_end_session.h"
 #include "vantor/settings/store/prefs_store.h"
 
 namespace vantor {
@@ -225,6 +229,31 @@ TEST_F(AppLogTest, PrintsAreJournalledWithLabelAndLevel) {
                 (Seen{"app", AppLogLevel::info, "[Mystery] all good"}));
     loop.advance(500);
     EXPECT_THAT(journal(), HasSubstr("\tinfo\tapp\t[Mystery] all good\n"));
+}
+
+// A typing session traced the way the fixer traces (shapes and rule names) leaves no typed or
+// corrected word in the journal, on disk or in memory.
+TEST_F(AppLogTest, TypingSessionLeavesOnlyShapesInTheJournal) {
+    ASSERT_TRUE(makeLog().init());
+    const KeyboardLayoutConverter converter = KeyboardLayoutConverter::defaultSet();
+    const PersonalLexicon lexicon = PersonalLexicon::empty(converter);
+    WordEndSession session(converter, lexicon);
+    TypedTextReplay replay(session, [](const TypedTextReplay::WordReport& report) {
+        runtime::debugPrint("[LF] word end " + report.shape + " rule " + std::string(ruleName(report.rule)) +
+                            (report.converted ? " converted" : " kept"));
+    });
+    std::u16string out;
+    replay.feed(u"ghbdtn vbh hello world\n\nrfr ltkf password123 секрет\n", out);
+    replay.finish(out);
+    ASSERT_THAT(runtime::utf16ToUtf8(out), HasSubstr("привет"));  // conversions did happen
+
+    log->logger().flush();
+    std::string everything = journal();
+    for (const LogEntry& entry : log->logger().store().entries()) everything += entry.fullText() + "\n";
+    EXPECT_THAT(everything, HasSubstr("[LF] word end <6 latin> rule"));
+    for (std::string word : {"ghbdtn", "vbh", "hello", "world", "rfr", "ltkf", "password", "привет", "мир",
+                             "как", "дела", "секрет"})
+        EXPECT_THAT(everything, Not(HasSubstr(word))) << "a journal line holds a typed word";
 }
 
 TEST_F(AppLogTest, UnusableFolderAndPreferencesAreReportedAndInitGoesOn) {
