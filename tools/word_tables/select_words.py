@@ -2,7 +2,9 @@
 """Chooses the checked-in word lists (data/words/) from frequency lists.
 
 Run by hand when the source lists change:
-  select_words.py <folder with <lang>.tsv, en_tech.txt, ru_tech.txt> <data/words>
+  select_words.py [--size LANG=N ...] <folder with <lang>.tsv, en_tech.txt, ru_tech.txt> <data/words>
+--size overrides a language's target for trying other sizes with the accuracy evaluator;
+"all" takes every form that fits.
 Each <lang>.txt gets the most frequent forms that fit the language's letters; <lang>_tech.txt
 (en, ru) gets the technical additions that are not already in the base list. The base size is
 chosen so that base plus additions give the target size.
@@ -15,9 +17,12 @@ sys.dont_write_bytecode = True  # keep the source tree clean when run from the b
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from languages import LANGUAGES, fits, utf16_key  # noqa: E402
 
-# Known-word counts per language (base plus technical additions).
+# Known-word counts per language (base plus technical additions). en and ru take every form of
+# their frequency lists: on the development sentences the accuracy evaluator measured higher
+# recall and fewer false conversions than with ~21k forms (memory of all 13 languages stays
+# under 16 MB).
 TARGETS = {
-    "en": 20873, "ru": 21706, "uk": 20000, "be": 18231, "kk": 4646, "he": 20000, "el": 37011,
+    "en": 49030, "ru": 49327, "uk": 20000, "be": 18231, "kk": 4646, "he": 20000, "el": 37011,
     "th": 20000, "hy": 6822, "ka": 20000, "ar": 20000, "fa": 20000, "ko": 20000,
 }
 # Thai entries are unsegmented phrases; longer ones are sentences rather than words.
@@ -50,12 +55,14 @@ def write(path, words):
             f.write(w + "\n")
 
 
-def main(src, dst):
+def main(src, dst, targets):
     for lang in LANGUAGES:
         words = ranked(os.path.join(src, lang + ".tsv"), lang)
         tech_path = os.path.join(src, lang + "_tech.txt")
         tech = ranked(tech_path, lang) if os.path.exists(tech_path) else []
-        target = TARGETS[lang]
+        target = targets[lang]
+        if target is None:
+            target = len(set(words) | set(tech))
         base, extra = [], []
         if tech:
             # Grow the base until base plus the additions it lacks reach the target.
@@ -81,5 +88,23 @@ def main(src, dst):
         print(f"{lang}: {len(base)} base + {len(extra)} technical = {total}{note}")
 
 
+def parse(argv):
+    targets, paths = dict(TARGETS), []
+    i = 0
+    while i < len(argv):
+        if argv[i] == "--size" and i + 1 < len(argv):
+            lang, _, size = argv[i + 1].partition("=")
+            if lang not in targets or not (size == "all" or size.isdigit()):
+                sys.exit(f"bad --size {argv[i + 1]!r}: expected LANG=N or LANG=all")
+            targets[lang] = None if size == "all" else int(size)
+            i += 2
+        else:
+            paths.append(argv[i])
+            i += 1
+    if len(paths) != 2:
+        sys.exit(__doc__)
+    return paths[0], paths[1], targets
+
+
 if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+    main(*parse(sys.argv[1:]))

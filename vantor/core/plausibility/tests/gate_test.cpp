@@ -60,7 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                  Rule::targetKnown},
         GateCase{"digit name", "ьз3здфнук", "ru", C, "mp3player", "en", L, Rule::targetDigitName},
         GateCase{"plausible typed word", "blorp", "en", L, "идщкз", "ru", C, Rule::sourcePlausible},
-        GateCase{"typed word one slip from a word", "helllo", "en", L, "рудддщ", "ru", C,
+        GateCase{"typed word one slip from a word", "worldd", "en", L, "цщкдвв", "ru", C,
                  Rule::sourceNearKnown},
         GateCase{"compound conversion", "ащщеифддздфнук", "ru", C, "footballplayer", "en", L,
                  Rule::targetCompound},
@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"compound before camel case", "руддщЦщкдв", "ru", C, "helloWorld", "en", L,
                  Rule::targetCompound},
         GateCase{"plausible conversion", "идщкз", "ru", C, "blorp", "en", L, Rule::targetPlausible},
-        GateCase{"conversion one slip from a word", "рудддщ", "ru", C, "helllo", "en", L,
+        GateCase{"conversion one slip from a word", "цщкдвв", "ru", C, "worldd", "en", L,
                  Rule::targetNearKnown},
         GateCase{"conversion with one local defect", "щщщщщщщщщ", "ru", C, "abdqxinal", "en", L,
                  Rule::targetOneDefect},
@@ -96,7 +96,7 @@ TEST(GateTest, ConversionsOfTheDefaultLayouts) {
         {"руддщцщкдв", false, Rule::targetCompound},  // helloworld
         {"шыМфдшв", false, Rule::targetCamelCase},    // isValid
         {"ьз3здфнук", false, Rule::targetDigitName},  // mp3player
-        {"рудддщ", false, Rule::targetNearKnown},     // helllo
+        {"цщкдвв", false, Rule::targetNearKnown},     // worldd
         {"ифтфтфы", false, Rule::targetKnown},        // bananas
         {"привет", false, Rule::sourceKnown},
         {"штвучюреьд", false, Rule::targetDottedName},   // index.html: ю is the dot key

@@ -77,11 +77,11 @@ TEST(LanguageTablesTest, LookupsAndPrefixCounts) {
 }
 
 TEST(LanguageTablesTest, TechnicalAdditionsAddNoTrigrams) {
-    // acl and аккаунт are known only as technical words; their rare trigrams stay out.
-    EXPECT_TRUE(LanguageTables::of("en")->contains(u"acl"));
-    EXPECT_FALSE(LanguageTables::of("en")->hasTrigram(u'c', u'l', u'$'));
-    EXPECT_TRUE(LanguageTables::of("ru")->contains(u16("аккаунт")));
-    EXPECT_FALSE(WordPlausibility::isPlausible(u16("аккаунт"), Script::cyrillic, "ru"));
+    // env and апдейт are known only as technical words; their rare trigrams stay out.
+    EXPECT_TRUE(LanguageTables::of("en")->contains(u"env"));
+    EXPECT_FALSE(LanguageTables::of("en")->hasTrigram(u'n', u'v', u'$'));
+    EXPECT_TRUE(LanguageTables::of("ru")->contains(u16("апдейт")));
+    EXPECT_FALSE(WordPlausibility::isPlausible(u16("апдейт"), Script::cyrillic, "ru"));
 }
 
 TEST(LanguageTablesTest, AlphabetIsTheSortedLettersOfTheWords) {

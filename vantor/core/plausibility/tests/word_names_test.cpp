@@ -124,10 +124,10 @@ TEST(ImpossibleTrigramsTest, Positions) {
     using Positions = std::optional<std::vector<int>>;
     EXPECT_EQ(WordPlausibility::impossibleTrigramPositions(u"hello", Script::latin),
               Positions(std::vector<int>{}));
-    EXPECT_EQ(WordPlausibility::impossibleTrigramPositions(u"Xqzt!", Script::latin),
+    EXPECT_EQ(WordPlausibility::impossibleTrigramPositions(u"Xqzv!", Script::latin),
               Positions(std::vector<int>{0, 1, 2, 3}));
-    EXPECT_EQ(WordPlausibility::impossibleTrigramPositions(u"helllo", Script::latin),
-              Positions(std::vector<int>{3}));
+    EXPECT_EQ(WordPlausibility::impossibleTrigramPositions(u"worldd", Script::latin),
+              Positions(std::vector<int>{4}));
     EXPECT_EQ(WordPlausibility::impossibleTrigramPositions(u"", Script::latin), std::nullopt);
     EXPECT_EQ(WordPlausibility::impossibleTrigramPositions(u"hello", Script::cyrillic), std::nullopt);
     EXPECT_EQ(WordPlausibility::impossibleTrigramPositions(u"hel-lo", Script::latin), std::nullopt);

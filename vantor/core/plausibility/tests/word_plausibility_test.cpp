@@ -102,8 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"Blorp,", Script::latin, "", true},
                       WordCase{"blorp-xqzt", Script::latin, "", false},  // every part must pass
                       WordCase{"ghbdtn", Script::latin, "", false},
-                      WordCase{"acl", Script::latin, "", false},  // known, but its trigrams are not
-                      WordCase{"аккаунт", Script::cyrillic, "ru", false},
+                      WordCase{"env", Script::latin, "", false},  // known, but its trigrams are not
+                      WordCase{"апдейт", Script::cyrillic, "ru", false},
                       WordCase{"сәлем", Script::cyrillic, "", true},     // any Cyrillic language may accept
                       WordCase{"сәлем", Script::cyrillic, "ru", false},  // letters outside ru
                       WordCase{"hello", Script::cyrillic, "", false},
@@ -140,10 +140,10 @@ TEST(NearKnownWordsTest, FindsEditsInOrderWithoutTheWordItself) {
     EXPECT_EQ(found.front(), u"hello");  // deletions come first; three of them give hello once
     EXPECT_EQ(std::count(found.begin(), found.end(), u"hello"), 1);
 
-    // Letter by letter, then position by position: hallo (a at 1) comes before cello (c at 0);
-    // the swap of the two l's gives the word itself, which is left out.
-    EXPECT_EQ(WordPlausibility::nearKnownWords(u"HELLO", "en"),
-              (std::vector<std::u16string>{u"hell", u"hallo", u"cello"}));
+    // Letter by letter, then position by position: piggy (i at 1) comes before leggy (l at 0);
+    // the swap of the two g's gives the word itself, which is left out.
+    EXPECT_EQ(WordPlausibility::nearKnownWords(u"PEGGY", "en"),
+              (std::vector<std::u16string>{u"eggy", u"piggy", u"leggy"}));
 }
 
 TEST(NearKnownWordsTest, EmptyWhenTheWordIsNotOfTheLanguage) {

@@ -28,10 +28,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(PrefixCase{"", Script::latin, true}, PrefixCase{"ab1", Script::latin, true},
                       PrefixCase{"...", Script::latin, true}, PrefixCase{"h", Script::latin, true},
                       PrefixCase{"hel", Script::latin, true}, PrefixCase{"helloworl", Script::latin, true},
-                      PrefixCase{"acl", Script::latin, true},  // cl$ is not asked yet
+                      PrefixCase{"env", Script::latin, true},  // nv$ is not asked yet
                       PrefixCase{"xq", Script::latin, false}, PrefixCase{"ghbd", Script::latin, false},
                       PrefixCase{"well-kno", Script::latin, true},
-                      PrefixCase{"acl-kno", Script::latin, false},  // earlier parts closed
+                      PrefixCase{"env-kno", Script::latin, false},  // earlier parts closed
                       PrefixCase{"прив", Script::cyrillic, true},
                       PrefixCase{"hel", Script::cyrillic, false}));
 
