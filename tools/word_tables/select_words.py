@@ -18,11 +18,11 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from languages import LANGUAGES, fits, utf16_key  # noqa: E402
 
 # Known-word counts per language (base plus technical additions). en and ru take every form of
-# their frequency lists: on the development sentences the accuracy evaluator measured higher
-# recall and fewer false conversions than with ~21k forms (memory of all 13 languages stays
-# under 16 MB).
+# their frequency lists and uk 25k: on the development sentences the accuracy evaluator
+# measured higher recall and no more false conversions than with ~20k forms. Larger uk or be
+# lists would bring all 13 languages too close to 16 MB resident.
 TARGETS = {
-    "en": 49030, "ru": 49327, "uk": 20000, "be": 18231, "kk": 4646, "he": 20000, "el": 37011,
+    "en": 49030, "ru": 49327, "uk": 25000, "be": 18231, "kk": 4646, "he": 20000, "el": 37011,
     "th": 20000, "hy": 6822, "ka": 20000, "ar": 20000, "fa": 20000, "ko": 20000,
 }
 # Thai entries are unsegmented phrases; longer ones are sentences rather than words.
