@@ -10,24 +10,43 @@
 #include <string>
 #include <vector>
 
+#include "keyboard_layout_kit/builtin_layouts.h"
 #include "tools/accuracy_eval/typing_simulation.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using namespace vantor::accuracy;
+using vantor::LayoutRef;
 
 struct Options {
     std::vector<fs::path> files;
     std::uint32_t seed = 20261214;
     int examples = 3;
-    bool rules = false;  // also print the rules behind misses and false conversions
+    bool rules = false;              // also print the rules behind misses and false conversions
+    std::vector<LayoutRef> layouts;  // the correction's layouts when not the file's own pair
 };
 
+// "en,ru-mac,ru" → the built-in layouts; empty when an id is unknown.
+std::vector<LayoutRef> layoutsOf(const std::string& ids) {
+    std::vector<LayoutRef> layouts;
+    std::size_t start = 0;
+    while (start <= ids.size()) {
+        std::size_t comma = std::min(ids.find(',', start), ids.size());
+        LayoutRef layout = vantor::BuiltinLayouts::byId(ids.substr(start, comma - start));
+        if (!layout) return {};
+        layouts.push_back(layout);
+        start = comma + 1;
+    }
+    return layouts;
+}
+
 void usage() {
-    std::cerr << "usage: accuracy_eval [--seed N] [--examples N] [--rules] FILE_OR_DIR...\n"
-                 "Each file holds sentences, one per line, named by language: ru.txt, en.txt,\n"
-                 "mixed_ru_en.txt, uk.txt, ... A directory stands for its .txt files.\n";
+    std::cerr
+        << "usage: accuracy_eval [--seed N] [--examples N] [--rules] [--layouts ID,ID,...] FILE_OR_DIR...\n"
+           "--layouts: the correction's layouts (default: the file's own pair, such as en,ru).\n"
+           "Each file holds sentences, one per line, named by language: ru.txt, en.txt,\n"
+           "mixed_ru_en.txt, uk.txt, ... A directory stands for its .txt files.\n";
 }
 
 bool parse(int argc, char** argv, Options& options) {
@@ -41,6 +60,9 @@ bool parse(int argc, char** argv, Options& options) {
             } else {
                 options.examples = static_cast<int>(value);
             }
+        } else if (arg == "--layouts" && i + 1 < argc) {
+            options.layouts = layoutsOf(argv[++i]);
+            if (options.layouts.empty()) return false;
         } else if (arg == "--rules") {
             options.rules = true;
         } else if (!arg.empty() && arg[0] == '-') {
@@ -108,6 +130,7 @@ int main(int argc, char** argv) {
             std::printf("%-16s   (no layout pair for this name: skipped)\n", name.c_str());
             continue;
         }
+        if (!options.layouts.empty()) setup->layouts = options.layouts;
         std::ifstream in(file, std::ios::binary);
         std::vector<std::string> sentences;
         for (std::string line; std::getline(in, line);) {
