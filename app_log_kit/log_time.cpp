@@ -1,6 +1,10 @@
 #include "app_log_kit/log_time.h"
 
+#include <chrono>
 #include <cstdio>
+#include <ctime>
+
+#include "app_log_kit/local_calendar.h"
 
 namespace vantor {
 namespace {
@@ -95,6 +99,20 @@ std::optional<LogTime> LogTime::parseIso(std::string_view text) {
     if (pos == text.size()) return t;
     if (!readZone(text, pos) || pos != text.size()) return std::nullopt;
     return t;
+}
+
+LogTime LogTime::localNow() {
+    using namespace std::chrono;
+    const auto now = system_clock::now();
+    const std::tm local = localCalendarTime(system_clock::to_time_t(now));
+    const auto micros = duration_cast<microseconds>(now.time_since_epoch()).count() % 1'000'000;
+    return {local.tm_year + 1900,
+            local.tm_mon + 1,
+            local.tm_mday,
+            local.tm_hour,
+            local.tm_min,
+            local.tm_sec,
+            static_cast<int>(micros < 0 ? micros + 1'000'000 : micros)};
 }
 
 }  // namespace vantor

@@ -33,4 +33,14 @@ std::map<std::pair<std::int64_t, TimerId>, std::function<void()>> LoopQueue::tak
     return std::exchange(entries_, {});
 }
 
+void LoopQueue::discardAll(std::mutex& mutex) {
+    for (;;) {
+        std::unique_lock lock(mutex);
+        if (entries_.empty()) return;
+        auto entries = takeAll();
+        lock.unlock();
+        entries.clear();
+    }
+}
+
 }  // namespace runtime

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <unordered_map>
 #include <utility>
@@ -25,6 +26,9 @@ public:
     std::size_t size() const { return entries_.size(); }
     // Takes every entry out, for the owner to destroy outside its lock.
     std::map<std::pair<std::int64_t, TimerId>, std::function<void()>> takeAll();
+    // Destroys every entry outside `mutex`, again and again, since destroying queued work may
+    // queue more (a reply that answers itself on destruction). For a loop's destructor.
+    void discardAll(std::mutex& mutex);
 
 private:
     TimerId nextId_ = 1;

@@ -8,14 +8,7 @@ ManualLoop::ManualLoop(std::int64_t startMs) : now_(startMs) {}
 
 ManualLoop::~ManualLoop() {
     destroySpawnedTasks();
-    // Destroying queued callbacks may queue more (a reply that answers itself on destruction).
-    for (;;) {
-        std::unique_lock lock(mutex_);
-        if (queue_.size() == 0) return;
-        auto entries = queue_.takeAll();
-        lock.unlock();
-        entries.clear();
-    }
+    queue_.discardAll(mutex_);
 }
 
 void ManualLoop::post(std::function<void()> work) {

@@ -8,13 +8,7 @@ ThreadLoop::ThreadLoop() : origin_(std::chrono::steady_clock::now()) {}
 
 ThreadLoop::~ThreadLoop() {
     destroySpawnedTasks();
-    for (;;) {
-        std::unique_lock lock(mutex_);
-        if (queue_.size() == 0) return;
-        auto entries = queue_.takeAll();
-        lock.unlock();
-        entries.clear();
-    }
+    queue_.discardAll(mutex_);
 }
 
 std::int64_t ThreadLoop::nowMs() const {
