@@ -25,10 +25,17 @@ Verdict AutoConvertPolicy::eagerCandidate(std::u16string_view prefix,
         return to.script != Script::hangul && !WP::hasForeignPunct(c.text, prefix) &&
                (lexicon.allowsPrefix(c.text) || WP::isKnownWordPrefix(c.text, to.script, to.lang));
     };
+    // A text that mixes scripts is inverted without consulting the test, so the test is put
+    // to whatever conversion comes back unless it already answered for that very one.
     bool known = false;
-    std::optional<KeyboardLayoutConversion> conversion = converter_->autoConvert(
-        prefix, [&](const KeyboardLayoutConversion& c) { return known = prefixKnown(c); });
+    bool asked = false;
+    std::optional<KeyboardLayoutConversion> conversion =
+        converter_->autoConvert(prefix, [&](const KeyboardLayoutConversion& c) {
+            asked = true;
+            return known = prefixKnown(c);
+        });
     if (!conversion) return Verdict(Rule::noCandidate);
+    if (!asked) known = prefixKnown(*conversion);
 
     if (known) {
         const KeyboardLayout& from = *conversion->from;

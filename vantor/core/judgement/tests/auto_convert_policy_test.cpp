@@ -154,6 +154,8 @@ TEST_F(AutoConvertPolicyTest, EagerCandidate) {
         {"ghbd", Script::cyrillic, Rule::eagerPrefix},  // привет begins with прив
         {"hel", Script::latin, Rule::sourcePossiblePrefix},
         {"1a", Script::latin, Rule::tooShort},  // letters are counted, not characters
+        // Mixed scripts are inverted piece by piece: 'прив, which still begins привет.
+        {"эghbd", Script::cyrillic, Rule::eagerPrefix},
     };
     for (const Case& c : cases) {
         Verdict v = policy.eagerCandidate(u16(c.prefix), std::nullopt, c.phraseScript, lexicon);
