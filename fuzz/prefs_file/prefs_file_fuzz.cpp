@@ -2,10 +2,12 @@
 // check must agree with the parser; the guard must move a damaged file aside and keep a
 // copy of a good one; settings loaded from any bytes must survive being written back: the
 // store's rewrite of the file re-loads to the same keys and values, and settings loaded again
-// from the rewritten file equal the first ones.
+// from the rewritten file equal the first ones. No two enabled hotkeys may be left the same.
 
+#include <signal.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -13,8 +15,10 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <tuple>
 #include <vector>
 
@@ -33,12 +37,28 @@ void require(bool condition) {
     if (!condition) std::abort();
 }
 
+constexpr std::string_view kFolderPrefix = "vantor-prefs-fuzz-";
+
+// libFuzzer ends without running exit handlers, so a run cleans up the folders of earlier
+// runs whose process is gone.
+void removeStaleFolders(const fs::path& base) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(base, error)) {
+        const std::string name = entry.path().filename().string();
+        if (!name.starts_with(kFolderPrefix)) continue;
+        const long pid = std::strtol(name.c_str() + kFolderPrefix.size(), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)
+            fs::remove_all(entry.path(), error);
+    }
+}
+
 // One folder per fuzzing process, in memory where the system has one (the store flushes
 // every write).
 const fs::path& folder() {
     static const fs::path path = [] {
         const fs::path base = fs::exists("/dev/shm") ? fs::path("/dev/shm") : fs::temp_directory_path();
-        fs::path dir = base / ("vantor-prefs-fuzz-" + std::to_string(::getpid()));
+        removeStaleFolders(base);
+        fs::path dir = base / (std::string(kFolderPrefix) + std::to_string(::getpid()));
         fs::create_directories(dir);
         return dir;
     }();
@@ -118,6 +138,11 @@ void checkLoadAndWriteBack(std::string_view bytes) {
         settings.load(file);
         require(settings.isLoaded());
         first = snapshot(settings);
+        // The load repairs duplicates: no two enabled hotkeys are the same keys.
+        std::set<std::string> identities;
+        for (const auto* hotkey : settings.hotkeyNotifiers())
+            if (const auto identity = AppSettings::hotkeyIdentity(hotkey->value()))
+                require(identities.insert(*identity).second);
         const auto store = settings.prefsStore();
         loaded = keyValues(*store);
         // Any write rewrites the whole file from memory.
