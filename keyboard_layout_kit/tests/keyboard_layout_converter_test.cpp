@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,25 @@ std::vector<LayoutRef> builtins(std::initializer_list<const char*> ids) {
 
 std::string utf8(const std::u16string& text) {
     return runtime::utf16ToUtf8(text);
+}
+
+// A text, the conversion expected of it ("" = nothing) and its layouts.
+struct ConversionCase {
+    const char* text;
+    const char* expected;
+    const char* from;
+    const char* to;
+};
+
+void expectConversion(const std::optional<KeyboardLayoutConversion>& result, const ConversionCase& c) {
+    if (std::string(c.expected).empty()) {
+        EXPECT_FALSE(result) << c.text;
+        return;
+    }
+    ASSERT_TRUE(result) << c.text;
+    EXPECT_EQ(utf8(result->text), c.expected) << c.text;
+    EXPECT_EQ(result->from->id, c.from) << c.text;
+    EXPECT_EQ(result->to->id, c.to) << c.text;
 }
 
 TEST(KeyboardLayoutConverter, ConvertTable) {
@@ -119,12 +139,7 @@ TEST(KeyboardLayoutConverter, DistinctiveShiftSymbolsDependOnTheSet) {
 
 TEST(KeyboardLayoutConverter, AutoConvertTable) {
     const KeyboardLayoutConverter converter(builtins({"en", "ru-mac", "ru"}));
-    const struct {
-        const char* text;
-        const char* expected;  // "" = nothing
-        const char* from;
-        const char* to;
-    } cases[] = {
+    const ConversionCase cases[] = {
         {"ghbdtn", "привет", "en", "ru-mac"},  // the Cyrillic layouts tie at 0: list order
         {"руддщ", "hello", "ru-mac", "en"},    // the Cyrillic layouts tie at 5: ru-mac first
         {"@", "\"", "en", "ru-mac"},           // a lone @ is on en's Shift layer only
@@ -135,15 +150,7 @@ TEST(KeyboardLayoutConverter, AutoConvertTable) {
         {"!", "", "", ""},  // on every Shift layer: distinctive nowhere
     };
     for (const auto& c : cases) {
-        const auto result = converter.autoConvert(u16(c.text));
-        if (std::string(c.expected).empty()) {
-            EXPECT_FALSE(result) << c.text;
-            continue;
-        }
-        ASSERT_TRUE(result) << c.text;
-        EXPECT_EQ(utf8(result->text), c.expected) << c.text;
-        EXPECT_EQ(result->from->id, c.from) << c.text;
-        EXPECT_EQ(result->to->id, c.to) << c.text;
+        expectConversion(converter.autoConvert(u16(c.text)), c);
     }
 }
 
@@ -196,12 +203,7 @@ TEST(KeyboardLayoutConverter, AutoConvertNeedsTwoLayoutsAndAChange) {
 
 TEST(KeyboardLayoutConverter, InvertMixed) {
     const KeyboardLayoutConverter converter(builtins({"en", "ru-mac", "ru", "el-mac"}));
-    const struct {
-        const char* text;
-        const char* expected;  // "" = nothing
-        const char* from;
-        const char* to;
-    } cases[] = {
+    const ConversionCase cases[] = {
         {"hello мир", "руддщ vbh", "ru-mac", "en"},  // the space stays with the first segment
         {"мир hello", "vbh руддщ", "en", "ru-mac"},
         {"(ghb ddtn)", "", "", ""},                      // no other script: not mixed
@@ -216,15 +218,7 @@ TEST(KeyboardLayoutConverter, InvertMixed) {
         {"", "", "", ""},
     };
     for (const auto& c : cases) {
-        const auto result = converter.invertMixed(u16(c.text));
-        if (std::string(c.expected).empty()) {
-            EXPECT_FALSE(result) << c.text;
-            continue;
-        }
-        ASSERT_TRUE(result) << c.text;
-        EXPECT_EQ(utf8(result->text), c.expected) << c.text;
-        EXPECT_EQ(result->from->id, c.from) << c.text;
-        EXPECT_EQ(result->to->id, c.to) << c.text;
+        expectConversion(converter.invertMixed(u16(c.text)), c);
     }
 }
 
