@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app_log_kit/log_line_format.h"
+#include "app_log_kit/tests/seen_entries.h"
 #include "runtime/debug_print.h"
 #include "runtime/manual_loop.h"
 #include "test_support/temp_folder.h"
@@ -19,18 +20,8 @@ using ::testing::IsEmpty;
 
 constexpr LogTime kNow{2026, 5, 4, 10, 11, 12, 0};
 
-struct Seen {
-    std::string label;
-    AppLogLevel level;
-    std::string message;
-    bool operator==(const Seen&) const = default;
-};
-
-std::vector<Seen> seen(const std::vector<LogEntry>& entries) {
-    std::vector<Seen> out;
-    for (const auto& e : entries) out.push_back({e.label(), e.level(), e.message()});
-    return out;
-}
+using testing::Seen;
+using testing::seen;
 
 class AppLoggerTest : public ::testing::Test {
 protected:

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app_log_kit/journal_folder.h"
+#include "app_log_kit/tests/seen_entries.h"
 #include "keyboard_layout_kit/keyboard_layout_converter.h"
 #include "runtime/debug_print.h"
 #include "runtime/manual_loop.h"
@@ -37,18 +38,8 @@ const std::string kEarlierLines =
     "\n"
     "2026-12-13T08:00:03.000000\tdebug\tnative\t[Hud] shown\n";
 
-struct Seen {
-    std::string label;
-    AppLogLevel level;
-    std::string message;
-    bool operator==(const Seen&) const = default;
-};
-
-std::vector<Seen> seen(const std::vector<LogEntry>& entries) {
-    std::vector<Seen> out;
-    for (const auto& e : entries) out.push_back({e.label(), e.level(), e.message()});
-    return out;
-}
+using testing::Seen;
+using testing::seen;
 
 class FakeOpener : public FolderOpener {
 public:
