@@ -24,6 +24,7 @@ struct Options {
     std::uint32_t seed = 20261214;
     int examples = 3;
     bool rules = false;              // also print the rules behind misses and false conversions
+    bool eager = false;              // the correction also converts mid-word
     std::vector<LayoutRef> layouts;  // the correction's layouts when not the file's own pair
 };
 
@@ -42,11 +43,12 @@ std::vector<LayoutRef> layoutsOf(const std::string& ids) {
 }
 
 void usage() {
-    std::cerr
-        << "usage: accuracy_eval [--seed N] [--examples N] [--rules] [--layouts ID,ID,...] FILE_OR_DIR...\n"
-           "--layouts: the correction's layouts (default: the file's own pair, such as en,ru).\n"
-           "Each file holds sentences, one per line, named by language: ru.txt, en.txt,\n"
-           "mixed_ru_en.txt, uk.txt, ... A directory stands for its .txt files.\n";
+    std::cerr << "usage: accuracy_eval [--seed N] [--examples N] [--rules] [--eager] [--layouts ID,ID,...] "
+                 "FILE_OR_DIR...\n"
+                 "--layouts: the correction's layouts (default: the file's own pair, such as en,ru).\n"
+                 "--eager: also convert while a word is typed, as the fixer does by default.\n"
+                 "Each file holds sentences, one per line, named by language: ru.txt, en.txt,\n"
+                 "mixed_ru_en.txt, uk.txt, ... A directory stands for its .txt files.\n";
 }
 
 bool parse(int argc, char** argv, Options& options) {
@@ -65,6 +67,8 @@ bool parse(int argc, char** argv, Options& options) {
             if (options.layouts.empty()) return false;
         } else if (arg == "--rules") {
             options.rules = true;
+        } else if (arg == "--eager") {
+            options.eager = true;
         } else if (!arg.empty() && arg[0] == '-') {
             return false;
         } else if (fs::is_directory(arg)) {
@@ -138,7 +142,7 @@ int main(int argc, char** argv) {
             sentences.push_back(line);
         }
         for (Scenario scenario : {Scenario::wholeSentence, Scenario::someWords, Scenario::typedCorrectly}) {
-            Score score = evaluate(sentences, *setup, scenario, options.seed);
+            Score score = evaluate(sentences, *setup, scenario, options.seed, options.eager);
             printRow(name, scenarioLetter(scenario), score);
             printExamples("false", score.falseExamples, options.examples);
             printExamples("miss ", score.missExamples, options.examples);

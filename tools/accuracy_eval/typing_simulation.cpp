@@ -105,12 +105,12 @@ void Score::add(const Score& o) {
 }
 
 Score evaluate(const std::vector<std::string>& sentences, const LanguageSetup& setup, Scenario scenario,
-               std::uint32_t seed) {
+               std::uint32_t seed, bool eager) {
     const KeyboardLayoutConverter converter(setup.layouts);
     const PersonalLexicon lexicon = PersonalLexicon::empty(converter);
     WordEndSession session(converter, lexicon);
     std::vector<Rule> rules;  // of the words of the current sentence, in order
-    TypedTextReplay replay(session,
+    TypedTextReplay replay(session, TypedTextReplay::Options{eager},
                            [&rules](const TypedTextReplay::WordReport& r) { rules.push_back(r.rule); });
     std::mt19937 random(seed);
     Score score;

@@ -56,7 +56,8 @@ struct Score {
 
 // Types every sentence under the scenario and scores the outcome. Sentences are typed one per
 // line, in order, as one text.
+// With `eager`, the correction also converts mid-word, as the fixer does by default.
 Score evaluate(const std::vector<std::string>& sentences, const LanguageSetup& setup, Scenario scenario,
-               std::uint32_t seed);
+               std::uint32_t seed, bool eager = false);
 
 }  // namespace vantor::accuracy

@@ -48,7 +48,7 @@ int runFix(const TextOptions& options, CommandIo& io) {
                    << (report.converted ? "converted" : "kept") << '\n';
         };
     }
-    TypedTextReplay replay(session, sink);
+    TypedTextReplay replay(session, TypedTextReplay::Options{options.eager}, sink);
 
     std::string pending;
     std::string buffer(kChunkBytes, '\0');

@@ -1,5 +1,5 @@
 #pragma once
-// fix [-- --explain]: standard input as the automatic word-end correction would leave it.
+// fix [--explain] [--eager]: standard input as the automatic word-end correction would leave it.
 
 #include "tools/vantor-text/text_options.h"
 

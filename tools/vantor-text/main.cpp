@@ -25,7 +25,10 @@ constexpr Command kCommands[] = {
     {"guess",
      "guess [TEXT...]                        guess the layout; prints text, from, to (tab-separated)",
      runGuess},
-    {"fix", "fix [--explain]                       stdin as the word-end correction would leave it", runFix},
+    {"fix",
+     "fix [--explain] [--eager]             stdin as the word-end correction would leave it\n"
+     "                                       (--eager: also convert mid-word, as typed)",
+     runFix},
 };
 
 void printUsage(std::ostream& out) {

@@ -28,6 +28,8 @@ std::optional<TextOptions> TextOptions::parse(const std::vector<std::string>& ar
             options.help = true;
         } else if (!optionsEnded && arg == "--explain") {
             options.explain = true;
+        } else if (!optionsEnded && arg == "--eager") {
+            options.eager = true;
         } else if (!optionsEnded && arg == "--layouts") {
             if (!value(options.layouts)) return std::nullopt;
         } else if (!optionsEnded && (arg == "--from" || arg == "--to")) {

@@ -24,6 +24,7 @@ struct TextOptions {
     std::vector<std::string> texts;  // positional arguments after the command
     bool help = false;
     bool explain = false;  // fix: one line per word on stderr, shapes only
+    bool eager = false;    // fix: also convert mid-word, as the fixer does by default
 
     // Reads argv (without the program name). Options may come before or after the command;
     // "--" ends the options. Nothing on error, with the reason in `error`.

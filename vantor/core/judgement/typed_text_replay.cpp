@@ -5,7 +5,10 @@
 namespace vantor {
 
 TypedTextReplay::TypedTextReplay(WordEndSession& session, ReportSink sink)
-    : session_(&session), sink_(std::move(sink)) {}
+    : TypedTextReplay(session, Options{}, std::move(sink)) {}
+
+TypedTextReplay::TypedTextReplay(WordEndSession& session, Options options, ReportSink sink)
+    : session_(&session), options_(options), sink_(std::move(sink)) {}
 
 void TypedTextReplay::endWord(WordEndKind kind, std::u16string& out) {
     if (word_.empty()) return;
@@ -14,6 +17,26 @@ void TypedTextReplay::endWord(WordEndKind kind, std::u16string& out) {
         sink_(WordReport{LogText::of(std::u16string_view(word_)), outcome.verdict.rule, outcome.converted});
     out += outcome.text;
     word_.clear();
+}
+
+void TypedTextReplay::dropWord(std::u16string& out) {
+    out += word_;
+    word_.clear();
+    session_->abandonWord();
+}
+
+// The text gives the characters as the keys produce them on the layout the user started the
+// word on; after an eager conversion the same key gives the other layout's character.
+void TypedTextReplay::typeKey(char16_t c) {
+    if (!options_.eager) {
+        word_.push_back(c);
+        return;
+    }
+    if (std::optional<EagerWatch::Layouts> layouts = session_->eagerLayouts())
+        c = WordEnd::glyphAt(c, *layouts->from, *layouts->to).value_or(c);
+    word_.push_back(c);
+    const EagerStep step = session_->keyTyped(word_);
+    if (step.edits()) word_ = step.head + step.text;
 }
 
 void TypedTextReplay::feed(std::u16string_view text, std::u16string& out) {
@@ -25,11 +48,10 @@ void TypedTextReplay::feed(std::u16string_view text, std::u16string& out) {
                 out.push_back(c);
             } else if (word_.size() >= kMaxWordUnits) {
                 overlong_ = true;
-                out += word_;
+                dropWord(out);
                 out.push_back(c);
-                word_.clear();
             } else {
-                word_.push_back(c);
+                typeKey(c);
             }
             continue;
         }
@@ -40,8 +62,7 @@ void TypedTextReplay::feed(std::u16string_view text, std::u16string& out) {
             endWord(WordEndKind::held, out);
         } else {
             // Any other control character resets the word without judging it.
-            out += word_;
-            word_.clear();
+            dropWord(out);
         }
         out.push_back(c);
         if (c == u'\n') {
@@ -52,8 +73,7 @@ void TypedTextReplay::feed(std::u16string_view text, std::u16string& out) {
 }
 
 void TypedTextReplay::finish(std::u16string& out) {
-    out += word_;
-    word_.clear();
+    dropWord(out);
     overlong_ = false;
 }
 

@@ -2,7 +2,9 @@
 // Replays a text as if it were typed key by key and lets the word-end correction act on it:
 // a word ends at a space (a space end) or at Tab or a line break (a held end); a blank line
 // starts a new phrase. Whitespace passes through untouched; only converted words change.
-// Memory stays bounded however long the input is.
+// With eager conversion on, the letters of a word are also judged after every key, as the
+// fixer does by default: a conversion mid-word selects the other layout, so the rest of the
+// word's keys give that layout's characters. Memory stays bounded however long the input is.
 
 #include <functional>
 #include <string>
@@ -26,7 +28,12 @@ public:
     // Longer runs without a separator are passed through unjudged, as no real word is this long.
     static constexpr std::size_t kMaxWordUnits = 1024;
 
+    struct Options {
+        bool eager = false;
+    };
+
     explicit TypedTextReplay(WordEndSession& session, ReportSink sink = {});
+    TypedTextReplay(WordEndSession& session, Options options, ReportSink sink = {});
 
     // Appends to `out` the corrected form of everything up to the last separator seen; the
     // word still being typed is held back.
@@ -36,8 +43,11 @@ public:
 
 private:
     void endWord(WordEndKind kind, std::u16string& out);
+    void dropWord(std::u16string& out);
+    void typeKey(char16_t c);
 
     WordEndSession* session_;
+    Options options_;
     ReportSink sink_;
     std::u16string word_;
     bool overlong_ = false;
