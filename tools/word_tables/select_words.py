@@ -2,12 +2,16 @@
 """Chooses the checked-in word lists (data/words/) from frequency lists.
 
 Run by hand when the source lists change:
-  select_words.py [--size LANG=N ...] <folder with <lang>.tsv, en_tech.txt, ru_tech.txt> <data/words>
+  select_words.py [--size LANG=N ...] [--keep-shadows] SOURCES DEST
+SOURCES is the folder with <lang>.tsv, en_tech.txt and ru_tech.txt; DEST is data/words.
 --size overrides a language's target for trying other sizes with the accuracy evaluator;
-"all" takes every form that fits.
-Each <lang>.txt gets the most frequent forms that fit the language's letters; <lang>_tech.txt
-(en, ru) gets the technical additions that are not already in the base list. The base size is
-chosen so that base plus additions give the target size.
+"all" takes every form that fits. --keep-shadows keeps the junk forms that hide words of another
+language (see shadowing.py), for measuring what dropping them gains.
+Each <lang>.txt gets the most frequent forms that fit the language's letters, less the junk forms
+that hide real words of another language when typed on the wrong layout (shadowing.py; this step
+needs the `hunspell` program and its en_US, ru_RU and uk_UA dictionaries); <lang>_tech.txt (en, ru)
+gets the technical additions that are not already in the base list. The base size is chosen so that
+base plus additions give the target size.
 """
 import os
 import sys
@@ -16,6 +20,8 @@ import unicodedata
 sys.dont_write_bytecode = True  # keep the source tree clean when run from the build
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from languages import LANGUAGES, fits, utf16_key  # noqa: E402
+import layouts  # noqa: E402
+import shadowing  # noqa: E402
 
 # Known-word counts per language (base plus technical additions). en and ru take every form of
 # their frequency lists and uk 25k: on the development sentences the accuracy evaluator
@@ -39,13 +45,19 @@ def clean(word, lang):
 
 
 def ranked(path, lang):
-    seen, out = set(), []
+    return list(ranked_counts(path, lang))
+
+
+def ranked_counts(path, lang):
+    """{form: count} in the list's order; counts of forms that clean to the same form add up."""
+    out = {}
     with open(path, encoding="utf-8") as f:
         for line in f:
-            w = clean(line.split("\t")[0], lang)
-            if w and w not in seen:
-                seen.add(w)
-                out.append(w)
+            fields = line.rstrip("\n").split("\t")
+            w = clean(fields[0], lang)
+            if w:
+                count = int(fields[1]) if len(fields) > 1 and fields[1].isdigit() else 0
+                out[w] = out.get(w, 0) + count
     return out
 
 
@@ -55,44 +67,71 @@ def write(path, words):
             f.write(w + "\n")
 
 
-def main(src, dst, targets):
+def choose(words, tech, target):
+    """(base, extra): the most frequent forms, and the additions they lack, together target forms."""
+    if target is None:
+        target = len(set(words) | set(tech))
+    if not tech:
+        return words[:target], []
+    # Grow the base until base plus the additions it lacks reach the target.
+    tech_set = set(tech)
+    base_set, missing, n = set(), len(tech_set), 0
+    while n < len(words):
+        w = words[n]
+        grow = 0 if w in tech_set else 1
+        if n + 1 + missing - (1 - grow) > target:
+            break
+        base_set.add(w)
+        missing -= 1 - grow
+        n += 1
+    return words[:n], [w for w in tech if w not in base_set]
+
+
+def main(src, dst, targets, keep_shadows=False):
+    counts, techs, chosen = {}, {}, {}
     for lang in LANGUAGES:
-        words = ranked(os.path.join(src, lang + ".tsv"), lang)
+        counts[lang] = ranked_counts(os.path.join(src, lang + ".tsv"), lang)
         tech_path = os.path.join(src, lang + "_tech.txt")
-        tech = ranked(tech_path, lang) if os.path.exists(tech_path) else []
-        target = targets[lang]
-        if target is None:
-            target = len(set(words) | set(tech))
-        base, extra = [], []
-        if tech:
-            # Grow the base until base plus the additions it lacks reach the target.
-            tech_set = set(tech)
-            base_set, missing, n = set(), len(tech_set), 0
-            while n < len(words):
-                w = words[n]
-                grow = 0 if w in tech_set else 1
-                if n + 1 + missing - (1 - grow) > target:
-                    break
-                base_set.add(w)
-                missing -= 1 - grow
-                n += 1
-            base = words[:n]
-            extra = [w for w in tech if w not in base_set]
-        else:
-            base = words[:target]
+        techs[lang] = ranked(tech_path, lang) if os.path.exists(tech_path) else []
+        chosen[lang] = choose(list(counts[lang]), techs[lang], targets[lang])
+
+    # Dropping junk forms lets the next forms in; those may hide words in turn, so repeat until
+    # nothing changes. Technical additions are chosen by hand and never dropped.
+    dropped = {lang: {} for lang in LANGUAGES}
+    while not keep_shadows:
+        known = {lang: set(base) | set(extra) for lang, (base, extra) in chosen.items()}
+        junk = shadowing.junk_forms(known, counts, layouts.load())
+        grew = False
+        for lang, forms in junk.items():
+            fresh = {f: c for f, c in forms.items() if f not in dropped[lang] and f not in techs[lang]}
+            if fresh:
+                dropped[lang].update(fresh)
+                words = [w for w in counts[lang] if w not in dropped[lang]]
+                chosen[lang] = choose(words, techs[lang], targets[lang])
+                grew = True
+        if not grew:
+            break
+
+    for lang in LANGUAGES:
+        base, extra = chosen[lang]
         write(os.path.join(dst, lang + ".txt"), base)
-        if tech:
+        if techs[lang]:
             write(os.path.join(dst, lang + "_tech.txt"), extra)
         total = len(base) + len(extra)
-        note = "" if total == target else f"  (target {target}: list is thinner)"
-        print(f"{lang}: {len(base)} base + {len(extra)} technical = {total}{note}")
+        target = targets[lang]
+        note = "" if target is None or total == target else f"  (target {target}: list is thinner)"
+        shadows = f", {len(dropped[lang])} shadowing junk forms dropped" if dropped[lang] else ""
+        print(f"{lang}: {len(base)} base + {len(extra)} technical = {total}{shadows}{note}")
 
 
 def parse(argv):
-    targets, paths = dict(TARGETS), []
+    targets, paths, keep_shadows = dict(TARGETS), [], False
     i = 0
     while i < len(argv):
-        if argv[i] == "--size" and i + 1 < len(argv):
+        if argv[i] == "--keep-shadows":
+            keep_shadows = True
+            i += 1
+        elif argv[i] == "--size" and i + 1 < len(argv):
             lang, _, size = argv[i + 1].partition("=")
             if lang not in targets or not (size == "all" or size.isdigit()):
                 sys.exit(f"bad --size {argv[i + 1]!r}: expected LANG=N or LANG=all")
@@ -103,7 +142,7 @@ def parse(argv):
             i += 1
     if len(paths) != 2:
         sys.exit(__doc__)
-    return paths[0], paths[1], targets
+    return paths[0], paths[1], targets, keep_shadows
 
 
 if __name__ == "__main__":
