@@ -13,6 +13,8 @@
 #include "runtime/utf.h"
 #include "vantor/core/judgement/auto_convert_policy.h"
 #include "vantor/core/judgement/personal_lexicon.h"
+#include "vantor/core/judgement/typed_text_replay.h"
+#include "vantor/core/judgement/word_end_session.h"
 #include "vantor/core/plausibility/word_plausibility.h"
 
 namespace {
@@ -96,6 +98,26 @@ void eagerCandidatePerKey(benchmark::State& state, const char* word) {
 BENCHMARK_CAPTURE(eagerCandidatePerKey, ru_word, "ghbdtn");
 BENCHMARK_CAPTURE(eagerCandidatePerKey, en_word, "hello");
 BENCHMARK_CAPTURE(eagerCandidatePerKey, long_ru_word, "gjlhfpltktybt");
+
+// Typing with eager conversion on, as the text replay does it: every key goes through the
+// watch (a candidate check, or the rollback tests once a conversion stands), then the word end.
+void eagerTypingPerKey(benchmark::State& state, const char* text) {
+    Fixture& f = fixture();
+    const std::u16string input = runtime::u16(text);
+    std::u16string out;
+    for (auto _ : state) {
+        WordEndSession session(f.converter, f.lexicon);
+        TypedTextReplay replay(session, TypedTextReplay::Options{true});
+        out.clear();
+        replay.feed(input, out);
+        benchmark::DoNotOptimize(out);
+    }
+    state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * input.size()));
+}
+
+BENCHMARK_CAPTURE(eagerTypingPerKey, ru_sentence_on_en, "ghbdtn rfr ltkf? ctujlyz gjujlf [jhjifz\n");
+BENCHMARK_CAPTURE(eagerTypingPerKey, en_sentence_on_ru, "ашду шы ыфмув ш ерштл ерфе ше цщклы\n");
+BENCHMARK_CAPTURE(eagerTypingPerKey, correct_mixed, "привет, это git commit и pull request\n");
 
 // The slowest word of the development sentences, found once by timing each word.
 std::u16string slowestCorpusWord() {
