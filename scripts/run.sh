@@ -12,3 +12,4 @@ fi
 build/release/tools/vantor-text/vantor-text convert --from en --to ru ghbdtn
 build/release/tools/vantor-text/vantor-text guess "hello мир"
 printf 'ghbdtn vbh\n' | build/release/tools/vantor-text/vantor-text fix
+printf 'ашдуЖ ghbdtn?\n' | build/release/tools/vantor-text/vantor-text fix --eager
