@@ -141,6 +141,33 @@ TEST_F(AutoConvertPolicyTest, ConvertSmartPrefersKnownWords) {
     EXPECT_EQ(AutoConvertPolicy::convertSmart(converter, u"123"), std::nullopt);
 }
 
+// Only conversions that make no word yet, which a spell checker may still mend.
+TEST_F(AutoConvertPolicyTest, LayoutTypoCandidate) {
+    struct Case {
+        const char* typed;
+        const char* text;  // nullptr: no candidate
+    };
+    const Case cases[] = {
+        {"ghbdtnnnn", "приветттт"},      // one local defect
+        {"ghbdtnqqq", "приветййй"},      // implausible
+        {"(ghbdtnnnn)", "(приветттт)"},  // the edges are mapped, not judged
+        {"ghbdtn", nullptr},             // already a known word: the automatic path converts it
+        {"hello", nullptr},
+    };
+    for (const Case& c : cases) {
+        std::optional<LayoutTypoCandidate> candidate =
+            policy.layoutTypoCandidate(WordEnd(WordEndKind::space, u16(c.typed)));
+        if (!c.text) {
+            EXPECT_FALSE(candidate) << c.typed;
+            continue;
+        }
+        ASSERT_TRUE(candidate) << c.typed;
+        EXPECT_EQ(utf16ToUtf8(candidate->text), c.text);
+        EXPECT_EQ(candidate->conversion.from, en);
+        EXPECT_EQ(candidate->conversion.to, ruMac);
+    }
+}
+
 TEST_F(AutoConvertPolicyTest, EagerCandidate) {
     struct Case {
         const char* prefix;
