@@ -2,16 +2,19 @@
 """Chooses the checked-in word lists (data/words/) from frequency lists.
 
 Run by hand when the source lists change:
-  select_words.py [--size LANG=N ...] [--keep-shadows] SOURCES DEST
+  select_words.py [--size LANG=N ...] [--swaps LANG=N ...] [--keep-shadows] SOURCES DEST
 SOURCES is the folder with <lang>.tsv, en_tech.txt and ru_tech.txt; DEST is data/words.
 --size overrides a language's target for trying other sizes with the accuracy evaluator;
-"all" takes every form that fits. --keep-shadows keeps the junk forms that hide words of another
-language (see shadowing.py), for measuring what dropping them gains.
+"all" takes every form that fits. --swaps overrides how many rare forms are traded for inflected
+forms (inflections.py; 0 trades none). --keep-shadows keeps the junk forms that hide words of
+another language (see shadowing.py). Both are for measuring what each step gains.
 Each <lang>.txt gets the most frequent forms that fit the language's letters, less the junk forms
-that hide real words of another language when typed on the wrong layout (shadowing.py; this step
-needs the `hunspell` program and its en_US, ru_RU and uk_UA dictionaries); <lang>_tech.txt (en, ru)
-gets the technical additions that are not already in the base list. The base size is chosen so that
-base plus additions give the target size.
+that hide real words of another language when typed on the wrong layout (shadowing.py), with the
+rarest ru forms traded for inflected forms of frequent words (inflections.py); <lang>_tech.txt
+(en, ru) gets the technical additions that are not already in the base list. The base size is
+chosen so that base plus additions give the target size. These two steps need the programs
+`hunspell` and `unmunch` (Debian packages hunspell, hunspell-tools) and the dictionaries en_US,
+ru_RU and uk_UA (hunspell-en-us, hunspell-ru, hunspell-uk); the build needs none of them.
 """
 import os
 import sys
@@ -20,6 +23,7 @@ import unicodedata
 sys.dont_write_bytecode = True  # keep the source tree clean when run from the build
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from languages import LANGUAGES, fits, utf16_key  # noqa: E402
+import inflections  # noqa: E402
 import layouts  # noqa: E402
 import shadowing  # noqa: E402
 
@@ -31,6 +35,11 @@ TARGETS = {
     "en": 49030, "ru": 49327, "uk": 25000, "be": 18231, "kk": 4646, "he": 20000, "el": 37011,
     "th": 20000, "hy": 6822, "ka": 20000, "ar": 20000, "fa": 20000, "ko": 20000,
 }
+# Forms of the list traded for missing inflected forms of frequent words (inflections.py), and the
+# Hunspell dictionary they come from. 5,000 for ru: on the development sentences it restored more
+# mistyped words (системах, вызовах) and changed no more correctly typed ones; in trials with
+# 10,000 and 20,000 the rare forms lost cost as much recall as the inflected ones gained.
+INFLECTION_SWAPS = {"ru": ("ru_RU", 5000)}
 # Thai entries are unsegmented phrases; longer ones are sentences rather than words.
 MAX_LENGTH = {"th": 45}
 
@@ -87,13 +96,25 @@ def choose(words, tech, target):
     return words[:n], [w for w in tech if w not in base_set]
 
 
-def main(src, dst, targets, keep_shadows=False):
-    counts, techs, chosen = {}, {}, {}
+def main(src, dst, targets, keep_shadows=False, swaps=None):
+    swaps = {lang: n for lang, (_, n) in INFLECTION_SWAPS.items()} if swaps is None else swaps
+    counts, techs, chosen, entries, swapped = {}, {}, {}, {}, {}
+
+    def pick(lang, words):
+        base, extra = choose(words, techs[lang], targets[lang])
+        if swaps.get(lang):
+            if lang not in entries:
+                dictionary = shadowing.dictionary_path(INFLECTION_SWAPS[lang][0])
+                entries[lang] = inflections.expand(dictionary, lang)
+            base, added, _ = inflections.swap(base, techs[lang], counts[lang], entries[lang], swaps[lang])
+            swapped[lang] = len(added)
+        return base, extra
+
     for lang in LANGUAGES:
         counts[lang] = ranked_counts(os.path.join(src, lang + ".tsv"), lang)
         tech_path = os.path.join(src, lang + "_tech.txt")
         techs[lang] = ranked(tech_path, lang) if os.path.exists(tech_path) else []
-        chosen[lang] = choose(list(counts[lang]), techs[lang], targets[lang])
+        chosen[lang] = pick(lang, list(counts[lang]))
 
     # Dropping junk forms lets the next forms in; those may hide words in turn, so repeat until
     # nothing changes. Technical additions are chosen by hand and never dropped.
@@ -106,8 +127,7 @@ def main(src, dst, targets, keep_shadows=False):
             fresh = {f: c for f, c in forms.items() if f not in dropped[lang] and f not in techs[lang]}
             if fresh:
                 dropped[lang].update(fresh)
-                words = [w for w in counts[lang] if w not in dropped[lang]]
-                chosen[lang] = choose(words, techs[lang], targets[lang])
+                chosen[lang] = pick(lang, [w for w in counts[lang] if w not in dropped[lang]])
                 grew = True
         if not grew:
             break
@@ -121,16 +141,25 @@ def main(src, dst, targets, keep_shadows=False):
         target = targets[lang]
         note = "" if target is None or total == target else f"  (target {target}: list is thinner)"
         shadows = f", {len(dropped[lang])} shadowing junk forms dropped" if dropped[lang] else ""
-        print(f"{lang}: {len(base)} base + {len(extra)} technical = {total}{shadows}{note}")
+        traded = f", {swapped[lang]} rare forms traded for inflected forms" if swapped.get(lang) else ""
+        print(f"{lang}: {len(base)} base + {len(extra)} technical = {total}{shadows}{traded}{note}")
 
 
 def parse(argv):
     targets, paths, keep_shadows = dict(TARGETS), [], False
+    swaps = {lang: n for lang, (_, n) in INFLECTION_SWAPS.items()}
     i = 0
     while i < len(argv):
         if argv[i] == "--keep-shadows":
             keep_shadows = True
             i += 1
+        elif argv[i] == "--swaps" and i + 1 < len(argv):
+            lang, _, n = argv[i + 1].partition("=")
+            if lang not in INFLECTION_SWAPS or not n.isdigit():
+                langs = ", ".join(sorted(INFLECTION_SWAPS))
+                sys.exit(f"bad --swaps {argv[i + 1]!r}: expected LANG=N, LANG one of {langs}")
+            swaps[lang] = int(n)
+            i += 2
         elif argv[i] == "--size" and i + 1 < len(argv):
             lang, _, size = argv[i + 1].partition("=")
             if lang not in targets or not (size == "all" or size.isdigit()):
@@ -142,7 +171,7 @@ def parse(argv):
             i += 1
     if len(paths) != 2:
         sys.exit(__doc__)
-    return paths[0], paths[1], targets, keep_shadows
+    return paths[0], paths[1], targets, keep_shadows, swaps
 
 
 if __name__ == "__main__":

@@ -54,7 +54,7 @@ def collisions(forms, lang, other_forms, other_lang, tables):
     return list(found.values())
 
 
-def _dictionary_path(name):
+def dictionary_path(name):
     for d in DICTIONARY_DIRS:
         base = os.path.join(d, name)
         if os.path.exists(base + ".aff") and os.path.exists(base + ".dic"):
@@ -76,7 +76,7 @@ def rejected(forms, lang):
         lines.extend(sorted(_spellings(f)))
     # -L prints the input lines that hold a misspelled word, without computing suggestions.
     result = subprocess.run(
-        ["hunspell", "-d", _dictionary_path(DICTIONARIES[lang]), "-i", "UTF-8", "-L"],
+        ["hunspell", "-d", dictionary_path(DICTIONARIES[lang]), "-i", "UTF-8", "-L"],
         input="\n".join(lines) + "\n",
         capture_output=True,
         text=True,
