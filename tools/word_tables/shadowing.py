@@ -13,7 +13,8 @@ rarer, per million words of its own frequency list, than the form it hides. Real
 to) stay even when they collide. Shorter forms always stay: most of them are abbreviations (LF, ВС),
 which the spell checkers barely cover, and dropping them changed correctly typed text.
 
-Run alone it prints the collisions and the forms judged junk:
+Run alone it prints the collisions and the forms judged junk over the whole frequency lists (the
+selection checks only the forms it chose, so it may drop fewer); --all shows the forms kept too:
   shadowing.py <folder with <lang>.tsv> [--all]
 It needs the `hunspell` program and the dictionaries en_US, ru_RU and uk_UA (Debian packages
 hunspell, hunspell-en-us, hunspell-ru, hunspell-uk); the build does not.
