@@ -132,10 +132,16 @@ const char* kindName(Value::Kind kind) {
 
 std::string Value::shape() const {
     std::string out = kindName(kind());
-    if (auto* s = asString()) out += "[" + std::to_string(s->size()) + "]";
-    if (auto* b = asBytes()) out += "[" + std::to_string(b->size()) + "]";
-    if (auto* l = asList()) out += "[" + std::to_string(l->size()) + "]";
-    if (auto* m = asMap()) out += "[" + std::to_string(m->size()) + "]";
+    // Appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) on "[" + std::string.
+    auto count = [&out](std::size_t n) {
+        out += '[';
+        out += std::to_string(n);
+        out += ']';
+    };
+    if (auto* s = asString()) count(s->size());
+    if (auto* b = asBytes()) count(b->size());
+    if (auto* l = asList()) count(l->size());
+    if (auto* m = asMap()) count(m->size());
     return out;
 }
 
