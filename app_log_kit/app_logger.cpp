@@ -4,21 +4,21 @@
 #include <memory>
 
 #include "app_log_kit/print_classifier.h"
-#include "vantor/settings/store/prefs_store.h"
+#include "prefs_kit/prefs_store.h"
 
 namespace vantor {
 
 AppLogger::AppLogger(runtime::EventLoop& loop, LogFileSink::FolderResolver resolveFolder, Clock clock)
-    : _loop(loop), _clock(std::move(clock)), _sink(loop, std::move(resolveFolder)) {}
+    : loop_(loop), clock_(std::move(clock)), sink_(loop, std::move(resolveFolder)) {}
 
 AppLogger::~AppLogger() {
-    if (_capturing) runtime::setDebugPrintSink(std::move(_previousSink));
+    if (capturing_) runtime::setDebugPrintSink(std::move(previousSink_));
 }
 
 std::optional<std::string> AppLogger::restoreEnabled(PrefsStore& prefs) {
-    _prefs = &prefs;
+    prefs_ = &prefs;
     try {
-        _enabled.set(prefs.getBool(kEnabledKey).value_or(true));
+        enabled_.set(prefs.getBool(kEnabledKey).value_or(true));
         return std::nullopt;
     } catch (const std::exception& e) {
         return e.what();
@@ -26,50 +26,50 @@ std::optional<std::string> AppLogger::restoreEnabled(PrefsStore& prefs) {
 }
 
 void AppLogger::setEnabled(bool value) {
-    if (!_enabled.set(value)) return;
-    if (_prefs) _prefs->setBool(kEnabledKey, value);
+    if (!enabled_.set(value)) return;
+    if (prefs_) prefs_->setBool(kEnabledKey, value);
 }
 
 void AppLogger::log(std::string message) {
-    add(LogEntry(_clock(), AppLogLevel::info, "log", std::move(message)));
+    add(LogEntry(clock_(), AppLogLevel::info, "log", std::move(message)));
 }
 
 void AppLogger::error(std::string label, std::string message, std::optional<std::string> error,
                       std::optional<std::string> stack) {
-    add(LogEntry(_clock(), AppLogLevel::error, std::move(label), std::move(message), std::move(error),
+    add(LogEntry(clock_(), AppLogLevel::error, std::move(label), std::move(message), std::move(error),
                  std::move(stack)));
 }
 
 void AppLogger::add(LogEntry entry) {
-    if (_entryCallback) _entryCallback(entry);
-    if (!_enabled.value()) return;
-    _record(std::move(entry));
+    if (entryCallback_) entryCallback_(entry);
+    if (!enabled_.value()) return;
+    record_(std::move(entry));
 }
 
-void AppLogger::_record(LogEntry entry) {
-    if (!_replaying) _sink.append(entry);
-    _store.add(std::move(entry));
+void AppLogger::record_(LogEntry entry) {
+    if (!replaying_) sink_.append(entry);
+    store_.add(std::move(entry));
 }
 
 void AppLogger::addPrinted(std::string_view line, std::string_view defaultLabel) {
-    if (!_enabled.value()) return;
-    _record(LogEntry(_clock(), PrintClassifier::levelOf(line), PrintClassifier::labelOf(line, defaultLabel),
+    if (!enabled_.value()) return;
+    record_(LogEntry(clock_(), PrintClassifier::levelOf(line), PrintClassifier::labelOf(line, defaultLabel),
                      std::string(line)));
 }
 
 std::size_t AppLogger::replayPersisted() {
-    std::vector<LogEntry> entries = _sink.replayTail();
+    std::vector<LogEntry> entries = sink_.replayTail();
     const std::size_t count = entries.size();
-    _replaying = true;
-    _store.addAll(std::move(entries));
-    _replaying = false;
+    replaying_ = true;
+    store_.addAll(std::move(entries));
+    replaying_ = false;
     return count;
 }
 
 void AppLogger::capturePrints(std::string defaultLabel) {
-    if (_capturing) return;
-    _capturing = true;
-    _loopThread = std::this_thread::get_id();
+    if (capturing_) return;
+    capturing_ = true;
+    loopThread_ = std::this_thread::get_id();
     auto label = std::make_shared<const std::string>(std::move(defaultLabel));
     // The previous sink is shared with the new one, which outlives nothing: the destructor
     // puts the previous one back before this object goes away.
@@ -79,22 +79,22 @@ void AppLogger::capturePrints(std::string defaultLabel) {
             (*previous)(line);
         else
             std::cerr << line << '\n';
-        if (std::this_thread::get_id() == _loopThread) {
+        if (std::this_thread::get_id() == loopThread_) {
             addPrinted(line, *label);
         } else {
             // The journal belongs to the loop thread.
-            std::weak_ptr<bool> alive = _alive;
-            _loop.post([this, alive, text = std::string(line), label] {
+            std::weak_ptr<bool> alive = alive_;
+            loop_.post([this, alive, text = std::string(line), label] {
                 if (alive.lock()) addPrinted(text, *label);
             });
         }
     });
-    _previousSink = *previous;
+    previousSink_ = *previous;
 }
 
 bool AppLogger::clear() {
-    _store.clear();
-    return _sink.clear();
+    store_.clear();
+    return sink_.clear();
 }
 
 }  // namespace vantor

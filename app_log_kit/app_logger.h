@@ -16,7 +16,7 @@
 #include "app_log_kit/log_store.h"
 #include "runtime/debug_print.h"
 #include "runtime/event_loop.h"
-#include "vantor/settings/observable.h"
+#include "runtime/observable.h"
 
 namespace vantor {
 
@@ -34,9 +34,9 @@ public:
     AppLogger(const AppLogger&) = delete;
     AppLogger& operator=(const AppLogger&) = delete;
 
-    LogStore& store() { return _store; }
-    LogFileSink& fileSink() { return _sink; }
-    const Observable<bool>& enabled() const { return _enabled; }
+    LogStore& store() { return store_; }
+    LogFileSink& fileSink() { return sink_; }
+    const runtime::Observable<bool>& enabled() const { return enabled_; }
 
     // Reads "app_log_kit.enabled" (true when absent) and keeps the preferences for later
     // changes. A failure text when they could not be read.
@@ -46,7 +46,7 @@ public:
 
     // Called for every entry passed to add(), before anything else.
     void setEntryCallback(std::function<void(const LogEntry&)> callback) {
-        _entryCallback = std::move(callback);
+        entryCallback_ = std::move(callback);
     }
 
     // An info entry labelled "log".
@@ -67,27 +67,27 @@ public:
 
     // Empties the store and deletes the file; true when the file is gone.
     bool clear();
-    void flush() { _sink.flush(); }
-    std::optional<std::filesystem::path> filePath() { return _sink.filePath(); }
+    void flush() { sink_.flush(); }
+    std::optional<std::filesystem::path> filePath() { return sink_.filePath(); }
 
-    LogTime now() const { return _clock(); }
+    LogTime now() const { return clock_(); }
 
 private:
-    void _record(LogEntry entry);
+    void record_(LogEntry entry);
 
-    runtime::EventLoop& _loop;
-    Clock _clock;
-    LogStore _store;
-    LogFileSink _sink;
-    Observable<bool> _enabled{true};
-    PrefsStore* _prefs = nullptr;
-    bool _replaying = false;
-    std::function<void(const LogEntry&)> _entryCallback;
+    runtime::EventLoop& loop_;
+    Clock clock_;
+    LogStore store_;
+    LogFileSink sink_;
+    runtime::Observable<bool> enabled_{true};
+    PrefsStore* prefs_ = nullptr;
+    bool replaying_ = false;
+    std::function<void(const LogEntry&)> entryCallback_;
 
-    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);  // for work posted from other threads
-    bool _capturing = false;
-    std::thread::id _loopThread;
-    runtime::DebugPrintSink _previousSink;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);  // for work posted from other threads
+    bool capturing_ = false;
+    std::thread::id loopThread_;
+    runtime::DebugPrintSink previousSink_;
 };
 
 }  // namespace vantor

@@ -13,38 +13,38 @@ class LogEntry {
 public:
     LogEntry(LogTime time, AppLogLevel level, std::string label, std::string message,
              std::optional<std::string> error = std::nullopt, std::optional<std::string> stack = std::nullopt)
-        : _time(time),
-          _level(level),
-          _label(std::move(label)),
-          _message(std::move(message)),
-          _error(std::move(error)),
-          _stack(std::move(stack)) {}
+        : time_(time),
+          level_(level),
+          label_(std::move(label)),
+          message_(std::move(message)),
+          error_(std::move(error)),
+          stack_(std::move(stack)) {}
 
-    const LogTime& time() const { return _time; }
-    AppLogLevel level() const { return _level; }
-    const std::string& label() const { return _label; }
-    const std::string& message() const { return _message; }
-    const std::optional<std::string>& error() const { return _error; }
-    const std::optional<std::string>& stack() const { return _stack; }
+    const LogTime& time() const { return time_; }
+    AppLogLevel level() const { return level_; }
+    const std::string& label() const { return label_; }
+    const std::string& message() const { return message_; }
+    const std::optional<std::string>& error() const { return error_; }
+    const std::optional<std::string>& stack() const { return stack_; }
 
     // The message, then a line feed and the error when there is one, then a line feed and the
     // stack when there is one.
     std::string fullText() const {
-        std::string text = _message;
-        if (_error) text += "\n" + *_error;
-        if (_stack) text += "\n" + *_stack;
+        std::string text = message_;
+        if (error_) text += "\n" + *error_;
+        if (stack_) text += "\n" + *stack_;
         return text;
     }
 
     bool operator==(const LogEntry&) const = default;
 
 private:
-    LogTime _time;
-    AppLogLevel _level;
-    std::string _label;
-    std::string _message;
-    std::optional<std::string> _error;
-    std::optional<std::string> _stack;
+    LogTime time_;
+    AppLogLevel level_;
+    std::string label_;
+    std::string message_;
+    std::optional<std::string> error_;
+    std::optional<std::string> stack_;
 };
 
 }  // namespace vantor

@@ -5,8 +5,8 @@
 #include <system_error>
 
 #include "app_log_kit/log_line_format.h"
+#include "runtime/atomic_file.h"
 #include "runtime/utf.h"
-#include "vantor/settings/store/atomic_file.h"
 
 namespace vantor {
 
@@ -21,54 +21,54 @@ bool isBlank(std::string_view line) {
 }  // namespace
 
 LogFileSink::LogFileSink(runtime::EventLoop& loop, FolderResolver resolveFolder)
-    : _loop(loop), _resolveFolder(std::move(resolveFolder)) {}
+    : loop_(loop), resolveFolder_(std::move(resolveFolder)) {}
 
 LogFileSink::~LogFileSink() {
-    if (_timer) _loop.cancelTimer(*_timer);
-    _timer.reset();
+    if (timer_) loop_.cancelTimer(*timer_);
+    timer_.reset();
     flush();
 }
 
-const std::optional<fs::path>& LogFileSink::_folder() {
-    if (!_resolved) {
-        _resolved = true;
+const std::optional<fs::path>& LogFileSink::folder_() {
+    if (!resolved_) {
+        resolved_ = true;
         try {
-            if (_resolveFolder) _resolvedFolder = _resolveFolder();
+            if (resolveFolder_) resolvedFolder_ = resolveFolder_();
         } catch (const std::exception&) {
-            _resolvedFolder.reset();
+            resolvedFolder_.reset();
         }
-        if (_resolvedFolder && _resolvedFolder->empty()) _resolvedFolder.reset();
+        if (resolvedFolder_ && resolvedFolder_->empty()) resolvedFolder_.reset();
     }
-    return _resolvedFolder;
+    return resolvedFolder_;
 }
 
 void LogFileSink::append(const LogEntry& entry) {
-    LogLineFormat::appendLine(_buffer, entry);
-    if (entry.level() >= AppLogLevel::warning || _buffer.size() > kFlushThreshold) {
+    LogLineFormat::appendLine(buffer_, entry);
+    if (entry.level() >= AppLogLevel::warning || buffer_.size() > kFlushThreshold) {
         flush();
         return;
     }
-    if (!_timer) {
-        _timer = _loop.startTimer(kFlushDelayMs, [this] {
-            _timer.reset();
+    if (!timer_) {
+        timer_ = loop_.startTimer(kFlushDelayMs, [this] {
+            timer_.reset();
             flush();
         });
     }
 }
 
 void LogFileSink::flush() {
-    if (_timer) {
-        _loop.cancelTimer(*_timer);
-        _timer.reset();
+    if (timer_) {
+        loop_.cancelTimer(*timer_);
+        timer_.reset();
     }
-    if (_buffer.empty()) return;
+    if (buffer_.empty()) return;
     std::string text;
-    text.swap(_buffer);
-    _write(text);
+    text.swap(buffer_);
+    write_(text);
 }
 
-void LogFileSink::_write(const std::string& text) {
-    const auto& folder = _folder();
+void LogFileSink::write_(const std::string& text) {
+    const auto& folder = folder_();
     if (!folder) return;
     std::error_code ec;
     fs::create_directories(*folder, ec);
@@ -79,12 +79,12 @@ void LogFileSink::_write(const std::string& text) {
 }
 
 bool LogFileSink::clear() {
-    if (_timer) {
-        _loop.cancelTimer(*_timer);
-        _timer.reset();
+    if (timer_) {
+        loop_.cancelTimer(*timer_);
+        timer_.reset();
     }
-    _buffer.clear();
-    const auto& folder = _folder();
+    buffer_.clear();
+    const auto& folder = folder_();
     if (!folder) return false;
     std::error_code ec;
     fs::remove(*folder / kFileName, ec);
@@ -93,7 +93,7 @@ bool LogFileSink::clear() {
 
 std::optional<fs::path> LogFileSink::folder() {
     flush();
-    return _folder();
+    return folder_();
 }
 
 std::optional<fs::path> LogFileSink::filePath() {
@@ -105,7 +105,7 @@ std::optional<fs::path> LogFileSink::filePath() {
 std::vector<LogEntry> LogFileSink::replayTail() {
     try {
         flush();
-        const auto& folder = _folder();
+        const auto& folder = folder_();
         if (!folder) return {};
         const fs::path file = *folder / kFileName;
         std::error_code ec;
@@ -152,7 +152,7 @@ std::vector<LogEntry> LogFileSink::replayTail() {
                 kept += line;
                 kept += '\n';
             }
-            replaceFileAtomically(file, kept);
+            (void)runtime::replaceFileAtomically(file, kept);  // a failed cut-back keeps the longer file
         }
         return entries;
     } catch (const std::exception&) {

@@ -50,15 +50,15 @@ public:
     std::vector<LogEntry> replayTail();
 
 private:
-    const std::optional<std::filesystem::path>& _folder();
-    void _write(const std::string& text);
+    const std::optional<std::filesystem::path>& folder_();
+    void write_(const std::string& text);
 
-    runtime::EventLoop& _loop;
-    FolderResolver _resolveFolder;
-    bool _resolved = false;
-    std::optional<std::filesystem::path> _resolvedFolder;
-    std::string _buffer;
-    std::optional<runtime::TimerId> _timer;
+    runtime::EventLoop& loop_;
+    FolderResolver resolveFolder_;
+    bool resolved_ = false;
+    std::optional<std::filesystem::path> resolvedFolder_;
+    std::string buffer_;
+    std::optional<runtime::TimerId> timer_;
 };
 
 }  // namespace vantor

@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "vantor/settings/store/prefs_store.h"
+#include "prefs_kit/prefs_store.h"
 
 namespace vantor {
 
@@ -50,11 +50,11 @@ std::optional<SavedLogFilter> LogFilterPrefs::decode(std::string_view text) {
 }
 
 bool LogFilterPrefs::save(const LogFilter& filter, bool newestFirst) {
-    return _prefs.setString(kKey, encode(filter, newestFirst));
+    return prefs_.setString(kKey, encode(filter, newestFirst));
 }
 
 std::optional<SavedLogFilter> LogFilterPrefs::load() const {
-    auto text = _prefs.getString(kKey);
+    auto text = prefs_.getString(kKey);
     if (!text) return std::nullopt;
     return decode(*text);
 }

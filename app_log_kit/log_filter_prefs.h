@@ -22,7 +22,7 @@ class LogFilterPrefs {
 public:
     static constexpr std::string_view kKey = "app_log_kit.filter";
 
-    explicit LogFilterPrefs(PrefsStore& prefs) : _prefs(prefs) {}
+    explicit LogFilterPrefs(PrefsStore& prefs) : prefs_(prefs) {}
 
     // True when the preferences were written.
     bool save(const LogFilter& filter, bool newestFirst);
@@ -35,7 +35,7 @@ public:
     static std::optional<SavedLogFilter> decode(std::string_view text);
 
 private:
-    PrefsStore& _prefs;
+    PrefsStore& prefs_;
 };
 
 }  // namespace vantor

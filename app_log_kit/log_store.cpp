@@ -4,45 +4,45 @@
 
 namespace vantor {
 
-void LogStore::_push(LogEntry entry) {
-    _entries.push_back(std::move(entry));
-    if (_entries.size() > kCapacity) _entries.pop_front();
+void LogStore::push_(LogEntry entry) {
+    entries_.push_back(std::move(entry));
+    if (entries_.size() > kCapacity) entries_.pop_front();
 }
 
 void LogStore::add(LogEntry entry) {
-    _push(std::move(entry));
-    _notify();
+    push_(std::move(entry));
+    notify_();
 }
 
 void LogStore::addAll(std::vector<LogEntry> entries) {
-    for (LogEntry& entry : entries) _push(std::move(entry));
-    _notify();
+    for (LogEntry& entry : entries) push_(std::move(entry));
+    notify_();
 }
 
 void LogStore::clear() {
-    _entries.clear();
-    _notify();
+    entries_.clear();
+    notify_();
 }
 
 std::vector<LogEntry> LogStore::entries() const {
-    return {_entries.begin(), _entries.end()};
+    return {entries_.begin(), entries_.end()};
 }
 
 LogStore::ListenerId LogStore::addListener(std::function<void()> listener) {
-    _listeners.emplace_back(++_lastId, std::move(listener));
-    return _lastId;
+    listeners_.emplace_back(++lastId_, std::move(listener));
+    return lastId_;
 }
 
 void LogStore::removeListener(ListenerId id) {
-    std::erase_if(_listeners, [id](const auto& entry) { return entry.first == id; });
+    std::erase_if(listeners_, [id](const auto& entry) { return entry.first == id; });
 }
 
-void LogStore::_notify() {
+void LogStore::notify_() {
     // A listener may add or remove listeners while being told: walk a copy and skip whoever
     // was removed meanwhile.
-    const auto listeners = _listeners;
+    const auto listeners = listeners_;
     for (const auto& [id, listener] : listeners) {
-        bool present = std::any_of(_listeners.begin(), _listeners.end(),
+        bool present = std::any_of(listeners_.begin(), listeners_.end(),
                                    [id = id](const auto& entry) { return entry.first == id; });
         if (present) listener();
     }

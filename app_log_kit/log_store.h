@@ -24,18 +24,18 @@ public:
 
     // A copy: later changes of the store do not reach it.
     std::vector<LogEntry> entries() const;
-    std::size_t size() const { return _entries.size(); }
+    std::size_t size() const { return entries_.size(); }
 
     ListenerId addListener(std::function<void()> listener);
     void removeListener(ListenerId id);
 
 private:
-    void _push(LogEntry entry);
-    void _notify();
+    void push_(LogEntry entry);
+    void notify_();
 
-    std::deque<LogEntry> _entries;
-    std::vector<std::pair<ListenerId, std::function<void()>>> _listeners;
-    ListenerId _lastId = 0;
+    std::deque<LogEntry> entries_;
+    std::vector<std::pair<ListenerId, std::function<void()>>> listeners_;
+    ListenerId lastId_ = 0;
 };
 
 }  // namespace vantor

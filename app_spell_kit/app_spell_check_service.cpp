@@ -205,28 +205,28 @@ Task<std::vector<std::u16string>> suggest(std::shared_ptr<State> state, std::str
 }  // namespace
 
 AppSpellCheckService::AppSpellCheckService(runtime::Messenger& messenger)
-    : _state(std::make_shared<State>(messenger)) {}
+    : state_(std::make_shared<State>(messenger)) {}
 
 AppSpellCheckService::~AppSpellCheckService() = default;
 
 SharedResult<CheckResult> AppSpellCheckService::fetchSpellCheckSuggestions(const std::string& language,
                                                                            std::u16string text) {
-    runtime::EventLoop& loop = _state->messenger.loop();
+    runtime::EventLoop& loop = state_->messenger.loop();
     if (text.empty()) return SharedResult<CheckResult>::ready(loop, std::vector<SpellSpan>{});
     std::u16string key = keyOf(language, text);
-    if (_state->lastKey == key && _state->lastResult) return *_state->lastResult;
+    if (state_->lastKey == key && state_->lastResult) return *state_->lastResult;
     SharedResult<CheckResult> result(loop);
-    _state->lastKey = std::move(key);
-    _state->lastResult = result;
-    _state->queue.push_back({language, std::move(text), result});
-    startNextCheck(_state);
+    state_->lastKey = std::move(key);
+    state_->lastResult = result;
+    state_->queue.push_back({language, std::move(text), result});
+    startNextCheck(state_);
     return result;
 }
 
 Task<std::vector<std::u16string>> AppSpellCheckService::suggestionsFor(std::string language,
                                                                        std::u16string text,
                                                                        SpellRange range) {
-    return suggest(_state, std::move(language), std::move(text), range);
+    return suggest(state_, std::move(language), std::move(text), range);
 }
 
 }  // namespace vantor

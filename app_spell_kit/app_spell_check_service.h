@@ -43,7 +43,7 @@ public:
     struct State;  // shared with the checks under way, which may outlive the service
 
 private:
-    std::shared_ptr<State> _state;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace vantor

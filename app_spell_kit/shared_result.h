@@ -18,24 +18,24 @@ namespace vantor {
 template <class T>
 class SharedResult {
 public:
-    explicit SharedResult(runtime::EventLoop& loop) : _state(std::make_shared<State>(loop)) {}
+    explicit SharedResult(runtime::EventLoop& loop) : state_(std::make_shared<State>(loop)) {}
 
     static SharedResult ready(runtime::EventLoop& loop, T value) {
         SharedResult result(loop);
-        result._state->value.emplace(std::move(value));
+        result.state_->value.emplace(std::move(value));
         return result;
     }
 
-    bool done() const { return _state->value.has_value(); }
-    const T* peek() const { return _state->value ? &*_state->value : nullptr; }
+    bool done() const { return state_->value.has_value(); }
+    const T* peek() const { return state_->value ? &*state_->value : nullptr; }
 
     // The first value wins; later calls are ignored.
     void set(T value) {
-        if (_state->value) return;
-        _state->value.emplace(std::move(value));
-        for (const Waiter& waiter : _state->waiters) {
-            std::weak_ptr<State> weak = _state;
-            _state->loop.post([weak, id = waiter.id] {
+        if (state_->value) return;
+        state_->value.emplace(std::move(value));
+        for (const Waiter& waiter : state_->waiters) {
+            std::weak_ptr<State> weak = state_;
+            state_->loop.post([weak, id = waiter.id] {
                 auto state = weak.lock();
                 if (!state) return;
                 for (auto it = state->waiters.begin(); it != state->waiters.end(); ++it) {
@@ -49,33 +49,33 @@ public:
         }
     }
 
-    bool sameAs(const SharedResult& other) const { return _state == other._state; }
+    bool sameAs(const SharedResult& other) const { return state_ == other.state_; }
 
     class Awaiter {
     public:
-        explicit Awaiter(std::shared_ptr<typename SharedResult::State> state) : _state(std::move(state)) {}
+        explicit Awaiter(std::shared_ptr<typename SharedResult::State> state) : state_(std::move(state)) {}
         Awaiter(const Awaiter&) = delete;
         Awaiter& operator=(const Awaiter&) = delete;
         ~Awaiter() {
-            if (_id) std::erase_if(_state->waiters, [this](const Waiter& w) { return w.id == *_id; });
+            if (id_) std::erase_if(state_->waiters, [this](const Waiter& w) { return w.id == *id_; });
         }
-        bool await_ready() const noexcept { return _state->value.has_value(); }
+        bool await_ready() const noexcept { return state_->value.has_value(); }
         void await_suspend(std::coroutine_handle<> awaiting) {
-            _id = ++_state->lastId;
-            _state->waiters.push_back({*_id, awaiting});
+            id_ = ++state_->lastId;
+            state_->waiters.push_back({*id_, awaiting});
         }
         T await_resume() {
-            _id.reset();
-            if (!_state->value) throw std::logic_error("shared result resumed without a value");
-            return *_state->value;
+            id_.reset();
+            if (!state_->value) throw std::logic_error("shared result resumed without a value");
+            return *state_->value;
         }
 
     private:
-        std::shared_ptr<typename SharedResult::State> _state;
-        std::optional<std::uint64_t> _id;
+        std::shared_ptr<typename SharedResult::State> state_;
+        std::optional<std::uint64_t> id_;
     };
 
-    Awaiter operator co_await() const { return Awaiter(_state); }
+    Awaiter operator co_await() const { return Awaiter(state_); }
 
 private:
     struct Waiter {
@@ -90,7 +90,7 @@ private:
         std::uint64_t lastId = 0;
     };
 
-    std::shared_ptr<State> _state;
+    std::shared_ptr<State> state_;
 };
 
 }  // namespace vantor

@@ -12,20 +12,20 @@ std::u16string SystemSpellBackend::warmUpSample(const std::string& language) {
     return u"wrod";
 }
 
-Task<std::optional<SpellQueryResult>> SystemSpellBackend::_innerQuery(std::u16string word,
+Task<std::optional<SpellQueryResult>> SystemSpellBackend::innerQuery_(std::u16string word,
                                                                       std::string language) {
-    AppSpellCheckService::CheckResult spans = co_await _service.fetchSpellCheckSuggestions(language, word);
+    AppSpellCheckService::CheckResult spans = co_await service_.fetchSpellCheckSuggestions(language, word);
     if (!spans) co_return std::nullopt;
     if (spans->empty()) co_return SpellQueryResult{false, {}};
     SpellRange whole{0, static_cast<std::int64_t>(word.size())};
-    std::vector<std::u16string> suggestions = co_await _service.suggestionsFor(language, word, whole);
+    std::vector<std::u16string> suggestions = co_await service_.suggestionsFor(language, word, whole);
     co_return SpellQueryResult{true, std::move(suggestions)};
 }
 
 Task<std::optional<SpellQueryResult>> SystemSpellBackend::query(std::u16string word, std::string language) {
     if (word.empty()) co_return std::nullopt;
     try {
-        co_return co_await runtime::withTimeout(_innerQuery(std::move(word), language), kTimeoutMs);
+        co_return co_await runtime::withTimeout(innerQuery_(std::move(word), language), kTimeoutMs);
     } catch (const runtime::TimeoutError&) {
         runtime::debugPrint("[Spell] timeout " + std::to_string(kTimeoutMs) + " ms (" + language + ")");
     } catch (const std::exception& e) {
@@ -40,7 +40,7 @@ Task<void> SystemSpellBackend::warmUp(std::vector<std::string> languages) {
         const std::int64_t started = loop.nowMs();
         bool available = false;
         try {
-            auto answer = co_await runtime::withTimeout(_innerQuery(warmUpSample(language), language),
+            auto answer = co_await runtime::withTimeout(innerQuery_(warmUpSample(language), language),
                                                         kWarmUpTimeoutMs);
             available = answer.has_value();
         } catch (const std::exception& e) {

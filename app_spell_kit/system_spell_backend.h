@@ -24,7 +24,7 @@ public:
     static constexpr std::int64_t kTimeoutMs = 400;
     static constexpr std::int64_t kWarmUpTimeoutMs = 10'000;
 
-    explicit SystemSpellBackend(AppSpellCheckService& service) : _service(service) {}
+    explicit SystemSpellBackend(AppSpellCheckService& service) : service_(service) {}
 
     // Nothing when the spell checker could not answer (in time).
     runtime::Task<std::optional<SpellQueryResult>> query(std::u16string word, std::string language);
@@ -37,9 +37,9 @@ public:
     static std::u16string warmUpSample(const std::string& language);
 
 private:
-    runtime::Task<std::optional<SpellQueryResult>> _innerQuery(std::u16string word, std::string language);
+    runtime::Task<std::optional<SpellQueryResult>> innerQuery_(std::u16string word, std::string language);
 
-    AppSpellCheckService& _service;
+    AppSpellCheckService& service_;
 };
 
 }  // namespace vantor

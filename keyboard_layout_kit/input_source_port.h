@@ -1,13 +1,23 @@
 #pragma once
-// What switching the system's keyboard layout needs from the operating system. The Win32 port
-// wraps GetKeyboardLayoutList, GetForegroundWindow and PostMessageW; tests use a fake.
+// What switching the keyboard layout needs from the system, which app reaches through the
+// host: the installed layouts and a switch that is answered once it has taken effect.
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "runtime/task.h"
+
 namespace vantor {
+
+// An installed layout: the host's id for it and its Windows language identifier (the primary
+// language in the low 10 bits; the X11 host reports the same numbers for its groups).
+struct InputSourceEntry {
+    std::string id;
+    std::uint32_t languageId = 0;
+
+    bool operator==(const InputSourceEntry&) const = default;
+};
 
 class InputSourcePort {
 public:
@@ -16,16 +26,11 @@ public:
     InputSourcePort(const InputSourcePort&) = delete;
     InputSourcePort& operator=(const InputSourcePort&) = delete;
 
-    // The installed layout handles in the system's order (a Windows HKL: the language
-    // identifier in its low word). A failing system call throws std::exception.
-    virtual std::vector<std::uint64_t> installedLayouts() = 0;
-
-    // The foreground window, or nothing when there is none.
-    virtual std::optional<std::uint64_t> foregroundWindow() = 0;
-
-    // Asks `window` to switch its input language to `layout` (WM_INPUTLANGCHANGEREQUEST with
-    // wParam 0 and lParam the handle) without waiting for it to act.
-    virtual void postInputLanguageChangeRequest(std::uint64_t window, std::uint64_t layout) = 0;
+    // The installed layouts in the system's order. A failing call throws std::exception.
+    virtual runtime::Task<std::vector<InputSourceEntry>> installedLayouts() = 0;
+    // Makes the layout the foreground window's; true once the switch has taken effect, false
+    // when it did not. A failing call throws std::exception.
+    virtual runtime::Task<bool> activate(std::string id) = 0;
 
     // The languages of the enabled input sources, where the platform can tell; Windows cannot.
     virtual std::vector<std::string> enabledLanguages() { return {}; }

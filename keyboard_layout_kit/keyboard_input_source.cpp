@@ -61,38 +61,38 @@ std::optional<std::uint16_t> KeyboardInputSource::primaryLanguageId(const Keyboa
     return scriptLanguageId(layout.script);
 }
 
-std::optional<std::uint64_t> KeyboardInputSource::chooseInstalled(const std::vector<std::uint64_t>& handles,
-                                                                  std::uint16_t languageId) {
-    for (std::uint64_t handle : handles)
-        if ((handle & 0x3FF) == languageId) return handle;
+std::optional<InputSourceEntry> KeyboardInputSource::chooseInstalled(
+    const std::vector<InputSourceEntry>& installed, std::uint16_t languageId) {
+    for (const InputSourceEntry& entry : installed)
+        if ((entry.languageId & 0x3FF) == languageId) return entry;
     return std::nullopt;
 }
 
-void KeyboardInputSource::select(const KeyboardLayout& layout) {
-    try {
-        selectOrThrow(layout);
-    } catch (const std::exception& e) {
-        // The error comes from the system call, never from typed text.
-        trace_(std::string("[KeyboardInputSource] windows select failed: ") + e.what());
-    } catch (...) {
-        trace_("[KeyboardInputSource] windows select failed: unknown error");
-    }
-}
-
-void KeyboardInputSource::selectOrThrow(const KeyboardLayout& layout) {
+runtime::Task<bool> KeyboardInputSource::select(KeyboardLayout layout) {
     const std::optional<std::uint16_t> languageId = primaryLanguageId(layout);
     if (!languageId) {
         trace_("[KeyboardInputSource] no lang mapping for script=" + std::string(scriptName(layout.script)));
-        return;
+        co_return false;
     }
-    const std::optional<std::uint64_t> handle = chooseInstalled(port_.installedLayouts(), *languageId);
-    if (!handle) {
-        trace_("[KeyboardInputSource] no installed layout for lang=0x" + lowerHex(*languageId) +
-               " - skip switch");
-        return;
+    try {
+        runtime::Task<std::vector<InputSourceEntry>> listing = port_.installedLayouts();
+        const std::vector<InputSourceEntry> installed = co_await std::move(listing);
+        const std::optional<InputSourceEntry> chosen = chooseInstalled(installed, *languageId);
+        if (!chosen) {
+            trace_("[KeyboardInputSource] no installed layout for lang=0x" + lowerHex(*languageId) +
+                   " - skip switch");
+            co_return false;
+        }
+        runtime::Task<bool> switching = port_.activate(chosen->id);
+        const bool confirmed = co_await std::move(switching);
+        if (!confirmed)
+            trace_("[KeyboardInputSource] switch to lang=0x" + lowerHex(*languageId) + " not confirmed");
+        co_return confirmed;
+    } catch (const std::exception& e) {
+        // The error comes from the host or the system, never from typed text.
+        trace_(std::string("[KeyboardInputSource] select failed: ") + e.what());
     }
-    if (const std::optional<std::uint64_t> window = port_.foregroundWindow())
-        port_.postInputLanguageChangeRequest(*window, *handle);
+    co_return false;
 }
 
 std::vector<std::string> KeyboardInputSource::enabledLanguages() {

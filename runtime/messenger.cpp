@@ -1,5 +1,6 @@
 #include "runtime/messenger.h"
 
+#include <atomic>
 #include <map>
 #include <mutex>
 #include <utility>
@@ -43,6 +44,16 @@ class LocalEndpoint;
 struct LocalMessengerLink::Core : std::enable_shared_from_this<LocalMessengerLink::Core> {
     Core(EventLoop& hostLoop, EventLoop& appLoop);
     std::unique_ptr<LocalEndpoint> endpoints[2];
+    std::atomic<std::int64_t> latencyMs{0};
+
+    // Hands `work` to a side's loop after the link's latency; equal delays keep their order.
+    static void deliver(EventLoop& loop, std::int64_t latency, std::function<void()> work) {
+        if (latency > 0) {
+            loop.startTimer(latency, std::move(work));
+        } else {
+            loop.post(std::move(work));
+        }
+    }
 };
 
 namespace {
@@ -56,23 +67,26 @@ public:
         std::weak_ptr<LocalMessengerLink::Core> weak = core_.weak_from_this();
         const int receiver = 1 - side_;
         const int sender = side_;
-        core_.endpoints[receiver]->loop().post([weak, receiver, sender, channel = std::string(channel),
-                                                message = std::move(message),
-                                                onReply = std::move(onReply)]() mutable {
-            auto core = weak.lock();
-            if (!core) return;
-            MessageReply reply([weak, sender, onReply = std::move(onReply)](Bytes answer) mutable {
-                auto alive = weak.lock();
-                if (!alive || !onReply) return;
-                alive->endpoints[sender]->loop().post(
-                    [weak, onReply = std::move(onReply), answer = std::move(answer)]() mutable {
-                        if (weak.lock()) onReply(std::move(answer));
-                    });
+        const std::int64_t latency = core_.latencyMs.load();
+        LocalMessengerLink::Core::deliver(
+            core_.endpoints[receiver]->loop(), latency,
+            [weak, receiver, sender, channel = std::string(channel), message = std::move(message),
+             onReply = std::move(onReply)]() mutable {
+                auto core = weak.lock();
+                if (!core) return;
+                MessageReply reply([weak, sender, onReply = std::move(onReply)](Bytes answer) mutable {
+                    auto alive = weak.lock();
+                    if (!alive || !onReply) return;
+                    LocalMessengerLink::Core::deliver(
+                        alive->endpoints[sender]->loop(), alive->latencyMs.load(),
+                        [weak, onReply = std::move(onReply), answer = std::move(answer)]() mutable {
+                            if (weak.lock()) onReply(std::move(answer));
+                        });
+                });
+                MessageHandler handler = core->endpoints[receiver]->handlerFor(channel);
+                if (handler) handler(std::move(message), std::move(reply));
+                // With no handler the reply goes out empty as it is dropped here.
             });
-            MessageHandler handler = core->endpoints[receiver]->handlerFor(channel);
-            if (handler) handler(std::move(message), std::move(reply));
-            // With no handler the reply goes out empty as it is dropped here.
-        });
     }
 
     void setMessageHandler(std::string_view channel, MessageHandler handler) override {
@@ -113,6 +127,10 @@ LocalMessengerLink::LocalMessengerLink(EventLoop& hostLoop, EventLoop& appLoop)
     : core_(std::make_shared<Core>(hostLoop, appLoop)) {}
 
 LocalMessengerLink::~LocalMessengerLink() = default;
+
+void LocalMessengerLink::setLatencyMs(std::int64_t ms) {
+    core_->latencyMs.store(ms);
+}
 
 Messenger& LocalMessengerLink::host() {
     return *core_->endpoints[0];

@@ -67,6 +67,10 @@ public:
 
     Messenger& host();
     Messenger& app();
+    // Every message and reply takes this long to cross, in either direction (0: the next turn
+    // of the receiver's loop). Tests use it to let keys and edits race as they do between
+    // processes.
+    void setLatencyMs(std::int64_t ms);
 
     struct Core;  // shared with the messages under way
 

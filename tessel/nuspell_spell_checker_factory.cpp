@@ -35,12 +35,12 @@ DictionaryPtr loadDictionaryOnce(const std::filesystem::path& affPath) {
 
 class NuspellSpellChecker final : public SpellChecker {
 public:
-    explicit NuspellSpellChecker(DictionaryPtr dictionary) : _dictionary(std::move(dictionary)) {}
+    explicit NuspellSpellChecker(DictionaryPtr dictionary) : dictionary_(std::move(dictionary)) {}
 
     std::vector<SpellingError> check(std::u16string_view text) override {
         std::vector<SpellingError> errors;
         for (WordSegment word : wordSegments(text)) {
-            if (_dictionary->spell(runtime::utf16ToUtf8(text.substr(word.start, word.length)))) continue;
+            if (dictionary_->spell(runtime::utf16ToUtf8(text.substr(word.start, word.length)))) continue;
             errors.push_back({word.start, word.length, CorrectiveAction::getSuggestions, {}});
         }
         return errors;
@@ -48,7 +48,7 @@ public:
 
     std::vector<std::u16string> suggest(std::u16string_view word) override {
         std::vector<std::string> found;
-        _dictionary->suggest(runtime::utf16ToUtf8(word), found);
+        dictionary_->suggest(runtime::utf16ToUtf8(word), found);
         std::vector<std::u16string> suggestions;
         suggestions.reserve(found.size());
         for (const std::string& s : found) suggestions.push_back(runtime::utf8ToUtf16Lossy(s));
@@ -56,7 +56,7 @@ public:
     }
 
 private:
-    DictionaryPtr _dictionary;
+    DictionaryPtr dictionary_;
 };
 
 bool isAsciiAlpha(char16_t c) {
@@ -73,7 +73,7 @@ char asciiUpper(char16_t c) {
 }  // namespace
 
 NuspellSpellCheckerFactory::NuspellSpellCheckerFactory(std::vector<std::filesystem::path> dictionaryDirs)
-    : _dirs(std::move(dictionaryDirs)) {}
+    : dirs_(std::move(dictionaryDirs)) {}
 
 std::vector<std::filesystem::path> NuspellSpellCheckerFactory::defaultDictionaryDirs() {
     return {"/usr/share/hunspell"};
@@ -91,10 +91,10 @@ std::string NuspellSpellCheckerFactory::dictionaryName(std::u16string_view tag) 
     return language + "_" + std::string{asciiUpper(tag[3]), asciiUpper(tag[4])};
 }
 
-std::filesystem::path NuspellSpellCheckerFactory::_affPath(std::u16string_view tag) const {
+std::filesystem::path NuspellSpellCheckerFactory::affPath_(std::u16string_view tag) const {
     std::string name = dictionaryName(tag);
     if (name.empty()) return {};
-    for (const auto& dir : _dirs) {
+    for (const auto& dir : dirs_) {
         std::error_code ec;
         auto aff = dir / (name + ".aff");
         auto dic = dir / (name + ".dic");
@@ -105,18 +105,18 @@ std::filesystem::path NuspellSpellCheckerFactory::_affPath(std::u16string_view t
 }
 
 bool NuspellSpellCheckerFactory::isSupported(std::u16string_view tag) {
-    return !_affPath(tag).empty();
+    return !affPath_(tag).empty();
 }
 
 std::shared_ptr<SpellChecker> NuspellSpellCheckerFactory::createSpellChecker(std::u16string_view tag) {
-    auto aff = _affPath(tag);
+    auto aff = affPath_(tag);
     if (aff.empty()) return nullptr;
     // Tags naming the same dictionary ("ru", "ru-RU") share one checker.
-    if (auto found = _checkers.find(aff); found != _checkers.end()) return found->second;
+    if (auto found = checkers_.find(aff); found != checkers_.end()) return found->second;
     DictionaryPtr dictionary = loadDictionaryOnce(aff);
     std::shared_ptr<SpellChecker> checker;
     if (dictionary) checker = std::make_shared<NuspellSpellChecker>(std::move(dictionary));
-    _checkers.emplace(aff, checker);
+    checkers_.emplace(aff, checker);
     return checker;
 }
 

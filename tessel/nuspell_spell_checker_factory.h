@@ -25,10 +25,10 @@ public:
     static std::vector<std::filesystem::path> defaultDictionaryDirs();
 
 private:
-    std::filesystem::path _affPath(std::u16string_view languageTag) const;
+    std::filesystem::path affPath_(std::u16string_view languageTag) const;
 
-    std::vector<std::filesystem::path> _dirs;
-    std::map<std::filesystem::path, std::shared_ptr<SpellChecker>> _checkers;  // by dictionary file
+    std::vector<std::filesystem::path> dirs_;
+    std::map<std::filesystem::path, std::shared_ptr<SpellChecker>> checkers_;  // by dictionary file
 };
 
 }  // namespace vantor

@@ -14,19 +14,19 @@ namespace vantor {
 class PluginRegistry {
 public:
     // `messenger` must outlive the registry.
-    explicit PluginRegistry(runtime::Messenger& messenger) : _api(runtime::messengerCApi(messenger)) {
-        _registrar.struct_size = sizeof(VantorPluginRegistrar);
-        _registrar.messenger = &_api;
-        _registrar.context = this;
-        _registrar.adopt_plugin = [](VantorPluginRegistrar* self, void* plugin, void (*destroy)(void*)) {
+    explicit PluginRegistry(runtime::Messenger& messenger) : api_(runtime::messengerCApi(messenger)) {
+        registrar_.struct_size = sizeof(VantorPluginRegistrar);
+        registrar_.messenger = &api_;
+        registrar_.context = this;
+        registrar_.adopt_plugin = [](VantorPluginRegistrar* self, void* plugin, void (*destroy)(void*)) {
             if (!self || !plugin || !destroy) return;
-            static_cast<PluginRegistry*>(self->context)->_plugins.emplace_back(plugin, destroy);
+            static_cast<PluginRegistry*>(self->context)->plugins_.emplace_back(plugin, destroy);
         };
     }
     ~PluginRegistry() {
-        while (!_plugins.empty()) {
-            auto [plugin, destroy] = _plugins.back();
-            _plugins.pop_back();
+        while (!plugins_.empty()) {
+            auto [plugin, destroy] = plugins_.back();
+            plugins_.pop_back();
             destroy(plugin);
         }
     }
@@ -34,13 +34,13 @@ public:
     PluginRegistry& operator=(const PluginRegistry&) = delete;
 
     // What a plug-in's registration function is called with.
-    VantorPluginRegistrar* registrar() { return &_registrar; }
-    std::size_t pluginCount() const { return _plugins.size(); }
+    VantorPluginRegistrar* registrar() { return &registrar_; }
+    std::size_t pluginCount() const { return plugins_.size(); }
 
 private:
-    VantorMessengerApi _api;
-    VantorPluginRegistrar _registrar{};
-    std::vector<std::pair<void*, void (*)(void*)>> _plugins;
+    VantorMessengerApi api_;
+    VantorPluginRegistrar registrar_{};
+    std::vector<std::pair<void*, void (*)(void*)>> plugins_;
 };
 
 }  // namespace vantor

@@ -21,7 +21,7 @@ void addUnique(std::vector<std::u16string>& tags, std::u16string tag) {
 
 }  // namespace
 
-SpellCheckEngine::SpellCheckEngine(FactoryMaker makeFactory) : _makeFactory(std::move(makeFactory)) {}
+SpellCheckEngine::SpellCheckEngine(FactoryMaker makeFactory) : makeFactory_(std::move(makeFactory)) {}
 
 std::optional<ScriptFamily> SpellCheckEngine::familyOfText(std::u16string_view text) {
     bool ascii = false;
@@ -39,33 +39,33 @@ std::optional<ScriptFamily> SpellCheckEngine::familyOfTag(std::u16string_view ta
     return std::nullopt;
 }
 
-SpellCheckerFactory* SpellCheckEngine::_factoryForUse() {
-    if (!_factoryTried) {
-        _factoryTried = true;
+SpellCheckerFactory* SpellCheckEngine::factoryForUse_() {
+    if (!factoryTried_) {
+        factoryTried_ = true;
         try {
-            if (_makeFactory) _factory = _makeFactory();
+            if (makeFactory_) factory_ = makeFactory_();
         } catch (const std::exception&) {
-            _factory = nullptr;
+            factory_ = nullptr;
         }
     }
-    return _factory.get();
+    return factory_.get();
 }
 
-std::shared_ptr<SpellChecker> SpellCheckEngine::_checkerFor(const std::u16string& tag) {
-    auto found = _checkers.find(tag);
-    if (found != _checkers.end()) return found->second;
+std::shared_ptr<SpellChecker> SpellCheckEngine::checkerFor_(const std::u16string& tag) {
+    auto found = checkers_.find(tag);
+    if (found != checkers_.end()) return found->second;
     std::shared_ptr<SpellChecker> checker;
     try {
-        if (_factory->isSupported(tag)) checker = _factory->createSpellChecker(tag);
+        if (factory_->isSupported(tag)) checker = factory_->createSpellChecker(tag);
     } catch (const std::exception&) {
         checker = nullptr;
     }
-    _checkers.emplace(tag, checker);
+    checkers_.emplace(tag, checker);
     return checker;
 }
 
 std::vector<MisspeltRange> SpellCheckEngine::check(std::u16string_view text, std::u16string_view language) {
-    if (text.empty() || !_factoryForUse()) return {};
+    if (text.empty() || !factoryForUse_()) return {};
     struct Candidate {
         std::u16string tag;
         std::optional<ScriptFamily> family;
@@ -82,7 +82,7 @@ std::vector<MisspeltRange> SpellCheckEngine::check(std::u16string_view text, std
         if (candidate.tag.empty() || std::find(used.begin(), used.end(), candidate.tag) != used.end())
             continue;
         used.push_back(candidate.tag);
-        auto checker = _checkerFor(candidate.tag);
+        auto checker = checkerFor_(candidate.tag);
         if (!checker) continue;
         const std::pair<const SpellChecker*, std::optional<ScriptFamily>> run{checker.get(),
                                                                               candidate.family};
@@ -111,7 +111,7 @@ std::vector<MisspeltRange> SpellCheckEngine::check(std::u16string_view text, std
 
 std::vector<std::u16string> SpellCheckEngine::suggest(std::u16string_view text, std::int64_t start,
                                                       std::int64_t end, std::u16string_view language) {
-    if (text.empty() || start < 0 || start >= end || !_factoryForUse()) return {};
+    if (text.empty() || start < 0 || start >= end || !factoryForUse_()) return {};
     if (static_cast<std::uint64_t>(end) > text.size()) return {};
     const std::u16string word(
         text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
@@ -128,7 +128,7 @@ std::vector<std::u16string> SpellCheckEngine::suggest(std::u16string_view text, 
     std::vector<const SpellChecker*> ran;  // a checker shared by two tags has nothing new to say
     for (const std::u16string& tag : tags) {
         if (!result.empty()) break;
-        auto checker = _checkerFor(tag);
+        auto checker = checkerFor_(tag);
         if (!checker || std::find(ran.begin(), ran.end(), checker.get()) != ran.end()) continue;
         ran.push_back(checker.get());
         try {

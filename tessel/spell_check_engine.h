@@ -44,13 +44,13 @@ public:
     static std::optional<ScriptFamily> familyOfTag(std::u16string_view tag);
 
 private:
-    SpellCheckerFactory* _factoryForUse();
-    std::shared_ptr<SpellChecker> _checkerFor(const std::u16string& tag);
+    SpellCheckerFactory* factoryForUse_();
+    std::shared_ptr<SpellChecker> checkerFor_(const std::u16string& tag);
 
-    FactoryMaker _makeFactory;
-    std::unique_ptr<SpellCheckerFactory> _factory;
-    bool _factoryTried = false;
-    std::map<std::u16string, std::shared_ptr<SpellChecker>> _checkers;
+    FactoryMaker makeFactory_;
+    std::unique_ptr<SpellCheckerFactory> factory_;
+    bool factoryTried_ = false;
+    std::map<std::u16string, std::shared_ptr<SpellChecker>> checkers_;
 };
 
 }  // namespace vantor

@@ -20,12 +20,12 @@ template <class T>
 class ComRef {
 public:
     ComRef() = default;
-    explicit ComRef(T* p) : _p(p) {}
-    ComRef(ComRef&& other) noexcept : _p(std::exchange(other._p, nullptr)) {}
+    explicit ComRef(T* p) : p_(p) {}
+    ComRef(ComRef&& other) noexcept : p_(std::exchange(other.p_, nullptr)) {}
     ComRef& operator=(ComRef&& other) noexcept {
         if (this != &other) {
             reset();
-            _p = std::exchange(other._p, nullptr);
+            p_ = std::exchange(other.p_, nullptr);
         }
         return *this;
     }
@@ -33,19 +33,19 @@ public:
     ComRef& operator=(const ComRef&) = delete;
     ~ComRef() { reset(); }
 
-    T* get() const { return _p; }
-    T* operator->() const { return _p; }
+    T* get() const { return p_; }
+    T* operator->() const { return p_; }
     T** put() {
         reset();
-        return &_p;
+        return &p_;
     }
-    explicit operator bool() const { return _p != nullptr; }
+    explicit operator bool() const { return p_ != nullptr; }
 
 private:
     void reset() {
-        if (_p) std::exchange(_p, nullptr)->Release();
+        if (p_) std::exchange(p_, nullptr)->Release();
     }
-    T* _p = nullptr;
+    T* p_ = nullptr;
 };
 
 // A string the API allocated, freed with CoTaskMemFree.
@@ -82,12 +82,12 @@ CorrectiveAction actionOf(CORRECTIVE_ACTION action) {
 
 class WindowsSpellChecker final : public SpellChecker {
 public:
-    explicit WindowsSpellChecker(ComRef<ISpellChecker> checker) : _checker(std::move(checker)) {}
+    explicit WindowsSpellChecker(ComRef<ISpellChecker> checker) : checker_(std::move(checker)) {}
 
     std::vector<SpellingError> check(std::u16string_view text) override {
         const std::wstring w = wide(text);
         ComRef<IEnumSpellingError> errors;
-        vantor::check(_checker->Check(w.c_str(), errors.put()));
+        vantor::check(checker_->Check(w.c_str(), errors.put()));
         std::vector<SpellingError> out;
         for (;;) {
             ComRef<ISpellingError> error;
@@ -112,7 +112,7 @@ public:
     std::vector<std::u16string> suggest(std::u16string_view word) override {
         const std::wstring w = wide(word);
         ComRef<IEnumString> suggestions;
-        vantor::check(_checker->Suggest(w.c_str(), suggestions.put()));
+        vantor::check(checker_->Suggest(w.c_str(), suggestions.put()));
         std::vector<std::u16string> out;
         for (;;) {
             CoTaskString suggestion;
@@ -124,29 +124,29 @@ public:
     }
 
 private:
-    ComRef<ISpellChecker> _checker;
+    ComRef<ISpellChecker> checker_;
 };
 
 class WindowsSpellCheckerFactory final : public SpellCheckerFactory {
 public:
     explicit WindowsSpellCheckerFactory(ComRef<ISpellCheckerFactory> factory)
-        : _factory(std::move(factory)) {}
+        : factory_(std::move(factory)) {}
 
     bool isSupported(std::u16string_view tag) override {
         BOOL supported = FALSE;
         const std::wstring w = wide(tag);
-        return SUCCEEDED(_factory->IsSupported(w.c_str(), &supported)) && supported;
+        return SUCCEEDED(factory_->IsSupported(w.c_str(), &supported)) && supported;
     }
 
     std::shared_ptr<SpellChecker> createSpellChecker(std::u16string_view tag) override {
         ComRef<ISpellChecker> checker;
         const std::wstring w = wide(tag);
-        if (FAILED(_factory->CreateSpellChecker(w.c_str(), checker.put())) || !checker) return nullptr;
+        if (FAILED(factory_->CreateSpellChecker(w.c_str(), checker.put())) || !checker) return nullptr;
         return std::make_shared<WindowsSpellChecker>(std::move(checker));
     }
 
 private:
-    ComRef<ISpellCheckerFactory> _factory;
+    ComRef<ISpellCheckerFactory> factory_;
 };
 
 }  // namespace

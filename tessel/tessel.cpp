@@ -19,12 +19,12 @@ runtime::Task<runtime::Value> answer(Tessel* tessel, runtime::MethodCall call) {
 }  // namespace
 
 Tessel::Tessel(runtime::Messenger& messenger, SpellCheckEngine::FactoryMaker makeFactory)
-    : _engine(std::move(makeFactory)), _channel(messenger, std::string(kChannelName)) {
-    _channel.setMethodCallHandler([this](runtime::MethodCall call) { return answer(this, std::move(call)); });
+    : engine_(std::move(makeFactory)), channel_(messenger, std::string(kChannelName)) {
+    channel_.setMethodCallHandler([this](runtime::MethodCall call) { return answer(this, std::move(call)); });
 }
 
 Tessel::~Tessel() {
-    _channel.setMethodCallHandler({});
+    channel_.setMethodCallHandler({});
 }
 
 runtime::Value Tessel::handle(const runtime::MethodCall& call) {
@@ -33,7 +33,7 @@ runtime::Value Tessel::handle(const runtime::MethodCall& call) {
         const std::u16string text = runtime::utf8ToUtf16Lossy(arguments.stringEntry("text"));
         const std::u16string language = runtime::utf8ToUtf16Lossy(arguments.stringEntry("language"));
         runtime::Value::List reply;
-        for (MisspeltRange range : _engine.check(text, language)) {
+        for (MisspeltRange range : engine_.check(text, language)) {
             runtime::Value::Map span;
             span["start"] = runtime::Value(range.start);
             span["end"] = runtime::Value(range.end);
@@ -45,7 +45,7 @@ runtime::Value Tessel::handle(const runtime::MethodCall& call) {
         const std::u16string text = runtime::utf8ToUtf16Lossy(arguments.stringEntry("text"));
         const std::u16string language = runtime::utf8ToUtf16Lossy(arguments.stringEntry("language"));
         runtime::Value::List reply;
-        for (const std::u16string& suggestion : _engine.suggest(text, integerEntry(arguments, "start"),
+        for (const std::u16string& suggestion : engine_.suggest(text, integerEntry(arguments, "start"),
                                                                 integerEntry(arguments, "end"), language))
             reply.emplace_back(runtime::utf16ToUtf8(suggestion));
         return runtime::Value(std::move(reply));

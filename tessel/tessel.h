@@ -27,8 +27,8 @@ public:
     runtime::Value handle(const runtime::MethodCall& call);
 
 private:
-    SpellCheckEngine _engine;
-    runtime::MethodChannel _channel;
+    SpellCheckEngine engine_;
+    runtime::MethodChannel channel_;
 };
 
 }  // namespace vantor

@@ -30,26 +30,26 @@ public:
         std::random_device random;
         const auto base = std::filesystem::temp_directory_path();
         do {
-            _path = base / ("vantor-test-" + std::to_string(random()) + std::to_string(random()));
-        } while (!std::filesystem::create_directory(_path));
+            path_ = base / ("vantor-test-" + std::to_string(random()) + std::to_string(random()));
+        } while (!std::filesystem::create_directory(path_));
     }
     ~TempFolder() {
         std::error_code error;
-        std::filesystem::remove_all(_path, error);
+        std::filesystem::remove_all(path_, error);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
 
-    const std::filesystem::path& path() const { return _path; }
-    std::filesystem::path operator/(std::string_view name) const { return _path / name; }
+    const std::filesystem::path& path() const { return path_; }
+    std::filesystem::path operator/(std::string_view name) const { return path_ / name; }
 
     // Files named relative to the folder.
-    void write(std::string_view name, std::string_view bytes) const { writeBytes(_path / name, bytes); }
-    std::string read(std::string_view name) const { return readBytes(_path / name); }
-    bool exists(std::string_view name) const { return std::filesystem::exists(_path / name); }
+    void write(std::string_view name, std::string_view bytes) const { writeBytes(path_ / name, bytes); }
+    std::string read(std::string_view name) const { return readBytes(path_ / name); }
+    bool exists(std::string_view name) const { return std::filesystem::exists(path_ / name); }
 
 private:
-    std::filesystem::path _path;
+    std::filesystem::path path_;
 };
 
 }  // namespace vantor::testing

@@ -7,10 +7,10 @@
 
 #include "app_log_kit/log_line_format.h"
 #include "app_log_kit/tests/seen_entries.h"
+#include "prefs_kit/prefs_store.h"
 #include "runtime/debug_print.h"
 #include "runtime/manual_loop.h"
 #include "test_support/temp_folder.h"
-#include "vantor/settings/store/prefs_store.h"
 
 namespace vantor {
 namespace {

@@ -13,23 +13,23 @@ namespace {
 // Restores one environment variable when it goes out of scope.
 class ScopedEnv {
 public:
-    ScopedEnv(const char* name, const char* value) : _name(name) {
-        if (const char* old = std::getenv(name)) _old = old;
+    ScopedEnv(const char* name, const char* value) : name_(name) {
+        if (const char* old = std::getenv(name)) old_ = old;
         if (value)
             setenv(name, value, 1);
         else
             unsetenv(name);
     }
     ~ScopedEnv() {
-        if (_old)
-            setenv(_name, _old->c_str(), 1);
+        if (old_)
+            setenv(name_, old_->c_str(), 1);
         else
-            unsetenv(_name);
+            unsetenv(name_);
     }
 
 private:
-    const char* _name;
-    std::optional<std::string> _old;
+    const char* name_;
+    std::optional<std::string> old_;
 };
 
 TEST(JournalFolder, DefaultFolderFollowsTheXdgRules) {

@@ -4,8 +4,8 @@
 #include "app_log_kit/log_filter.h"
 #include "app_log_kit/log_filter_prefs.h"
 #include "app_log_kit/log_store.h"
+#include "prefs_kit/prefs_store.h"
 #include "test_support/temp_folder.h"
-#include "vantor/settings/store/prefs_store.h"
 
 namespace vantor {
 namespace {

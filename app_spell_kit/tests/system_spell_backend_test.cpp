@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "fake_spell_plugin.h"
 #include "runtime/debug_print.h"
 #include "runtime/manual_loop.h"
 #include "runtime/spawn.h"
 #include "tessel/tessel.h"
+#include "test_support/fake_spell_plugin.h"
 
 namespace vantor {
 namespace {

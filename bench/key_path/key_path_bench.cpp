@@ -31,21 +31,20 @@ void BM_NativeKeyEventFromMap(benchmark::State& state) {
 BENCHMARK(BM_NativeKeyEventFromMap);
 
 struct Desktop {
-    Desktop() : host(link.host(), desktop) {
+    Desktop() : host(link.host(), desktop.backend()) {
         desktop.attachHook(&host.hook());
         desktop.openWindow(vantor::SimWindow{});
         desktop.setJobDurationMs(0);
         stream.start([this](const vantor::NativeKeyEvent&) { ++received; }, {});
         loop.runUntilIdle();
-        vantor::Automation::attach(&link.app());
     }
-    ~Desktop() { vantor::Automation::attach(nullptr); }
 
     runtime::ManualLoop loop;
     runtime::LocalMessengerLink link{loop};
     vantor::SimDesktop desktop{loop, vantor::SimDesktop::defaultLayouts()};
     vantor::HostChannels host;
     vantor::KeyEventStream stream{link.app()};
+    vantor::Automation automation{link.app()};
     long received = 0;
 };
 
@@ -60,10 +59,10 @@ void BM_TypedKeyReachesApp(benchmark::State& state) {
 }
 BENCHMARK(BM_TypedKeyReachesApp);
 
-runtime::Task<void> retype() {
-    runtime::Task<void> erase = vantor::Automation::backspace(1);
+runtime::Task<void> retype(vantor::Automation& automation) {
+    runtime::Task<void> erase = automation.backspace(1);
     co_await std::move(erase);
-    runtime::Task<void> type = vantor::Automation::typeText(u"я");
+    runtime::Task<void> type = automation.typeText(u"я");
     co_await std::move(type);
 }
 
@@ -72,7 +71,7 @@ void BM_EditAnsweredByHost(benchmark::State& state) {
     Desktop d;
     d.desktop.field().setText(u"x");
     for (auto _ : state) {
-        runtime::spawn(d.loop, retype());
+        runtime::spawn(d.loop, retype(d.automation));
         d.loop.runUntilIdle();
     }
     if (d.desktop.fieldText() != u"я") state.SkipWithError("edit not carried out");

@@ -8,9 +8,9 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "prefs_kit/prefs_store.h"
 #include "vantor/settings/app_settings.h"
 #include "vantor/settings/prefs_file_guard.h"
-#include "vantor/settings/store/prefs_store.h"
 
 namespace {
 
@@ -18,8 +18,8 @@ class BenchFolder {
 public:
     BenchFolder() {
         std::random_device random;
-        _path = std::filesystem::temp_directory_path() / ("vantor-bench-" + std::to_string(random()));
-        std::filesystem::create_directories(_path);
+        path_ = std::filesystem::temp_directory_path() / ("vantor-bench-" + std::to_string(random()));
+        std::filesystem::create_directories(path_);
         nlohmann::json prefs = nlohmann::json::object();
         auto key = [](const char* name) { return std::string(vantor::PrefsStore::kKeyPrefix) + name; };
         std::vector<std::string> undone, allowed, replacements;
@@ -43,12 +43,12 @@ public:
     }
     ~BenchFolder() {
         std::error_code error;
-        std::filesystem::remove_all(_path, error);
+        std::filesystem::remove_all(path_, error);
     }
-    std::filesystem::path file() const { return _path / "preferences.json"; }
+    std::filesystem::path file() const { return path_ / "preferences.json"; }
 
 private:
-    std::filesystem::path _path;
+    std::filesystem::path path_;
 };
 
 void BM_LoadFullLists(benchmark::State& state) {

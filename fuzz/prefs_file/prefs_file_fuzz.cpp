@@ -22,10 +22,10 @@
 #include <tuple>
 #include <vector>
 
+#include "prefs_kit/prefs_store.h"
+#include "runtime/atomic_file.h"
 #include "vantor/settings/app_settings.h"
 #include "vantor/settings/prefs_file_guard.h"
-#include "vantor/settings/store/atomic_file.h"
-#include "vantor/settings/store/prefs_store.h"
 
 namespace fs = std::filesystem;
 using vantor::AppSettings;
@@ -120,10 +120,10 @@ void checkDamageAndGuard(std::string_view bytes) {
         // Damaged and no good copy: moved aside whole, nothing restored.
         require(repair && repair->reason == *damage && repair->byteCount == bytes.size());
         require(repair->movedAside && !repair->restored && !fs::exists(file));
-        require(vantor::readWholeFile(broken) == std::string(bytes));
+        require(runtime::readWholeFile(broken) == std::string(bytes));
     } else {
-        require(!repair && vantor::readWholeFile(file) == std::string(bytes));
-        require(vantor::readWholeFile(backup) == std::string(bytes));
+        require(!repair && runtime::readWholeFile(file) == std::string(bytes));
+        require(runtime::readWholeFile(backup) == std::string(bytes));
     }
 }
 
@@ -151,7 +151,7 @@ void checkLoadAndWriteBack(std::string_view bytes) {
     }
 
     // The rewritten file is good, and re-reads to the same keys and values.
-    const std::optional<std::string> rewritten = vantor::readWholeFile(file);
+    const std::optional<std::string> rewritten = runtime::readWholeFile(file);
     require(rewritten && !vantor::prefsFileDamage(*rewritten));
     {
         const PrefsStore again(file);

@@ -1,5 +1,6 @@
 #include "host/common/automation_handler.h"
 
+#include "contracts/automation_contract.h"
 #include "host/common/completion.h"
 #include "host/common/window_identity.h"
 #include "runtime/platform_error.h"
@@ -10,177 +11,231 @@ namespace vantor {
 namespace {
 
 using runtime::Value;
+namespace method = contracts::automation::method;
+namespace key = contracts::automation::key;
 
 std::string utf8(std::u16string_view text) {
     return runtime::utf16ToUtf8(text);
 }
 
 Value identityMap(const ExecutableIdentity& identity) {
-    return Value(Value::Map{{"id", Value(utf8(identity.id))},
-                            {"exe", Value(utf8(identity.exe))},
-                            {"name", Value(utf8(identity.name))}});
+    return Value(Value::Map{{key::id, Value(utf8(identity.id))},
+                            {key::exe, Value(utf8(identity.exe))},
+                            {key::name, Value(utf8(identity.name))}});
+}
+
+runtime::PlatformError jobError(const std::string& methodName, const JobOutcome& outcome) {
+    const char* code = outcome.status == JobOutcome::Status::blocked
+                           ? contracts::automation::error::inputBlocked
+                           : contracts::automation::error::inputPartial;
+    return runtime::PlatformError(code, methodName + ": " + outcome.detail);
 }
 
 }  // namespace
 
-AutomationHandler::AutomationHandler(HostBackend& backend, KeyHook& hook, InjectionQueue& queue,
-                                     HostConfig config)
-    : backend_(backend), hook_(hook), queue_(queue), config_(config) {}
+AutomationHandler::AutomationHandler(runtime::EventLoop& loop, HostBackend backend, KeyHook& hook,
+                                     InjectionQueue& queue, HostConfig config)
+    : loop_(loop), backend_(backend), hook_(hook), queue_(queue), config_(config) {}
 
 runtime::Task<Value> AutomationHandler::handle(runtime::MethodCall call) {
     // Queued edits are built before any co_await: temporaries inside an awaited expression
     // are not safe with every compiler's coroutines.
     std::optional<InjectionJob> job;
-    const std::string& method = call.method;
+    const std::string name = call.method;
     const Value& args = call.arguments;
-    if (method == "typeText")
-        job = InjectionJob{TypeTextJob{runtime::utf8ToUtf16Lossy(args.stringEntry("text"))},
+    if (name == method::typeText)
+        job = InjectionJob{TypeTextJob{runtime::utf8ToUtf16Lossy(args.stringEntry(key::text))},
                            config_.keyDelayMs, config_.unicodeOnly};
-    else if (method == "backspace")
-        job = InjectionJob{BackspaceJob{args.int32Entry("count")}, config_.keyDelayMs};
-    else if (method == "copy")
+    else if (name == method::backspace)
+        job = InjectionJob{BackspaceJob{args.int32Entry(key::count)}, config_.keyDelayMs};
+    else if (name == method::copy)
         job = InjectionJob{CopyJob{}, config_.keyDelayMs};
-    else if (method == "paste")
+    else if (name == method::paste)
         job = InjectionJob{PasteJob{}, config_.keyDelayMs};
     if (job) {
         Completion done;
-        queue_.enqueue(std::move(*job), [done] { done.complete(); });
+        auto outcome = std::make_shared<JobOutcome>();
+        queue_.enqueue(std::move(*job), [done, outcome](const JobOutcome& result) {
+            *outcome = result;
+            done.complete();
+        });
         co_await done;
+        if (!outcome->ok()) throw jobError(name, *outcome);
         co_return Value();
     }
-    if (auto reply = immediate(method, args)) co_return std::move(*reply);
-    throw runtime::NotImplementedError(kChannel, method);
+    if (name == method::selectKeyboardLayout) {
+        runtime::Task<Value> switching = selectKeyboardLayout(args.stringEntry(key::id));
+        Value confirmed = co_await std::move(switching);
+        co_return confirmed;
+    }
+    if (auto reply = immediate(name, args)) co_return std::move(*reply);
+    throw runtime::NotImplementedError(std::string(contracts::automation::kChannel), name);
+}
+
+runtime::Task<Value> AutomationHandler::selectKeyboardLayout(std::string id) {
+    LayoutBackend& layouts = backend_.layouts;
+    if (!layouts.canSwitchLayouts() || id.empty()) co_return Value(false);
+    if (layouts.activeLayout() == id) co_return Value(true);
+    layouts.requestLayout(id);
+    for (int check = 0; check < kLayoutChecks; ++check) {
+        co_await runtime::sleepFor(loop_, kLayoutCheckMs);
+        if (layouts.activeLayout() == id) co_return Value(true);
+    }
+    diag("layout switch not confirmed after " + std::to_string(kLayoutChecks * kLayoutCheckMs) + " ms");
+    co_return Value(false);
 }
 
 void AutomationHandler::diag(const std::string& message) {
     hook_.sendDiag(message);
 }
 
-std::optional<Value> AutomationHandler::immediate(const std::string& method, const Value& args) {
-    if (method == "saveClipboard") {
-        savedClipboard_ = backend_.readClipboardText();
+std::optional<Value> AutomationHandler::immediate(const std::string& name, const Value& args) {
+    ClipboardBackend& clipboard = backend_.clipboard;
+    WindowBackend& windows = backend_.windows;
+    if (name == method::saveClipboard) {
+        savedClipboard_ = clipboard.readAll();
         return Value();
     }
-    if (method == "restoreClipboard") {
-        if (savedClipboard_) backend_.writeClipboardText(*savedClipboard_);
+    if (name == method::restoreClipboard) {
+        if (savedClipboard_ && !clipboard.writeAll(*savedClipboard_)) diag("clipboard restore failed");
         savedClipboard_.reset();
         return Value();
     }
-    if (method == "readClipboardText") {
-        const auto text = backend_.readClipboardText();
+    if (name == method::readClipboardText) {
+        const auto text = clipboard.readText();
         return text ? Value(utf8(*text)) : Value();
     }
-    if (method == "writeClipboardText")
-        return Value(backend_.writeClipboardText(runtime::utf8ToUtf16Lossy(args.stringEntry("text"))));
-    if (method == "clipboardChangeCount") return Value(backend_.clipboardSequence());
-    if (method == "setHoldWordEnd") {
-        hook_.setHoldWordEnd(args.boolEntry("enabled"));
+    if (name == method::writeClipboardText)
+        return Value(clipboard.writeText(runtime::utf8ToUtf16Lossy(args.stringEntry(key::text))));
+    if (name == method::clipboardChangeCount) return Value(clipboard.changeCount());
+    if (name == method::readSelectionText) {
+        if (!clipboard.canReadSelection()) return Value();
+        const auto text = clipboard.readSelection();
+        return text ? Value(utf8(*text)) : Value();
+    }
+    if (name == method::setHoldWordEnd) {
+        hook_.setHoldWordEnd(args.boolEntry(key::enabled));
         return Value();
     }
-    if (method == "extendHold") {
-        hook_.extendHold(static_cast<std::uint32_t>(args.int32Entry("id")));
+    if (name == method::extendHold) {
+        hook_.extendHold(static_cast<std::uint32_t>(args.int32Entry(key::id)));
         return Value();
     }
-    if (method == "releaseHeldKey") {
-        hook_.releaseHeldKey(static_cast<std::uint32_t>(args.int32Entry("id")));
+    if (name == method::releaseHeldKey) {
+        hook_.releaseHeldKey(static_cast<std::uint32_t>(args.int32Entry(key::id)));
         return Value();
     }
-    if (method == "setTypingCapture") {
-        hook_.setTypingCapture(args.boolEntry("enabled"));
+    if (name == method::setTypingCapture) {
+        hook_.setTypingCapture(args.boolEntry(key::enabled));
         return Value();
     }
-    if (method == "setCapsLock") {
-        if (args.boolEntry("enabled") != backend_.capsLockOn()) {
+    if (name == method::setCapsLock) {
+        const bool wanted = args.boolEntry(key::enabled);
+        if (wanted != backend_.keyboard.capsLockOn()) {
             hook_.removeHook();
-            backend_.sendInput({InputKey{vk::capsLock, 0, false}, InputKey{vk::capsLock, 0, true}});
+            backend_.injection.sendInput(
+                {InputKey{vk::capsLock, 0x3A, false}, InputKey{vk::capsLock, 0x3A, true}});
             hook_.putBackHook();
         }
-        return Value(true);
+        // Whether Caps Lock is now as asked: a toggle the system dropped is a failure.
+        return Value(backend_.keyboard.capsLockOn() == wanted);
     }
-    if (method == "listKeyboardLayouts") {
+    if (name == method::listKeyboardLayouts) {
         Value::List list;
-        for (const auto& layout : backend_.installedLayouts())
-            list.emplace_back(Value::Map{{"id", Value(layout.id)}, {"name", Value(utf8(layout.name))}});
+        for (const auto& layout : backend_.layouts.installedLayouts())
+            list.emplace_back(Value::Map{{key::id, Value(layout.id)},
+                                         {key::name, Value(utf8(layout.name))},
+                                         {key::langId, Value(layout.langId)}});
         return Value(std::move(list));
     }
-    if (method == "systemLayouts") {
+    if (name == method::systemLayouts) {
         Value::List list;
-        for (const auto& table : backend_.layoutTables())
-            list.emplace_back(Value::Map{{"langId", Value(table.langId)},
-                                         {"chars", Value(utf8(table.chars))},
-                                         {"shiftChars", Value(utf8(table.shiftChars))}});
+        for (const auto& table : backend_.layouts.layoutTables())
+            list.emplace_back(Value::Map{{key::langId, Value(table.langId)},
+                                         {key::chars, Value(utf8(table.chars))},
+                                         {key::shiftChars, Value(utf8(table.shiftChars))}});
         return Value(std::move(list));
     }
-    if (method == "runningLayoutSwitchers") {
+    if (name == method::runningLayoutSwitchers) {
         Value::List list;
-        for (const auto& name : WindowIdentity::layoutSwitchers(backend_.processExecutables()))
-            list.emplace_back(utf8(name));
+        for (const auto& exe : WindowIdentity::layoutSwitchers(windows.processExecutables()))
+            list.emplace_back(utf8(exe));
         return Value(std::move(list));
     }
-    if (method == "setKeySounds") {
-        const bool enabled = args.boolEntry("enabled");
-        if (const Value* samples = args.find("samples"); samples && samples->asMap()) {
+    if (name == method::setKeySounds) {
+        const bool enabled = args.boolEntry(key::enabled);
+        if (const Value* samples = args.find(key::samples); samples && samples->asMap()) {
             samples_.clear();
-            for (const auto& [name, bytes] : *samples->asMap())
-                if (const auto* data = bytes.asBytes()) samples_.emplace(name, *data);
+            for (const auto& [sample, bytes] : *samples->asMap())
+                if (const auto* data = bytes.asBytes()) samples_.emplace(sample, *data);
+            backend_.hints.setSoundSamples(samples_);
         }
-        hook_.setKeySounds(enabled);
+        hook_.setKeySounds(enabled && backend_.hints.canPlaySounds());
         return Value();
     }
-    if (method == "playKeySound") {
-        const std::string name = args.stringEntry("name");
-        if (samples_.contains(name)) backend_.playKeySound(name);
+    if (name == method::playKeySound) {
+        const std::string sample = args.stringEntry(key::name);
+        if (samples_.contains(sample) && backend_.hints.canPlaySounds()) backend_.hints.playSound(sample);
         return Value();
     }
-    if (method == "showHud") {
-        backend_.showHud(runtime::utf8ToUtf16Lossy(args.stringEntry("text")));
+    if (name == method::showHud) {
+        if (backend_.hints.canShowHud())
+            backend_.hints.showHud(runtime::utf8ToUtf16Lossy(args.stringEntry(key::text)));
         return Value();
     }
-    if (method == "setLogDirectory") return Value();
-    if (method == "adminWindowsStatus") {
-        const AdminWindowsState state = backend_.adminWindowsStatus();
-        return Value(Value::Map{{"available", Value(state.available)},
-                                {"active", Value(state.active)},
-                                {"enabled", Value(state.enabled)},
-                                {"error", Value(state.error)}});
+    if (name == method::setLogDirectory) return Value();
+    if (name == method::adminWindowsStatus) {
+        const AdminWindowsState state = windows.adminWindowsStatus();
+        return Value(Value::Map{{key::available, Value(state.available)},
+                                {key::active, Value(state.active)},
+                                {key::enabled, Value(state.enabled)},
+                                {key::error, Value(state.error)}});
     }
-    if (method == "setAdminWindows") {
-        backend_.setAdminWindows(args.boolEntry("enabled"));
+    if (name == method::setAdminWindows) {
+        windows.setAdminWindows(args.boolEntry(key::enabled));
         return Value();
     }
-    if (method == "relaunchApp") return Value(backend_.relaunchApp());
-    if (method == "foregroundWindowInfo") return foregroundWindowInfo();
-    if (method == "runningApps") return runningApps();
-    if (method == "isPasswordFieldFocused") return Value(backend_.passwordFieldFocused());
-    if (method == "uiaSelectedText") return Value(utf8(backend_.selectedText()));
-    if (method == "rememberForegroundWindow") {
-        backend_.rememberForegroundWindow();
+    if (name == method::relaunchApp) return Value(windows.relaunchApp());
+    if (name == method::foregroundWindowInfo) return foregroundWindowInfo();
+    if (name == method::runningApps) return runningApps();
+    if (name == method::isPasswordFieldFocused) {
+        const std::optional<bool> password =
+            windows.canCheckPasswordField() ? windows.passwordFieldFocused() : std::nullopt;
+        // A check that could not be made is no "no": app must be able to tell.
+        if (!password)
+            throw runtime::PlatformError("check_failed", "the focused element could not be checked");
+        return Value(*password);
+    }
+    if (name == method::uiaSelectedText) return Value(utf8(windows.selectedText()));
+    if (name == method::rememberForegroundWindow) {
+        windows.rememberForegroundWindow();
         return Value();
     }
     auto diagFn = [this](const std::string& line) { diag(line); };
-    if (method == "restoreForegroundWindow") return Value(backend_.restoreForegroundWindow(diagFn));
-    if (method == "prepareTrayMenu") return Value(backend_.prepareTrayMenu(diagFn));
-    if (method == "releaseTrayMenu") return Value(backend_.releaseTrayMenu(diagFn));
+    if (name == method::restoreForegroundWindow) return Value(windows.restoreForegroundWindow(diagFn));
+    if (name == method::prepareTrayMenu) return Value(windows.prepareTrayMenu(diagFn));
+    if (name == method::releaseTrayMenu) return Value(windows.releaseTrayMenu(diagFn));
     return std::nullopt;
 }
 
 Value AutomationHandler::foregroundWindowInfo() {
-    const auto facts = backend_.foregroundWindow();
+    const auto facts = backend_.windows.foregroundWindow();
     if (!facts) return Value(Value::Map{});
     const ExecutableIdentity identity = WindowIdentity::of(facts->executable);
-    return Value(Value::Map{{"id", Value(utf8(identity.id))},
-                            {"exe", Value(utf8(identity.exe))},
-                            {"name", Value(utf8(identity.name))},
-                            {"className", Value(utf8(facts->className))},
-                            {"integrity", Value(facts->integrity)},
-                            {"ownIntegrity", Value(facts->ownIntegrity)},
-                            {"uiAccess", Value(facts->uiAccess)},
-                            {"elevated", Value(facts->elevated)}});
+    return Value(Value::Map{{key::id, Value(utf8(identity.id))},
+                            {key::exe, Value(utf8(identity.exe))},
+                            {key::name, Value(utf8(identity.name))},
+                            {key::className, Value(utf8(facts->className))},
+                            {key::integrity, Value(facts->integrity)},
+                            {key::ownIntegrity, Value(facts->ownIntegrity)},
+                            {key::uiAccess, Value(facts->uiAccess)},
+                            {key::elevated, Value(facts->elevated)},
+                            {key::terminal, Value(facts->terminal)}});
 }
 
 Value AutomationHandler::runningApps() {
     Value::List list;
-    for (const auto& identity : WindowIdentity::runningApps(backend_.windowExecutables()))
+    for (const auto& identity : WindowIdentity::runningApps(backend_.windows.windowExecutables()))
         list.push_back(identityMap(identity));
     return Value(std::move(list));
 }

@@ -1,8 +1,11 @@
 #pragma once
 // The host's side of "vantor/automation": reads each call's arguments by key and kind, hands
-// the queued edits to the injection queue and answers the rest at once. Failures of the
-// system show only in the reply value; an unknown method gets the not-implemented reply.
+// the queued edits to the injection queue and answers the rest at once (the layout switch once
+// it has taken effect). A queued edit the system took only part of, or none of, is answered
+// with an error; other failures of the system show in the reply value. An unknown method gets
+// the not-implemented reply.
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <optional>
@@ -12,6 +15,7 @@
 #include "host/common/host_config.h"
 #include "host/common/injection_queue.h"
 #include "host/common/key_hook.h"
+#include "runtime/event_loop.h"
 #include "runtime/standard_codec.h"
 #include "runtime/task.h"
 #include "runtime/value.h"
@@ -20,9 +24,12 @@ namespace vantor {
 
 class AutomationHandler {
 public:
-    static constexpr const char* kChannel = "vantor/automation";
+    // How often and how long a layout switch is watched before it counts as failed.
+    static constexpr std::int64_t kLayoutCheckMs = 10;
+    static constexpr int kLayoutChecks = 25;
 
-    AutomationHandler(HostBackend& backend, KeyHook& hook, InjectionQueue& queue, HostConfig config);
+    AutomationHandler(runtime::EventLoop& loop, HostBackend backend, KeyHook& hook, InjectionQueue& queue,
+                      HostConfig config);
     AutomationHandler(const AutomationHandler&) = delete;
     AutomationHandler& operator=(const AutomationHandler&) = delete;
 
@@ -30,16 +37,19 @@ public:
 
 private:
     std::optional<runtime::Value> immediate(const std::string& method, const runtime::Value& args);
+    runtime::Task<runtime::Value> selectKeyboardLayout(std::string id);
     runtime::Value foregroundWindowInfo();
     runtime::Value runningApps();
     void diag(const std::string& message);
 
-    HostBackend& backend_;
+    runtime::EventLoop& loop_;
+    HostBackend backend_;
     KeyHook& hook_;
     InjectionQueue& queue_;
     HostConfig config_;
-    std::optional<std::u16string> savedClipboard_;
-    std::map<std::string, runtime::Value::Bytes, std::less<>> samples_;
+    // The selection probe's slot: the whole clipboard as it was before app copied over it.
+    std::optional<ClipboardContent> savedClipboard_;
+    SoundSamples samples_;
 };
 
 }  // namespace vantor

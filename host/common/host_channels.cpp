@@ -1,19 +1,28 @@
 #include "host/common/host_channels.h"
 
+#include <string>
+
+#include "contracts/automation_contract.h"
+#include "contracts/key_events_contract.h"
+
 namespace vantor {
 
-HostChannels::HostChannels(runtime::Messenger& messenger, HostBackend& backend, HostConfig config)
+HostChannels::HostChannels(runtime::Messenger& messenger, HostBackend backend, HostConfig config)
     : messenger_(messenger),
-      hook_(messenger.loop(), backend, config.acceptInjected),
-      queue_(messenger.loop(), backend, hook_),
-      automation_(backend, hook_, queue_, config),
-      automationChannel_(messenger, AutomationHandler::kChannel),
-      keyEventsChannel_(messenger, kKeyEventsChannel) {
+      hook_(messenger.loop(), backend.keyboard, backend.injection, backend.hints, config.acceptInjected),
+      queue_(messenger.loop(), backend.keyboard, backend.injection, hook_),
+      automation_(messenger.loop(), backend, hook_, queue_, config),
+      automationChannel_(messenger, std::string(contracts::automation::kChannel)),
+      keyEventsChannel_(messenger, std::string(contracts::key_events::kChannel)) {
     hook_.setInjectionBusy([this] { return queue_.busy(); });
-    automationChannel_.setMethodCallHandler(
-        [this](runtime::MethodCall call) { return automation_.handle(std::move(call)); });
+    automationChannel_.setMethodCallHandler([this](runtime::MethodCall call) {
+        if (!filter_) return automation_.handle(std::move(call));
+        return filter_(std::move(call),
+                       [this](runtime::MethodCall c) { return automation_.handle(std::move(c)); });
+    });
     runtime::StreamHandler stream;
     stream.onListen = [this](const runtime::Value&, runtime::EventSink sink) {
+        keyEventSink_ = sink;
         hook_.startListening([sink](const HostEvent& event) { sink.success(event.toValue()); });
     };
     stream.onCancel = [this](const runtime::Value&) { stopListening(); };
@@ -28,7 +37,12 @@ HostChannels::~HostChannels() {
     queue_.drain();
 }
 
+void HostChannels::sendRawKeyEvent(runtime::Value event) {
+    if (keyEventSink_ && hook_.listening()) keyEventSink_->success(std::move(event));
+}
+
 void HostChannels::stopListening() {
+    keyEventSink_.reset();
     queue_.drain();
     hook_.stopListening();
 }

@@ -5,40 +5,40 @@
 namespace vantor {
 
 runtime::Value HostEvent::toValue() const {
-    static constexpr const char* kTypes[] = {"keyDown",    "modifier",     "click",
-                                             "appChanged", "focusChanged", "diag"};
-    runtime::Value::Map map{{"type", runtime::Value(kTypes[static_cast<int>(kind)])}};
+    namespace key = contracts::key_events::key;
+    runtime::Value::Map map{{key::type, runtime::Value(std::string(contracts::key_events::nameOf(kind)))}};
     auto flags = [&] {
-        map.emplace("shift", modifiers.shift);
-        map.emplace("control", modifiers.control);
-        map.emplace("alt", modifiers.alt);
-        map.emplace("meta", modifiers.meta);
+        map.emplace(key::shift, modifiers.shift);
+        map.emplace(key::control, modifiers.control);
+        map.emplace(key::alt, modifiers.alt);
+        map.emplace(key::meta, modifiers.meta);
     };
     switch (kind) {
         case HostEventKind::keyDown:
-            map.emplace("keycode", std::int32_t{keycode});
-            map.emplace("scan", std::int32_t{scan});
-            map.emplace("repeat", repeat);
-            map.emplace("chars", runtime::utf16ToUtf8(chars));
-            map.emplace("capsLock", capsLock);
+            map.emplace(key::keycode, std::int32_t{keycode});
+            map.emplace(key::scan, std::int32_t{scan});
+            map.emplace(key::repeat, repeat);
+            map.emplace(key::chars, runtime::utf16ToUtf8(chars));
+            map.emplace(key::capsLock, capsLock);
             flags();
-            if (held) map.emplace("held", static_cast<std::int64_t>(*held));
+            if (held) map.emplace(key::held, static_cast<std::int64_t>(*held));
             break;
         case HostEventKind::modifier:
-            map.emplace("keycode", std::int32_t{keycode});
-            map.emplace("down", down);
+            map.emplace(key::keycode, std::int32_t{keycode});
+            map.emplace(key::down, down);
             flags();
             break;
         case HostEventKind::focusChanged:
-            map.emplace("hwnd", hwnd);
-            map.emplace("object", object);
-            map.emplace("child", child);
+            map.emplace(key::hwnd, hwnd);
+            map.emplace(key::object, object);
+            map.emplace(key::child, child);
             break;
         case HostEventKind::diag:
-            map.emplace("message", message);
+            map.emplace(key::message, message);
             break;
         case HostEventKind::click:
         case HostEventKind::appChanged:
+        case HostEventKind::permissionLost:
             break;
     }
     return runtime::Value(std::move(map));

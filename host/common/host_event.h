@@ -5,11 +5,12 @@
 #include <optional>
 #include <string>
 
+#include "contracts/key_events_contract.h"
 #include "runtime/value.h"
 
 namespace vantor {
 
-enum class HostEventKind : std::uint8_t { keyDown, modifier, click, appChanged, focusChanged, diag };
+using HostEventKind = contracts::key_events::EventKind;
 
 struct HostModifiers {
     bool shift = false;

@@ -8,8 +8,9 @@ namespace {
 constexpr std::array<int, 11> kModifierOrder = {160, 161, 16, 164, 165, 18, 91, 92, 162, 163, 17};
 }
 
-InjectionQueue::InjectionQueue(runtime::EventLoop& loop, HostBackend& backend, KeyHook& hook)
-    : loop_(loop), backend_(backend), hook_(hook), retry_(loop) {}
+InjectionQueue::InjectionQueue(runtime::EventLoop& loop, KeyboardBackend& keyboard,
+                               InjectionBackend& injection, KeyHook& hook)
+    : loop_(loop), keyboard_(keyboard), injection_(injection), hook_(hook), retry_(loop) {}
 
 void InjectionQueue::enqueue(InjectionJob job, Reply reply) {
     jobs_.push_back({std::move(job), std::move(reply)});
@@ -18,14 +19,14 @@ void InjectionQueue::enqueue(InjectionJob job, Reply reply) {
 
 bool InjectionQueue::anyModifierDown() const {
     for (int code : kModifierOrder)
-        if (backend_.asyncKeyDown(code)) return true;
+        if (keyboard_.asyncKeyDown(code)) return true;
     return false;
 }
 
 void InjectionQueue::releaseHeldModifiers() {
     for (int code : kModifierOrder) {
-        if (!backend_.asyncKeyDown(code)) continue;
-        backend_.sendInput({InputKey{code, 0, true}});
+        if (!keyboard_.asyncKeyDown(code)) continue;
+        injection_.sendInput({InputKey{code, 0, true}});
         if (code == vk::shiftLeft || code == vk::shiftRight) hook_.markHostReleasedShift(code);
     }
 }
@@ -52,18 +53,18 @@ void InjectionQueue::run() {
     busy_ = true;
     pending_ = std::move(entry.reply);
     const std::uint64_t generation = ++jobGeneration_;
-    backend_.startJob(entry.job, [this, generation] {
-        if (generation == jobGeneration_ && busy_) finished();
+    injection_.startJob(entry.job, [this, generation](JobOutcome outcome) {
+        if (generation == jobGeneration_ && busy_) finished(outcome);
     });
 }
 
-void InjectionQueue::finished() {
+void InjectionQueue::finished(const JobOutcome& outcome) {
     busy_ = false;
     hook_.syncTables();
     hook_.reloadPhysical();
     Reply reply = std::move(pending_);
     pending_ = nullptr;
-    if (reply) reply();
+    if (reply) reply(outcome);
     run();
 }
 
@@ -71,21 +72,22 @@ void InjectionQueue::drain() {
     retry_.stop();
     modifierSince_.reset();
     if (busy_) {
-        backend_.finishRunningJob();
+        injection_.finishRunningJob();
         ++jobGeneration_;
         busy_ = false;
         Reply reply = std::move(pending_);
         pending_ = nullptr;
-        if (reply) reply();
+        // The job ran to its end, but nobody counted what the system took of it.
+        if (reply) reply(JobOutcome{});
     }
     while (!jobs_.empty()) {
         Entry entry = std::move(jobs_.front());
         jobs_.pop_front();
         releaseHeldModifiers();
         hook_.removeHook();
-        backend_.runJobNow(entry.job);
+        const JobOutcome outcome = injection_.runJobNow(entry.job);
         hook_.putBackHook();
-        if (entry.reply) entry.reply();
+        if (entry.reply) entry.reply(outcome);
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 // The host's injection queue: "typeText", "backspace", "copy" and "paste" are carried out one
-// at a time, in the order they arrived, and each is answered when its job has run. A job
+// at a time, in the order they arrived, and each is answered with how its job went. A job
 // waits (up to 400 ms) while the user still holds a modifier, so that the synthetic keys are
 // not combined with it.
 
@@ -9,8 +9,9 @@
 #include <functional>
 #include <optional>
 
-#include "host/common/host_backend.h"
+#include "host/common/injection_backend.h"
 #include "host/common/key_hook.h"
+#include "host/common/keyboard_backend.h"
 #include "host/common/one_shot_timer.h"
 #include "runtime/event_loop.h"
 
@@ -21,9 +22,10 @@ public:
     static constexpr std::int64_t kModifierWaitMs = 400;
     static constexpr std::int64_t kRetryMs = 10;
 
-    using Reply = std::function<void()>;
+    using Reply = std::function<void(const JobOutcome&)>;
 
-    InjectionQueue(runtime::EventLoop& loop, HostBackend& backend, KeyHook& hook);
+    InjectionQueue(runtime::EventLoop& loop, KeyboardBackend& keyboard, InjectionBackend& injection,
+                   KeyHook& hook);
     InjectionQueue(const InjectionQueue&) = delete;
     InjectionQueue& operator=(const InjectionQueue&) = delete;
 
@@ -43,11 +45,12 @@ private:
     };
 
     void run();
-    void finished();
+    void finished(const JobOutcome& outcome);
     bool anyModifierDown() const;
 
     runtime::EventLoop& loop_;
-    HostBackend& backend_;
+    KeyboardBackend& keyboard_;
+    InjectionBackend& injection_;
     KeyHook& hook_;
     std::deque<Entry> jobs_;
     bool busy_ = false;

@@ -24,15 +24,19 @@ bool clicks(int code) {
 
 }  // namespace
 
-KeyHook::KeyHook(runtime::EventLoop& loop, HostBackend& backend, bool acceptInjected)
+KeyHook::KeyHook(runtime::EventLoop& loop, KeyboardBackend& keyboard, InjectionBackend& injection,
+                 HintBackend& hints, bool acceptInjected)
     : loop_(loop),
-      backend_(backend),
+      keyboard_(keyboard),
+      injection_(injection),
+      hints_(hints),
       acceptInjected_(acceptInjected),
       holdTimer_(loop),
       captureTimer_(loop) {}
 
 void KeyHook::startListening(EventSink sink) {
     sink_ = std::move(sink);
+    if (!installed_) keyboard_.installHooks();
     installed_ = true;
     putBackWanted_ = false;
     focusHwnd_ = 0;
@@ -45,14 +49,32 @@ void KeyHook::stopListening() {
     heldKeyDown_ = false;
     // The hook goes before the replay reaches the system, so replayed keys are typed but no
     // longer reported to a listener that has gone.
+    if (installed_ || putBackWanted_) keyboard_.removeHooks();
     installed_ = false;
     putBackWanted_ = false;
-    flushCapture(backend_.asyncKeyDown(vk::shiftLeft) || backend_.asyncKeyDown(vk::shiftRight));
+    flushCapture(keyboard_.asyncKeyDown(vk::shiftLeft) || keyboard_.asyncKeyDown(vk::shiftRight));
     swallowUp_.fill(false);
     shiftQueue_.clear();
     reported_.fill(false);
     recomputeFlags();
     sink_ = nullptr;
+    updateInterception();
+}
+
+void KeyHook::setHoldWordEnd(bool enabled) {
+    holdWordEnd_ = enabled;
+    updateInterception();
+}
+
+void KeyHook::updateInterception() {
+    Interception wanted = Interception::nothing;
+    if (sink_ && capture_)
+        wanted = Interception::allTyping;
+    else if (sink_ && (holdWordEnd_ || holdId_ != 0))
+        wanted = Interception::wordEnds;
+    if (wanted == interception_) return;
+    interception_ = wanted;
+    keyboard_.setInterception(wanted);
 }
 
 void KeyHook::emit(const HostEvent& event) {
@@ -113,7 +135,7 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
 
     if (down && !repeat && physical && keySounds_ && !flags_.control && !flags_.alt && !flags_.meta &&
         clicks(code))
-        backend_.keySound(code);
+        hints_.keyClick(code);
 
     if (capture_ && captureTakes(e, down)) return true;
 
@@ -140,15 +162,18 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
         shift = shiftQueue_.front();
         shiftQueue_.pop_front();
     }
-    event.capsLock = backend_.capsLockOn();
+    event.capsLock = keyboard_.capsLockOn();
     if (!repeat && !flags_.control && !flags_.alt && !flags_.meta)
-        event.chars = backend_.charsOfKey(code, e.scan, shift, event.capsLock);
+        event.chars = keyboard_.charsOfKey(code, e.scan, shift, event.capsLock);
 
     bool holdStarted = false;
     if (!repeat && holdWordEnd_ && holdId_ == 0 && (code == vk::tab || code == vk::enter) &&
         !flags_.control && !flags_.alt && !flags_.meta) {
         holdId_ = ++holdCounter_;
         heldVk_ = code;
+        heldScan_ = e.scan;
+        heldExtended_ = e.extended;
+        heldWithShift_ = flags_.shift;
         heldKeyDown_ = true;
         const std::uint32_t id = holdId_;
         holdTimer_.start(kHoldMs, [this, id] { releaseHold(id); });
@@ -192,7 +217,7 @@ void KeyHook::recomputeFlags() {
 void KeyHook::stuckModifierCheck(const std::string& reason) {
     std::string codes;
     for (int code : kStuckCheckOrder) {
-        if (!reported_[code] || backend_.asyncKeyDown(code)) continue;
+        if (!reported_[code] || keyboard_.asyncKeyDown(code)) continue;
         reported_[code] = false;
         recomputeFlags();
         reportModifier(code, false);
@@ -248,14 +273,24 @@ void KeyHook::releaseHold(std::uint32_t id) {
     holdTimer_.stop();
     holdId_ = 0;
     removeHook();
-    backend_.sendInput({InputKey{heldVk_, 0, false}, InputKey{heldVk_, 0, true}});
+    // The key goes out as it was pressed: with Shift when the user held Shift, whether or not
+    // Shift is still down by now.
+    const bool addShift = heldWithShift_ && !keyboard_.asyncKeyDown(vk::shift);
+    InputBatch batch;
+    if (addShift) batch.push_back(InputKey{vk::shiftLeft, 0x2A, false});
+    batch.push_back(InputKey{heldVk_, heldScan_, false, heldExtended_});
+    batch.push_back(InputKey{heldVk_, heldScan_, true, heldExtended_});
+    if (addShift) batch.push_back(InputKey{vk::shiftLeft, 0x2A, true});
+    injection_.sendInput(batch);
     putBackHook();
+    updateInterception();
 }
 
 void KeyHook::setTypingCapture(bool enabled) {
     if (enabled) {
         capture_ = true;
         captureTimer_.start(kCaptureMs, [this] { endCapture(true); });
+        updateInterception();
     } else {
         endCapture(false);
     }
@@ -272,8 +307,8 @@ void KeyHook::endCapture(bool byTimer) {
         int scan;
     } shifts[] = {{hostReleasedLeft_, vk::shiftLeft, 0x2A}, {hostReleasedRight_, vk::shiftRight, 0x36}};
     for (const auto& s : shifts) {
-        if (s.flag.exchange(false) && physical_[s.code] && !backend_.asyncKeyDown(s.code))
-            backend_.sendInput({InputKey{s.code, s.scan, false}});
+        if (s.flag.exchange(false) && physical_[s.code] && !keyboard_.asyncKeyDown(s.code))
+            injection_.sendInput({InputKey{s.code, s.scan, false}});
     }
     syncTables();
     for (int code : {vk::shiftLeft, vk::shiftRight})
@@ -285,6 +320,7 @@ void KeyHook::endCapture(bool byTimer) {
 void KeyHook::flushCapture(bool currentShift) {
     capture_ = false;
     captureTimer_.stop();
+    updateInterception();
     std::vector<CapturedKey> keys;
     keys.swap(captured_);
     if (keys.empty()) return;
@@ -297,11 +333,12 @@ void KeyHook::flushCapture(bool currentShift) {
         if (shiftChange) batch.push_back(InputKey{vk::shift, 0x2A, key.shift});
         shiftQueue_.push_back(key.shift);
     }
-    backend_.sendInput(batch);
+    injection_.sendInput(batch);
 }
 
 void KeyHook::removeHook() {
     if (!installed_) return;
+    keyboard_.suspendHooks();
     installed_ = false;
     putBackWanted_ = true;
 }
@@ -309,6 +346,7 @@ void KeyHook::removeHook() {
 void KeyHook::putBackHook() {
     if (!putBackWanted_) return;
     putBackWanted_ = false;
+    keyboard_.resumeHooks();
     installed_ = true;
     syncTables();
     reloadPhysical();
@@ -316,7 +354,7 @@ void KeyHook::putBackHook() {
 
 void KeyHook::syncTables() {
     for (int code = 0; code < 256; ++code) {
-        const bool system = backend_.asyncKeyDown(code);
+        const bool system = keyboard_.asyncKeyDown(code);
         if (!system || reported_[code] || modifierKind(code) != 0) reported_[code] = system;
     }
     reported_[16] = reported_[17] = reported_[18] = false;
@@ -328,7 +366,7 @@ void KeyHook::reloadPhysical() {
         if (code == 16 || code == 17 || code == 18) continue;
         if (code == vk::shiftLeft && hostReleasedLeft_.load()) continue;
         if (code == vk::shiftRight && hostReleasedRight_.load()) continue;
-        physical_[code] = backend_.asyncKeyDown(code);
+        physical_[code] = keyboard_.asyncKeyDown(code);
     }
 }
 

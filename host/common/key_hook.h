@@ -12,8 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "host/common/host_backend.h"
+#include "host/common/hint_backend.h"
 #include "host/common/host_event.h"
+#include "host/common/injection_backend.h"
+#include "host/common/keyboard_backend.h"
 #include "host/common/one_shot_timer.h"
 
 namespace vantor {
@@ -28,7 +30,8 @@ public:
 
     using EventSink = std::function<void(const HostEvent&)>;
 
-    KeyHook(runtime::EventLoop& loop, HostBackend& backend, bool acceptInjected = false);
+    KeyHook(runtime::EventLoop& loop, KeyboardBackend& keyboard, InjectionBackend& injection,
+            HintBackend& hints, bool acceptInjected = false);
     KeyHook(const KeyHook&) = delete;
     KeyHook& operator=(const KeyHook&) = delete;
 
@@ -46,7 +49,7 @@ public:
     void onSessionChange();
 
     // Methods of "vantor/automation".
-    void setHoldWordEnd(bool enabled) { holdWordEnd_ = enabled; }
+    void setHoldWordEnd(bool enabled);
     void extendHold(std::uint32_t id);
     void releaseHeldKey(std::uint32_t id);
     void setTypingCapture(bool enabled);
@@ -84,9 +87,14 @@ private:
     void flushCapture(bool currentShift);
     void emit(const HostEvent& event);
     bool physicalShift() const { return physical_[vk::shiftLeft] || physical_[vk::shiftRight]; }
+    // Tells the backend what it must be able to withhold now.
+    void updateInterception();
 
     runtime::EventLoop& loop_;
-    HostBackend& backend_;
+    KeyboardBackend& keyboard_;
+    InjectionBackend& injection_;
+    HintBackend& hints_;
+    Interception interception_ = Interception::nothing;
     bool acceptInjected_;
     EventSink sink_;
     bool installed_ = false;
@@ -105,6 +113,9 @@ private:
     std::uint32_t holdCounter_ = 0;
     std::uint32_t holdId_ = 0;
     int heldVk_ = 0;
+    int heldScan_ = 0;
+    bool heldExtended_ = false;
+    bool heldWithShift_ = false;  // the modifiers it was pressed with: Shift+Enter stays Shift+Enter
     bool heldKeyDown_ = false;
     OneShotTimer holdTimer_;
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <stdexcept>
 
+#include "host/common/injection_routine.h"
 #include "host/sim/sim_keyboard.h"
 #include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/utf.h"
@@ -21,10 +22,56 @@ std::string handleText(std::uint32_t handle) {
     return text;
 }
 
+std::vector<std::uint8_t> utf8Bytes(std::u16string_view text) {
+    const std::string utf8 = runtime::utf16ToUtf8(text);
+    return {utf8.begin(), utf8.end()};
+}
+
 }  // namespace
 
+// The desktop as the typing routine sees it: layouts by id, keys, and the input path.
+class SimDesktop::Typist final : public TypingPrimitives {
+public:
+    explicit Typist(SimDesktop& desktop) : desktop_(desktop) {}
+
+    std::vector<std::string> layoutIds() override {
+        std::vector<std::string> ids;
+        for (const SimLayout& l : desktop_.layouts_) ids.push_back(handleText(l.handle));
+        return ids;
+    }
+    std::optional<std::string> activeLayoutId() override { return desktop_.activeLayout(); }
+    std::optional<KeyStroke> keyFor(char32_t codePoint, const std::string& layoutId) override {
+        const auto index = desktop_.layoutIndex(layoutId);
+        if (!index || codePoint > 0xFFFF) return std::nullopt;
+        const auto key =
+            SimKeyboard::keyFor(*desktop_.layouts_[*index].layout, static_cast<char16_t>(codePoint), false);
+        if (!key) return std::nullopt;
+        return KeyStroke{key->vk, key->scan, key->shift, false};
+    }
+    bool switchLayoutConfirmed(const std::string& layoutId) override {
+        const auto index = desktop_.layoutIndex(layoutId);
+        SimWindow* w = desktop_.foreground();
+        if (!index || !w || desktop_.layoutSwitchIgnored_) return false;
+        desktop_.changeLayout(*w, *index, SimLayoutChange::Cause::typing);
+        return true;
+    }
+    std::size_t send(const InputBatch& batch) override { return desktop_.sendInput(batch); }
+    bool typeCodePoint(char32_t codePoint) override {
+        InputKey down{0, static_cast<int>(codePoint), false};
+        down.unicode = true;
+        InputKey up = down;
+        up.up = true;
+        return desktop_.sendInput({down, up}) == 2;
+    }
+    bool capsLockOn() override { return desktop_.capsLock_; }
+    void pause(int) override {}
+
+private:
+    SimDesktop& desktop_;
+};
+
 SimDesktop::SimDesktop(runtime::ManualLoop& loop, std::vector<SimLayout> layouts)
-    : loop_(loop), layouts_(std::move(layouts)), jobTimer_(loop) {
+    : loop_(loop), layouts_(std::move(layouts)), typist_(std::make_unique<Typist>(*this)), jobTimer_(loop) {
     if (layouts_.empty()) throw std::invalid_argument("a simulated desktop needs a layout");
 }
 
@@ -52,9 +99,33 @@ void SimDesktop::focusWindow(std::size_t index) {
     if (hook_) {
         if (w.className.rfind(u"Shell_", 0) != 0) remembered_ = index;
         hook_->onForegroundChanged();
-        hook_->onFocusChanged(w.hwnd, -4, 0);
+        sendFocus();
         loop_.runUntilIdle();
     }
+}
+
+void SimDesktop::sendFocus() {
+    const SimWindow* w = foreground();
+    if (!hook_ || !w) return;
+    // The main field is the window's client object; further elements are its children.
+    hook_->onFocusChanged(w->hwnd, -4, static_cast<std::int32_t>(w->focused));
+}
+
+void SimDesktop::focusElement(std::size_t element) {
+    SimWindow* w = foreground();
+    if (!w) throw std::logic_error("no foreground window");
+    if (element > w->elements.size()) throw std::out_of_range("no such element");
+    w->focused = element;
+    sendFocus();
+    loop_.runUntilIdle();
+}
+
+std::size_t SimDesktop::openPopup(SimTextField popup) {
+    SimWindow* w = foreground();
+    if (!w) throw std::logic_error("no foreground window");
+    w->elements.push_back(std::move(popup));
+    focusElement(w->elements.size());
+    return w->elements.size();
 }
 
 void SimDesktop::clearForeground() {
@@ -66,11 +137,15 @@ SimWindow* SimDesktop::foreground() {
 }
 
 SimTextField& SimDesktop::field() {
-    return foreground_ ? windows_[*foreground_].field : detachedField_;
+    if (!foreground_) return detachedField_;
+    SimWindow& w = windows_[*foreground_];
+    return w.focused == 0 ? w.field : w.elements[w.focused - 1];
 }
 
 const SimTextField& SimDesktop::field() const {
-    return foreground_ ? windows_[*foreground_].field : detachedField_;
+    if (!foreground_) return detachedField_;
+    const SimWindow& w = windows_[*foreground_];
+    return w.focused == 0 ? w.field : w.elements[w.focused - 1];
 }
 
 const KeyboardLayout& SimDesktop::currentLayout() const {
@@ -78,47 +153,55 @@ const KeyboardLayout& SimDesktop::currentLayout() const {
     return *layouts_[index].layout;
 }
 
+std::optional<std::size_t> SimDesktop::layoutIndex(std::string_view id) const {
+    for (std::size_t i = 0; i < layouts_.size(); ++i)
+        if (handleText(layouts_[i].handle) == id) return i;
+    return std::nullopt;
+}
+
+void SimDesktop::changeLayout(SimWindow& window, std::size_t layout, SimLayoutChange::Cause cause) {
+    if (window.layout == layout) return;
+    window.layout = layout;
+    layoutChanges_.push_back({cause, handleText(layouts_[layout].handle)});
+}
+
 void SimDesktop::selectLayout(std::string_view id) {
     for (std::size_t i = 0; i < layouts_.size(); ++i) {
         if (layouts_[i].layout->id == id) {
-            if (SimWindow* w = foreground()) w->layout = i;
+            if (SimWindow* w = foreground()) changeLayout(*w, i, SimLayoutChange::Cause::user);
             return;
         }
     }
     throw std::invalid_argument("layout not installed");
 }
 
-std::vector<std::uint64_t> SimDesktop::layoutHandles() const {
-    std::vector<std::uint64_t> handles;
-    for (const SimLayout& l : layouts_) handles.push_back(l.handle);
-    return handles;
+std::optional<std::string> SimDesktop::activeLayout() {
+    const SimWindow* w = foreground();
+    if (!w) return std::nullopt;
+    return handleText(layouts_[w->layout].handle);
 }
 
-std::optional<std::int64_t> SimDesktop::foregroundHwnd() const {
-    if (!foreground_) return std::nullopt;
-    return windows_[*foreground_].hwnd;
-}
-
-void SimDesktop::requestInputLanguage(std::int64_t hwnd, std::uint64_t handle) {
-    loop_.post([this, hwnd, handle] {
-        for (SimWindow& w : windows_) {
-            if (w.hwnd != hwnd) continue;
-            for (std::size_t i = 0; i < layouts_.size(); ++i)
-                if (layouts_[i].handle == handle) w.layout = i;
-        }
+void SimDesktop::requestLayout(const std::string& id) {
+    const auto index = layoutIndex(id);
+    const SimWindow* w = foreground();
+    if (!index || !w || layoutSwitchIgnored_) return;
+    // A real window switches a moment later, on its own thread.
+    loop_.post([this, hwnd = w->hwnd, index = *index] {
+        for (SimWindow& window : windows_)
+            if (window.hwnd == hwnd) changeLayout(window, index, SimLayoutChange::Cause::request);
     });
 }
 
 // ---- the user -------------------------------------------------------------------------------
 
-void SimDesktop::userKey(int vk, int scan, bool up) {
+void SimDesktop::userKey(int vk, int scan, bool up, bool drain) {
     RawKeyEvent e;
     e.message = up ? KeyMessage::keyUp : KeyMessage::keyDown;
     e.vk = vk;
     e.scan = scan;
     e.time = static_cast<std::uint32_t>(loop_.nowMs()) + clock_;
     deliver(e);
-    loop_.runUntilIdle();
+    if (drain) loop_.runUntilIdle();
 }
 
 void SimDesktop::keyDown(int vk) {
@@ -136,23 +219,31 @@ void SimDesktop::pressKey(int vk, std::int64_t msAfter) {
     if (msAfter > 0) loop_.advance(msAfter);
 }
 
-void SimDesktop::typeKeys(std::u16string_view usKeys, std::int64_t msPerKey) {
+void SimDesktop::typeUsKey(char16_t unit, bool drain) {
     static const LayoutRef us = BuiltinLayouts::byId("en");
+    std::optional<SimKey> key;
+    if (unit == u'\n')
+        key = SimKey{vk::enter, 0x1C, false};
+    else if (unit == u'\t')
+        key = SimKey{vk::tab, 0x0F, false};
+    else
+        key = SimKeyboard::keyFor(*us, unit, false);
+    if (!key) throw std::invalid_argument("not a key of the US keyboard");
+    if (key->shift) userKey(vk::shiftLeft, 0x2A, false, drain);
+    userKey(key->vk, key->scan, false, drain);
+    userKey(key->vk, key->scan, true, drain);
+    if (key->shift) userKey(vk::shiftLeft, 0x2A, true, drain);
+}
+
+void SimDesktop::typeKeys(std::u16string_view usKeys, std::int64_t msPerKey) {
     for (char16_t unit : usKeys) {
-        std::optional<SimKey> key;
-        if (unit == u'\n')
-            key = SimKey{vk::enter, 0x1C, false};
-        else if (unit == u'\t')
-            key = SimKey{vk::tab, 0x0F, false};
-        else
-            key = SimKeyboard::keyFor(*us, unit, false);
-        if (!key) throw std::invalid_argument("not a key of the US keyboard");
-        if (key->shift) userKey(vk::shiftLeft, 0x2A, false);
-        userKey(key->vk, key->scan, false);
-        userKey(key->vk, key->scan, true);
-        if (key->shift) userKey(vk::shiftLeft, 0x2A, true);
+        typeUsKey(unit, true);
         if (msPerKey > 0) loop_.advance(msPerKey);
     }
+}
+
+void SimDesktop::typeBurst(std::u16string_view usKeys) {
+    for (char16_t unit : usKeys) typeUsKey(unit, false);
 }
 
 void SimDesktop::unlockSession() {
@@ -183,8 +274,22 @@ void SimDesktop::setCapsLock(bool on) {
 }
 
 void SimDesktop::setClipboard(std::optional<std::u16string> text) {
-    clipboard_ = std::move(text);
+    ClipboardContent content;
+    if (text) content.formats.push_back({kTextFormat, utf8Bytes(*text)});
+    setClipboardContent(std::move(content));
+}
+
+void SimDesktop::setClipboardContent(ClipboardContent content) {
+    clipboard_ = std::move(content);
     ++clipboardSequence_;
+}
+
+std::optional<std::u16string> SimDesktop::clipboard() const {
+    for (const ClipboardFormat& format : clipboard_.formats)
+        if (format.name == kTextFormat)
+            return runtime::utf8ToUtf16Lossy(
+                std::string_view(reinterpret_cast<const char*>(format.bytes.data()), format.bytes.size()));
+    return std::nullopt;
 }
 
 // ---- the system's input path --------------------------------------------------------------
@@ -207,9 +312,29 @@ std::u16string SimDesktop::charsOfKey(int vk, int, bool shift, bool capsLock) {
     return SimKeyboard::charsOf(currentLayout(), vk, shift, capsLock);
 }
 
-void SimDesktop::sendInput(const InputBatch& batch) {
+void SimDesktop::setInterception(Interception mode) {
+    interception_ = mode;
+    interceptions_.push_back(mode);
+}
+
+std::size_t SimDesktop::sendInput(const InputBatch& batch) {
+    std::size_t taken = 0;
     for (const InputKey& key : batch) {
+        if (inputLimit_) {
+            if (*inputLimit_ == 0) break;  // the system refuses the rest, as a blocked SendInput does
+            --*inputLimit_;
+        }
+        ++taken;
         injected_.push_back(key);
+        if (key.unicode) {
+            // A Unicode packet reaches the window as its character, never as a key.
+            if (!key.up) {
+                std::u16string text;
+                runtime::appendCodePoint(text, static_cast<char32_t>(key.scan));
+                field().insert(text);
+            }
+            continue;
+        }
         RawKeyEvent e;
         e.message = key.up ? KeyMessage::keyUp : KeyMessage::keyDown;
         e.vk = key.vk;
@@ -218,18 +343,23 @@ void SimDesktop::sendInput(const InputBatch& batch) {
         e.injected = true;
         e.extraInfo = key.marker;
         e.time = static_cast<std::uint32_t>(loop_.nowMs()) + clock_;
-        if (key.unicode) {
-            // A Unicode packet reaches the window as its character, never as a key.
-            if (!key.up) field().insert(std::u16string(1, static_cast<char16_t>(key.scan)));
-            continue;
-        }
         deliver(e);
     }
+    return taken;
+}
+
+bool SimDesktop::withholdAnnounced(const RawKeyEvent& event) const {
+    if (interception_ == Interception::allTyping) return true;
+    return interception_ == Interception::wordEnds && (event.vk == vk::tab || event.vk == vk::enter);
 }
 
 void SimDesktop::deliver(const RawKeyEvent& event) {
     if (event.vk >= 0 && event.vk < 256) keyState_[event.vk] = isDown(event.message);
-    if (hook_ && hook_->onKeyEvent(event)) return;
+    if (hook_ && hook_->onKeyEvent(event)) {
+        // A platform can only hold back what it was told to grab beforehand.
+        if (!withholdAnnounced(event)) ++unannouncedWithholds_;
+        return;
+    }
     apply(event);
 }
 
@@ -238,9 +368,15 @@ void SimDesktop::apply(const RawKeyEvent& event) {
     SimTextField& f = field();
     const bool control = asyncKeyDown(vk::control);
     const bool shift = asyncKeyDown(vk::shift);
+    const bool alt = asyncKeyDown(vk::alt);
+    if (modifierKind(event.vk) == 0)
+        delivered_.push_back(
+            {event.vk, shift, control, alt, event.injected && event.extraInfo != kReplayMarker});
     switch (event.vk) {
         case vk::capsLock:
+            if (capsToggleIgnored_) return;
             capsLock_ = !capsLock_;
+            ++capsToggles_;
             return;
         case vk::backspace:
             f.backspace();
@@ -267,115 +403,101 @@ void SimDesktop::apply(const RawKeyEvent& event) {
             break;
     }
     if (control) {
-        if (event.vk == vk::keyC && f.selectionStart() != f.selectionEnd())
-            writeClipboardText(f.selectedText());
-        if (event.vk == vk::keyV && clipboard_) f.insert(*clipboard_);
+        controlKey(event.vk, shift);
         return;
     }
-    if (asyncKeyDown(vk::alt) || asyncKeyDown(vk::metaLeft) || asyncKeyDown(vk::metaRight)) return;
-    const std::u16string chars = charsOfKey(event.vk, event.scan, asyncKeyDown(vk::shift), capsLock_);
+    if (alt || asyncKeyDown(vk::metaLeft) || asyncKeyDown(vk::metaRight)) return;
+    const std::u16string chars = charsOfKey(event.vk, event.scan, shift, capsLock_);
     if (!chars.empty() && chars[0] >= u' ') f.insert(chars);
+}
+
+void SimDesktop::controlKey(int key, bool shift) {
+    SimWindow* w = foreground();
+    SimTextField& f = field();
+    const bool selection = f.selectionStart() != f.selectionEnd();
+    if (key == vk::keyC) {
+        if (w && w->terminal) {
+            // A terminal copies on Ctrl+Shift+C; a bare Ctrl+C interrupts its program unless a
+            // selection takes it.
+            if (shift && selection) copySelection();
+            if (!shift && !selection) ++interrupts_;
+            if (!shift && selection) copySelection();
+            return;
+        }
+        if (selection) copySelection();
+        return;
+    }
+    if (key == vk::keyV) {
+        if (const auto text = clipboard()) f.insert(*text);
+    }
+}
+
+void SimDesktop::copySelection() {
+    const std::u16string text = field().selectedText();
+    if (copyDelayMs_ <= 0) {
+        writeText(text);
+        return;
+    }
+    // Some programs put the copy on the clipboard only a while later.
+    loop_.startTimer(copyDelayMs_, [this, text] { writeText(text); });
 }
 
 // ---- queued edits -------------------------------------------------------------------------
 
-void SimDesktop::startJob(const InjectionJob& job, std::function<void()> done) {
-    runJob(job);
-    jobTimer_.start(jobDurationMs_, std::move(done));
+void SimDesktop::startJob(const InjectionJob& job, std::function<void(JobOutcome)> done) {
+    const JobOutcome outcome = runJob(job);
+    jobTimer_.start(jobDurationMs_, [done = std::move(done), outcome] { done(outcome); });
 }
 
 void SimDesktop::finishRunningJob() {
     jobTimer_.stop();
 }
 
-void SimDesktop::runJobNow(const InjectionJob& job) {
-    runJob(job);
+JobOutcome SimDesktop::runJobNow(const InjectionJob& job) {
+    return runJob(job);
 }
 
-void SimDesktop::runJob(const InjectionJob& job) {
+JobOutcome SimDesktop::runJob(const InjectionJob& job) {
     if (const auto* t = std::get_if<TypeTextJob>(&job.edit)) {
         edits_.push_back({SimEdit::Kind::typeText, t->text, 0});
-        typeText(t->text, job.unicodeOnly);
     } else if (const auto* b = std::get_if<BackspaceJob>(&job.edit)) {
         edits_.push_back({SimEdit::Kind::backspace, {}, b->count});
-        for (int i = 0; i < b->count; ++i)
-            sendInput({InputKey{vk::backspace, 0x0E, false}, InputKey{vk::backspace, 0x0E, true}});
     } else if (std::holds_alternative<CopyJob>(job.edit)) {
         edits_.push_back({SimEdit::Kind::copy, {}, 0});
-        pressWithControl(vk::keyC);
     } else {
         edits_.push_back({SimEdit::Kind::paste, {}, 0});
-        pressWithControl(vk::keyV);
     }
-}
-
-void SimDesktop::pressWithControl(int key) {
-    sendInput({InputKey{vk::control, 0, false}});
-    sendInput({InputKey{key, 0, false}});
-    sendInput({InputKey{key, 0, true}});
-    sendInput({InputKey{vk::control, 0, true}});
-}
-
-std::optional<std::size_t> SimDesktop::layoutForText(std::u16string_view text) const {
-    if (!foreground_) return std::nullopt;
-    auto score = [&](const KeyboardLayout& layout) {
-        int n = 0;
-        for (char16_t unit : text)
-            if (SimKeyboard::keyFor(layout, unit, false)) ++n;
-        return n;
-    };
-    std::size_t best = windows_[*foreground_].layout;
-    int bestScore = score(*layouts_[best].layout);
-    for (std::size_t i = 0; i < layouts_.size(); ++i) {
-        const int s = score(*layouts_[i].layout);
-        if (s > bestScore) {
-            best = i;
-            bestScore = s;
-        }
-    }
-    return best;
-}
-
-void SimDesktop::typeText(std::u16string_view text, bool unicodeOnly) {
-    if (text.empty()) return;
-    const KeyboardLayout* layout = nullptr;
-    if (!unicodeOnly) {
-        if (const auto chosen = layoutForText(text)) {
-            windows_[*foreground_].layout = *chosen;
-            layout = layouts_[*chosen].layout.get();
-        }
-    }
-    for (char16_t unit : text) {
-        const std::optional<SimKey> key =
-            layout ? SimKeyboard::keyFor(*layout, unit, capsLock_) : std::nullopt;
-        if (key) {
-            InputBatch batch;
-            if (key->shift) batch.push_back(InputKey{vk::shift, 0x2A, false});
-            batch.push_back(InputKey{key->vk, key->scan, false});
-            batch.push_back(InputKey{key->vk, key->scan, true});
-            if (key->shift) batch.push_back(InputKey{vk::shift, 0x2A, true});
-            sendInput(batch);
-        } else {
-            InputKey down{0, unit, false};
-            down.unicode = true;
-            InputKey up = down;
-            up.up = true;
-            sendInput({down, up});
-        }
-    }
+    return InjectionRoutine::run(job, *typist_);
 }
 
 // ---- clipboard, layouts, windows ----------------------------------------------------------
 
-bool SimDesktop::writeClipboardText(const std::u16string& text) {
-    clipboard_ = text;
-    ++clipboardSequence_;
+std::optional<ClipboardContent> SimDesktop::readAll() {
+    if (clipboardOpenFails_) return std::nullopt;
+    return clipboard_;
+}
+
+bool SimDesktop::writeAll(const ClipboardContent& content) {
+    if (clipboardOpenFails_) return false;
+    setClipboardContent(content);
+    return true;
+}
+
+std::optional<std::u16string> SimDesktop::readText() {
+    if (clipboardOpenFails_) return std::nullopt;
+    return clipboard();
+}
+
+bool SimDesktop::writeText(const std::u16string& text) {
+    if (clipboardOpenFails_) return false;
+    setClipboard(text);
     return true;
 }
 
 std::vector<InstalledLayoutInfo> SimDesktop::installedLayouts() {
     std::vector<InstalledLayoutInfo> list;
-    for (const SimLayout& l : layouts_) list.push_back({handleText(l.handle), l.name});
+    for (const SimLayout& l : layouts_)
+        list.push_back({handleText(l.handle), l.name, static_cast<std::int32_t>(l.handle & 0xFFFF)});
     return list;
 }
 
@@ -401,6 +523,7 @@ std::optional<ForegroundFacts> SimDesktop::foregroundWindow() {
     facts.integrity = w->integrity;
     facts.ownIntegrity = 0x2000;
     facts.elevated = w->elevated;
+    facts.terminal = w->terminal;
     return facts;
 }
 
@@ -416,9 +539,10 @@ std::vector<std::u16string> SimDesktop::processExecutables() {
     return names;
 }
 
-bool SimDesktop::passwordFieldFocused() {
+std::optional<bool> SimDesktop::passwordFieldFocused() {
+    if (passwordCheckFails_) return std::nullopt;
     const SimWindow* w = foreground();
-    return w && w->passwordField;
+    return w && w->passwordField && w->focused == 0;
 }
 
 std::u16string SimDesktop::selectedText() {

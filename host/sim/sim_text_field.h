@@ -3,10 +3,16 @@
 // plain edit control does it.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace vantor {
+
+// What one Backspace erases: editors differ. A plain edit control erases a UTF-16 unit (and so
+// can split a surrogate pair), most erase a code point, browsers a whole grapheme (an emoji with
+// its modifiers).
+enum class BackspaceUnit : std::uint8_t { codeUnit, codePoint, grapheme };
 
 class SimTextField {
 public:
@@ -22,8 +28,9 @@ public:
 
     // Replaces the selection (or inserts at the caret) and puts the caret after the text.
     void insert(std::u16string_view text);
-    // Deletes the selection, or the code point before the caret.
+    // Deletes the selection, or the unit before the caret.
     void backspace();
+    void setBackspaceUnit(BackspaceUnit unit) { backspaceUnit_ = unit; }
     void moveCaret(std::size_t position);
     // Selects [start, end) with the caret at `end`.
     void select(std::size_t start, std::size_t end);
@@ -39,6 +46,7 @@ private:
     std::u16string text_;
     std::size_t caret_ = 0;
     std::size_t anchor_ = 0;
+    BackspaceUnit backspaceUnit_ = BackspaceUnit::codePoint;
 };
 
 }  // namespace vantor

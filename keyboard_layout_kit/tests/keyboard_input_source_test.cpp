@@ -2,37 +2,33 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "runtime/manual_loop.h"
+#include "runtime/spawn.h"
+
 namespace vantor {
 namespace {
 
-// Behaves like the Win32 calls: a list of HKLs, maybe a foreground window, posted requests
-// recorded instead of delivered.
+// Behaves like the host: a list of installed layouts, and switches that take effect unless
+// told otherwise; every switch asked for is recorded.
 class FakePort : public InputSourcePort {
 public:
-    struct Post {
-        std::uint64_t window;
-        std::uint64_t layout;
-        bool operator==(const Post&) const = default;
-    };
-
-    std::vector<std::uint64_t> installed;
-    std::optional<std::uint64_t> foreground = 0x10010;
+    std::vector<InputSourceEntry> installed;
     bool failList = false;
-    bool failPost = false;
-    std::vector<Post> posts;
+    bool switchTakes = true;
+    std::vector<std::string> activated;
 
-    std::vector<std::uint64_t> installedLayouts() override {
-        if (failList) throw std::runtime_error("GetKeyboardLayoutList failed (error 5)");
-        return installed;
+    runtime::Task<std::vector<InputSourceEntry>> installedLayouts() override {
+        if (failList) throw std::runtime_error("listKeyboardLayouts failed: no host");
+        co_return installed;
     }
-    std::optional<std::uint64_t> foregroundWindow() override { return foreground; }
-    void postInputLanguageChangeRequest(std::uint64_t window, std::uint64_t layout) override {
-        if (failPost) throw std::runtime_error("PostMessageW failed (error 1400)");
-        posts.push_back({window, layout});
+    runtime::Task<bool> activate(std::string id) override {
+        activated.push_back(id);
+        co_return switchTakes;
     }
 };
 
@@ -44,16 +40,30 @@ KeyboardLayout layout(std::string id, std::string lang, Script script) {
     return l;
 }
 
-constexpr std::uint64_t kUs = 0x04090409;
-constexpr std::uint64_t kRussian = 0x04190419;
-constexpr std::uint64_t kRussianTypewriter = 0xF0330419;
-constexpr std::uint64_t kGerman = 0x04070407;
-constexpr std::uint64_t kKorean = 0x04120412;
+const InputSourceEntry kUs{"04090409", 0x0409};
+const InputSourceEntry kRussian{"04190419", 0x0419};
+const InputSourceEntry kRussianTypewriter{"F0330419", 0x0419};
+const InputSourceEntry kGerman{"04070407", 0x0407};
+const InputSourceEntry kKorean{"04120412", 0x0412};
+const InputSourceEntry kRussianMoldova{"08190819", 0x0819};
 
 struct Fixture {
     FakePort port;
     std::vector<std::string> traces;
     KeyboardInputSource source{port, [this](std::string_view line) { traces.emplace_back(line); }};
+
+    // Runs the switch to its end and gives its answer.
+    bool select(KeyboardLayout layout) {
+        runtime::ManualLoop loop;
+        std::optional<bool> answer;
+        runtime::spawn(loop,
+                       [](KeyboardInputSource& source, KeyboardLayout l,
+                          std::optional<bool>& out) -> runtime::Task<void> {
+                           out = co_await source.select(std::move(l));
+                       }(source, std::move(layout), answer));
+        loop.runUntilIdle();
+        return answer.value();
+    }
 };
 
 TEST(KeyboardInputSource, LanguageIdentifierByLanguageThenScript) {
@@ -94,21 +104,21 @@ TEST(KeyboardInputSource, LanguageIdentifierByLanguageThenScript) {
 TEST(KeyboardInputSource, SelectsTheFirstInstalledLayoutOfTheLanguage) {
     const struct {
         KeyboardLayout layout;
-        std::vector<std::uint64_t> installed;
-        std::uint64_t chosen;
+        std::vector<InputSourceEntry> installed;
+        std::string chosen;
     } cases[] = {
-        {layout("ru-mac", "ru", Script::cyrillic), {kUs, kRussianTypewriter, kRussian}, kRussianTypewriter},
-        {layout("win-0419", "ru", Script::cyrillic), {kUs, kRussian, kRussianTypewriter}, kRussian},
-        {layout("de", "de", Script::latin), {kGerman, kRussian, kUs}, kUs},  // Latin goes to English
-        {layout("ko", "ko", Script::hangul), {kUs, kKorean}, kKorean},
+        {layout("ru-mac", "ru", Script::cyrillic), {kUs, kRussianTypewriter, kRussian}, "F0330419"},
+        {layout("win-0419", "ru", Script::cyrillic), {kUs, kRussian, kRussianTypewriter}, "04190419"},
+        {layout("de", "de", Script::latin), {kGerman, kRussian, kUs}, "04090409"},  // Latin goes to English
+        {layout("ko", "ko", Script::hangul), {kUs, kKorean}, "04120412"},
         // Only the low 10 bits count: 0x0819 (Russian, Moldova) is Russian too.
-        {layout("ru", "ru", Script::cyrillic), {kUs, 0x08190819}, 0x08190819},
+        {layout("ru", "ru", Script::cyrillic), {kUs, kRussianMoldova}, "08190819"},
     };
     for (const auto& c : cases) {
         Fixture f;
         f.port.installed = c.installed;
-        f.source.select(c.layout);
-        EXPECT_EQ(f.port.posts, (std::vector<FakePort::Post>{{0x10010, c.chosen}})) << c.layout.id;
+        EXPECT_TRUE(f.select(c.layout)) << c.layout.id;
+        EXPECT_EQ(f.port.activated, std::vector<std::string>{c.chosen}) << c.layout.id;
         EXPECT_TRUE(f.traces.empty()) << c.layout.id;
     }
 }
@@ -116,7 +126,7 @@ TEST(KeyboardInputSource, SelectsTheFirstInstalledLayoutOfTheLanguage) {
 TEST(KeyboardInputSource, SkipsWithATraceWhenNothingIsInstalled) {
     const struct {
         KeyboardLayout layout;
-        std::vector<std::uint64_t> installed;
+        std::vector<InputSourceEntry> installed;
         std::string trace;
     } cases[] = {
         {layout("uk", "uk", Script::cyrillic),
@@ -132,37 +142,26 @@ TEST(KeyboardInputSource, SkipsWithATraceWhenNothingIsInstalled) {
     for (const auto& c : cases) {
         Fixture f;
         f.port.installed = c.installed;
-        f.source.select(c.layout);
-        EXPECT_TRUE(f.port.posts.empty());
+        EXPECT_FALSE(f.select(c.layout));
+        EXPECT_TRUE(f.port.activated.empty());
         EXPECT_EQ(f.traces, std::vector<std::string>{c.trace});
     }
 }
 
-TEST(KeyboardInputSource, NoForegroundWindowPostsNothing) {
-    Fixture f;
-    f.port.installed = {kRussian};
-    f.port.foreground = std::nullopt;
-    f.source.select(layout("ru", "ru", Script::cyrillic));
-    EXPECT_TRUE(f.port.posts.empty());
-    EXPECT_TRUE(f.traces.empty());
-}
+TEST(KeyboardInputSource, ASwitchThatDoesNotTakeOrAFailingHostIsReportedAsFailure) {
+    Fixture ignored;
+    ignored.port.installed = {kRussian};
+    ignored.port.switchTakes = false;
+    EXPECT_FALSE(ignored.select(layout("ru", "ru", Script::cyrillic)));
+    EXPECT_EQ(ignored.traces,
+              std::vector<std::string>{"[KeyboardInputSource] switch to lang=0x19 not confirmed"});
 
-TEST(KeyboardInputSource, SystemFailuresEndInATrace) {
     Fixture listFails;
     listFails.port.failList = true;
-    listFails.source.select(layout("ru", "ru", Script::cyrillic));
-    EXPECT_EQ(listFails.traces,
-              std::vector<std::string>{
-                  "[KeyboardInputSource] windows select failed: GetKeyboardLayoutList failed (error 5)"});
-
-    Fixture postFails;
-    postFails.port.installed = {kRussian};
-    postFails.port.failPost = true;
-    postFails.source.select(layout("ru", "ru", Script::cyrillic));
-    EXPECT_TRUE(postFails.port.posts.empty());
-    EXPECT_EQ(postFails.traces,
-              std::vector<std::string>{
-                  "[KeyboardInputSource] windows select failed: PostMessageW failed (error 1400)"});
+    EXPECT_FALSE(listFails.select(layout("ru", "ru", Script::cyrillic)));
+    EXPECT_EQ(
+        listFails.traces,
+        std::vector<std::string>{"[KeyboardInputSource] select failed: listKeyboardLayouts failed: no host"});
 }
 
 TEST(KeyboardInputSource, EnabledLanguagesAreEmptyOnWindows) {

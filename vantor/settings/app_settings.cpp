@@ -41,173 +41,168 @@ ChordHotkey defaultAddReplacementHotkey() {
     return ctrlShiftChord(0x70015, "R");
 }
 
-AppSettings& AppSettings::instance() {
-    static AppSettings settings;
-    return settings;
-}
-
 AppSettings::AppSettings() {
-    _hotkeys[0].replace(DoubleModifierHotkey{DoubleModifier::shift});
-    _hotkeys[1].replace(defaultUpperHotkey());
-    _hotkeys[2].replace(defaultLowerHotkey());
-    _hotkeys[3].replace(defaultTranslitHotkey());
-    _hotkeys[4].replace(defaultAddReplacementHotkey());
+    hotkeys_[0].replace(DoubleModifierHotkey{DoubleModifier::shift});
+    hotkeys_[1].replace(defaultUpperHotkey());
+    hotkeys_[2].replace(defaultLowerHotkey());
+    hotkeys_[3].replace(defaultTranslitHotkey());
+    hotkeys_[4].replace(defaultAddReplacementHotkey());
 }
 
 void AppSettings::load(const std::filesystem::path& file) {
-    _store = PrefsStore::shared(file);
-    PrefsStore& store = *_store;
+    store_ = PrefsStore::shared(file);
+    PrefsStore& store = *store_;
 
-    _loadHotkeys();
-    _hasLaunchAtStartupKey = store.contains(keys::kLaunchAtStartup);
-    _onboardingShown = store.getBool(keys::kOnboardingShown).value_or(false);
-    _launchAtStartup.set(store.getBool(keys::kLaunchAtStartup).value_or(false));
-    _localeCode.set(store.getString(keys::kUiLocale));
-    _themeModeKey.set(store.getString(keys::kThemeMode).value_or("system"));
+    loadHotkeys_();
+    hasLaunchAtStartupKey_ = store.contains(keys::kLaunchAtStartup);
+    onboardingShown_ = store.getBool(keys::kOnboardingShown).value_or(false);
+    launchAtStartup_.set(store.getBool(keys::kLaunchAtStartup).value_or(false));
+    localeCode_.set(store.getString(keys::kUiLocale));
+    themeModeKey_.set(store.getString(keys::kThemeMode).value_or("system"));
 
-    _autoConvertWhileTyping.set(store.getBool(keys::kAutoConvertTyping).value_or(true));
-    _autoConvertEager.set(store.getBool(keys::kAutoConvertEager).value_or(true));
-    _typingDiagnostics.set(store.getBool(keys::kTypingDiagnostics).value_or(false));
-    _fixTypos.set(store.getBool(keys::kFixTypos).value_or(true));
-    _typoCodeApps.set(typoCodeAppsFromKey(store.getString(keys::kTypoCodeApps).value_or("")));
+    autoConvertWhileTyping_.set(store.getBool(keys::kAutoConvertTyping).value_or(true));
+    autoConvertEager_.set(store.getBool(keys::kAutoConvertEager).value_or(true));
+    typingDiagnostics_.set(store.getBool(keys::kTypingDiagnostics).value_or(false));
+    fixTypos_.set(store.getBool(keys::kFixTypos).value_or(true));
+    typoCodeApps_.set(typoCodeAppsFromKey(store.getString(keys::kTypoCodeApps).value_or("")));
 
-    _typoHintCount = store.getInt(keys::kTypoHintCount).value_or(0);
-    _typoIntroShown = store.getBool(keys::kTypoIntroShown).value_or(false);
-    _typoIntroAttempts = store.getInt(keys::kTypoIntroAttempts).value_or(0);
-    _elevatedNoticeShown = store.getBool(keys::kElevatedNoticeShown).value_or(false);
-    _elevatedNoticeAttempts = store.getInt(keys::kElevatedNoticeAttempts).value_or(0);
-    _lastNotificationKind = store.getString(keys::kLastNotificationKind);
+    typoHintCount_ = store.getInt(keys::kTypoHintCount).value_or(0);
+    typoIntroShown_ = store.getBool(keys::kTypoIntroShown).value_or(false);
+    typoIntroAttempts_ = store.getInt(keys::kTypoIntroAttempts).value_or(0);
+    elevatedNoticeShown_ = store.getBool(keys::kElevatedNoticeShown).value_or(false);
+    elevatedNoticeAttempts_ = store.getInt(keys::kElevatedNoticeAttempts).value_or(0);
+    lastNotificationKind_ = store.getString(keys::kLastNotificationKind);
 
-    _loadWordLists();
-    _hudEnabled.set(store.getBool(keys::kHudEnabled).value_or(true));
-    _soundsEnabled.set(store.getBool(keys::kSoundsEnabled).value_or(false));
-    _loadSounds();
-    _notifiedUpdateBuild.set(store.getInt(keys::kUpdateNotifiedBuild).value_or(0));
-    _autoConvertHintCount = store.getInt(keys::kAutoConvertHintCount).value_or(0);
-    _loadPairLists();
-    _repairDuplicateHotkeys();
+    loadWordLists_();
+    hudEnabled_.set(store.getBool(keys::kHudEnabled).value_or(true));
+    soundsEnabled_.set(store.getBool(keys::kSoundsEnabled).value_or(false));
+    loadSounds_();
+    notifiedUpdateBuild_.set(store.getInt(keys::kUpdateNotifiedBuild).value_or(0));
+    autoConvertHintCount_ = store.getInt(keys::kAutoConvertHintCount).value_or(0);
+    loadPairLists_();
+    repairDuplicateHotkeys_();
 }
 
 // -- persistence: nothing reaches the file before load() has opened the store --
 
-void AppSettings::_persistBool(std::string_view key, bool value) {
-    if (_store) _store->setBool(key, value);
+void AppSettings::persistBool_(std::string_view key, bool value) {
+    if (store_) store_->setBool(key, value);
 }
 
-void AppSettings::_persistInt(std::string_view key, std::int64_t value) {
-    if (_store) _store->setInt(key, value);
+void AppSettings::persistInt_(std::string_view key, std::int64_t value) {
+    if (store_) store_->setInt(key, value);
 }
 
-void AppSettings::_persistString(std::string_view key, std::string_view value) {
-    if (_store) _store->setString(key, value);
+void AppSettings::persistString_(std::string_view key, std::string_view value) {
+    if (store_) store_->setString(key, value);
 }
 
-void AppSettings::_persistStrings(std::string_view key, const std::vector<std::u16string>& values) {
-    if (!_store) return;
+void AppSettings::persistStrings_(std::string_view key, const std::vector<std::u16string>& values) {
+    if (!store_) return;
     std::vector<std::string> utf8;
     utf8.reserve(values.size());
     for (const std::u16string& value : values) utf8.push_back(runtime::utf16ToUtf8(value));
-    _store->setStringList(key, utf8);
+    store_->setStringList(key, utf8);
 }
 
-void AppSettings::_remove(std::string_view key) {
-    if (_store) _store->remove(key);
+void AppSettings::remove_(std::string_view key) {
+    if (store_) store_->remove(key);
 }
 
 // -- switches and choices --
 
 void AppSettings::setLaunchAtStartup(bool value) {
-    _launchAtStartup.set(value);
-    _persistBool(keys::kLaunchAtStartup, value);
+    launchAtStartup_.set(value);
+    persistBool_(keys::kLaunchAtStartup, value);
 }
 
 void AppSettings::setAutoConvertWhileTyping(bool value) {
-    _autoConvertWhileTyping.set(value);
-    _persistBool(keys::kAutoConvertTyping, value);
+    autoConvertWhileTyping_.set(value);
+    persistBool_(keys::kAutoConvertTyping, value);
 }
 
 void AppSettings::setAutoConvertEager(bool value) {
-    _autoConvertEager.set(value);
-    _persistBool(keys::kAutoConvertEager, value);
+    autoConvertEager_.set(value);
+    persistBool_(keys::kAutoConvertEager, value);
 }
 
 void AppSettings::setTypingDiagnostics(bool value) {
-    _typingDiagnostics.set(value);
-    _persistBool(keys::kTypingDiagnostics, value);
+    typingDiagnostics_.set(value);
+    persistBool_(keys::kTypingDiagnostics, value);
 }
 
 void AppSettings::setFixTypos(bool value) {
-    _fixTypos.set(value);
-    _persistBool(keys::kFixTypos, value);
+    fixTypos_.set(value);
+    persistBool_(keys::kFixTypos, value);
 }
 
 void AppSettings::setTypoCodeApps(TypoCodeApps value) {
-    _typoCodeApps.set(value);
-    _persistString(keys::kTypoCodeApps, typoCodeAppsKey(value));
+    typoCodeApps_.set(value);
+    persistString_(keys::kTypoCodeApps, typoCodeAppsKey(value));
 }
 
 void AppSettings::setHudEnabled(bool value) {
-    _hudEnabled.set(value);
-    _persistBool(keys::kHudEnabled, value);
+    hudEnabled_.set(value);
+    persistBool_(keys::kHudEnabled, value);
 }
 
 void AppSettings::setSoundsEnabled(bool value) {
-    _soundsEnabled.set(value);
-    _persistBool(keys::kSoundsEnabled, value);
+    soundsEnabled_.set(value);
+    persistBool_(keys::kSoundsEnabled, value);
 }
 
 void AppSettings::setThemeModeKey(std::string_view key) {
-    _themeModeKey.set(std::string(key));
-    _persistString(keys::kThemeMode, key);
+    themeModeKey_.set(std::string(key));
+    persistString_(keys::kThemeMode, key);
 }
 
 void AppSettings::setLocaleCode(std::optional<std::string> code) {
-    _localeCode.set(code);
+    localeCode_.set(code);
     if (code) {
-        _persistString(keys::kUiLocale, *code);
+        persistString_(keys::kUiLocale, *code);
     } else {
-        _remove(keys::kUiLocale);
+        remove_(keys::kUiLocale);
     }
 }
 
 // -- remembered state --
 
 void AppSettings::markOnboardingShown() {
-    _onboardingShown = true;
-    _persistBool(keys::kOnboardingShown, true);
+    onboardingShown_ = true;
+    persistBool_(keys::kOnboardingShown, true);
 }
 
 void AppSettings::markTypoIntroShown() {
-    _typoIntroShown = true;
-    _persistBool(keys::kTypoIntroShown, true);
+    typoIntroShown_ = true;
+    persistBool_(keys::kTypoIntroShown, true);
 }
 
 void AppSettings::markElevatedNoticeShown() {
-    _elevatedNoticeShown = true;
-    _persistBool(keys::kElevatedNoticeShown, true);
+    elevatedNoticeShown_ = true;
+    persistBool_(keys::kElevatedNoticeShown, true);
 }
 
 void AppSettings::incrementTypoHintCount() {
-    _persistInt(keys::kTypoHintCount, incremented(_typoHintCount));
+    persistInt_(keys::kTypoHintCount, incremented(typoHintCount_));
 }
 void AppSettings::incrementTypoIntroAttempts() {
-    _persistInt(keys::kTypoIntroAttempts, incremented(_typoIntroAttempts));
+    persistInt_(keys::kTypoIntroAttempts, incremented(typoIntroAttempts_));
 }
 void AppSettings::incrementElevatedNoticeAttempts() {
-    _persistInt(keys::kElevatedNoticeAttempts, incremented(_elevatedNoticeAttempts));
+    persistInt_(keys::kElevatedNoticeAttempts, incremented(elevatedNoticeAttempts_));
 }
 void AppSettings::incrementAutoConvertHintCount() {
-    _persistInt(keys::kAutoConvertHintCount, incremented(_autoConvertHintCount));
+    persistInt_(keys::kAutoConvertHintCount, incremented(autoConvertHintCount_));
 }
 
 void AppSettings::setLastNotificationKind(std::string_view kind) {
-    _lastNotificationKind = std::string(kind);
-    _persistString(keys::kLastNotificationKind, kind);
+    lastNotificationKind_ = std::string(kind);
+    persistString_(keys::kLastNotificationKind, kind);
 }
 
 void AppSettings::setNotifiedUpdateBuild(std::int64_t build) {
-    _notifiedUpdateBuild.set(build);
-    _persistInt(keys::kUpdateNotifiedBuild, build);
+    notifiedUpdateBuild_.set(build);
+    persistInt_(keys::kUpdateNotifiedBuild, build);
 }
 
 }  // namespace vantor

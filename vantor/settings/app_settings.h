@@ -14,13 +14,13 @@
 #include <vector>
 
 #include "keyboard_layout_kit/layout_switch_hotkey.h"
+#include "prefs_kit/prefs_store.h"
+#include "runtime/observable.h"
 #include "vantor/core/judgement/typo_policy.h"
 #include "vantor/settings/excluded_app_list.h"
 #include "vantor/settings/key_sound_assignment.h"
-#include "vantor/settings/observable.h"
 #include "vantor/settings/replacement_list.h"
 #include "vantor/settings/sound_choice.h"
-#include "vantor/settings/store/prefs_store.h"
 #include "vantor/settings/word_list.h"
 
 namespace vantor {
@@ -34,28 +34,26 @@ ChordHotkey defaultAddReplacementHotkey();  // R, 0x70015
 class AppSettings {
 public:
     static constexpr std::size_t kHotkeyCount = 5;
-    using HotkeyObservable = Observable<LayoutSwitchHotkey>;
+    using HotkeyObservable = runtime::Observable<LayoutSwitchHotkey>;
 
-    // The one instance of the process, with built-in defaults until load().
-    static AppSettings& instance();
-
-    AppSettings();  // built-in defaults; tests and tools make their own
+    // Built-in defaults until load(). The program makes one and hands it to whoever needs it.
+    AppSettings();
     AppSettings(const AppSettings&) = delete;
     AppSettings& operator=(const AppSettings&) = delete;
 
     // Opens the store of `file` (shared), fills every field, then repairs duplicate hotkeys.
     void load(const std::filesystem::path& file = PrefsStore::defaultFilePath());
-    bool isLoaded() const { return _store != nullptr; }
+    bool isLoaded() const { return store_ != nullptr; }
     // The store load() opened (the same one PrefsStore::shared() gives for its file); null
     // before load().
-    std::shared_ptr<PrefsStore> prefsStore() const { return _store; }
+    std::shared_ptr<PrefsStore> prefsStore() const { return store_; }
 
     // -- hotkeys: layout switch, upper, lower, transliteration, add replacement --
-    const HotkeyObservable& layoutSwitchHotkey() const { return _hotkeys[0]; }
-    const HotkeyObservable& upperHotkey() const { return _hotkeys[1]; }
-    const HotkeyObservable& lowerHotkey() const { return _hotkeys[2]; }
-    const HotkeyObservable& translitHotkey() const { return _hotkeys[3]; }
-    const HotkeyObservable& addReplacementHotkey() const { return _hotkeys[4]; }
+    const HotkeyObservable& layoutSwitchHotkey() const { return hotkeys_[0]; }
+    const HotkeyObservable& upperHotkey() const { return hotkeys_[1]; }
+    const HotkeyObservable& lowerHotkey() const { return hotkeys_[2]; }
+    const HotkeyObservable& translitHotkey() const { return hotkeys_[3]; }
+    const HotkeyObservable& addReplacementHotkey() const { return hotkeys_[4]; }
     // The five in this order, which is also the priority of the duplicate repair.
     std::array<const HotkeyObservable*, kHotkeyCount> hotkeyNotifiers() const;
     void setHotkey(const LayoutSwitchHotkey& hotkey);
@@ -68,17 +66,17 @@ public:
     static std::optional<std::string> hotkeyIdentity(const LayoutSwitchHotkey& hotkey);
 
     // -- switches and choices --
-    const Observable<bool>& launchAtStartup() const { return _launchAtStartup; }
-    bool hasLaunchAtStartupKey() const { return _hasLaunchAtStartupKey; }
-    const Observable<bool>& autoConvertWhileTyping() const { return _autoConvertWhileTyping; }
-    const Observable<bool>& autoConvertEager() const { return _autoConvertEager; }
-    const Observable<bool>& typingDiagnostics() const { return _typingDiagnostics; }
-    const Observable<bool>& fixTypos() const { return _fixTypos; }
-    const Observable<TypoCodeApps>& typoCodeApps() const { return _typoCodeApps; }
-    const Observable<bool>& hudEnabled() const { return _hudEnabled; }
-    const Observable<bool>& soundsEnabled() const { return _soundsEnabled; }
-    const Observable<std::optional<std::string>>& localeCode() const { return _localeCode; }
-    const Observable<std::string>& themeModeKey() const { return _themeModeKey; }
+    const runtime::Observable<bool>& launchAtStartup() const { return launchAtStartup_; }
+    bool hasLaunchAtStartupKey() const { return hasLaunchAtStartupKey_; }
+    const runtime::Observable<bool>& autoConvertWhileTyping() const { return autoConvertWhileTyping_; }
+    const runtime::Observable<bool>& autoConvertEager() const { return autoConvertEager_; }
+    const runtime::Observable<bool>& typingDiagnostics() const { return typingDiagnostics_; }
+    const runtime::Observable<bool>& fixTypos() const { return fixTypos_; }
+    const runtime::Observable<TypoCodeApps>& typoCodeApps() const { return typoCodeApps_; }
+    const runtime::Observable<bool>& hudEnabled() const { return hudEnabled_; }
+    const runtime::Observable<bool>& soundsEnabled() const { return soundsEnabled_; }
+    const runtime::Observable<std::optional<std::string>>& localeCode() const { return localeCode_; }
+    const runtime::Observable<std::string>& themeModeKey() const { return themeModeKey_; }
     void setLaunchAtStartup(bool value);
     void setAutoConvertWhileTyping(bool value);
     void setAutoConvertEager(bool value);
@@ -91,15 +89,15 @@ public:
     void setLocaleCode(std::optional<std::string> code);  // nothing follows the system
 
     // -- remembered state --
-    bool onboardingShown() const { return _onboardingShown; }
-    bool typoIntroShown() const { return _typoIntroShown; }
-    bool elevatedNoticeShown() const { return _elevatedNoticeShown; }
-    std::int64_t typoHintCount() const { return _typoHintCount; }
-    std::int64_t typoIntroAttempts() const { return _typoIntroAttempts; }
-    std::int64_t elevatedNoticeAttempts() const { return _elevatedNoticeAttempts; }
-    std::int64_t autoConvertHintCount() const { return _autoConvertHintCount; }
-    const std::optional<std::string>& lastNotificationKind() const { return _lastNotificationKind; }
-    const Observable<std::int64_t>& notifiedUpdateBuild() const { return _notifiedUpdateBuild; }
+    bool onboardingShown() const { return onboardingShown_; }
+    bool typoIntroShown() const { return typoIntroShown_; }
+    bool elevatedNoticeShown() const { return elevatedNoticeShown_; }
+    std::int64_t typoHintCount() const { return typoHintCount_; }
+    std::int64_t typoIntroAttempts() const { return typoIntroAttempts_; }
+    std::int64_t elevatedNoticeAttempts() const { return elevatedNoticeAttempts_; }
+    std::int64_t autoConvertHintCount() const { return autoConvertHintCount_; }
+    const std::optional<std::string>& lastNotificationKind() const { return lastNotificationKind_; }
+    const runtime::Observable<std::int64_t>& notifiedUpdateBuild() const { return notifiedUpdateBuild_; }
     void markOnboardingShown();
     void markTypoIntroShown();
     void markElevatedNoticeShown();
@@ -111,8 +109,8 @@ public:
     void setNotifiedUpdateBuild(std::int64_t build);
 
     // -- word lists: auto-fix exceptions and the personal dictionary --
-    const Observable<WordList>& undoneWords() const { return _undoneWords; }
-    const Observable<WordList>& allowedWords() const { return _allowedWords; }
+    const runtime::Observable<WordList>& undoneWords() const { return undoneWords_; }
+    const runtime::Observable<WordList>& allowedWords() const { return allowedWords_; }
     void addAllowedWord(std::u16string_view word);  // also leaves the exceptions
     void addUndoneWord(std::u16string_view word);   // also leaves the dictionary
     void removeAllowedWord(std::u16string_view word);
@@ -123,7 +121,7 @@ public:
     void importUndoneWords(const WordList& words);
 
     // -- replacements --
-    const Observable<ReplacementList>& replacements() const { return _replacements; }
+    const runtime::Observable<ReplacementList>& replacements() const { return replacements_; }
     void addReplacement(std::u16string_view abbreviation, std::u16string_view expansion);
     void updateReplacement(std::u16string_view oldAbbreviation, std::u16string_view newAbbreviation,
                            std::u16string_view expansion);
@@ -132,66 +130,66 @@ public:
     void importReplacements(const ReplacementList& pairs);
 
     // -- excluded apps --
-    const Observable<ExcludedAppList>& excludedApps() const { return _excludedApps; }
+    const runtime::Observable<ExcludedAppList>& excludedApps() const { return excludedApps_; }
     void addExcludedApp(std::u16string_view appId, std::u16string_view displayName);
     void removeExcludedApp(std::u16string_view appId);
     void clearExcludedApps();
     bool isAppExcluded(std::u16string_view appId) const;
 
     // -- key sounds --
-    const Observable<SoundChoiceMap>& soundChoices() const { return _soundChoices; }
+    const runtime::Observable<SoundChoiceMap>& soundChoices() const { return soundChoices_; }
     SoundChoiceMap effectiveSoundChoices(const std::vector<std::string>& layoutIds) const;
     // Returns the other layouts silenced because they played the same sound.
     std::vector<std::string> setSoundChoice(const std::string& layoutId, const SoundChoice& choice,
                                             const std::vector<std::string>& layoutIds);
 
 private:
-    void _loadHotkeys();
-    void _loadWordLists();
-    void _loadPairLists();
-    std::optional<std::vector<std::u16string>> _readStrings(std::string_view key) const;
-    void _loadSounds();
-    void _repairDuplicateHotkeys();
-    void _setHotkeyAt(std::size_t index, const LayoutSwitchHotkey& hotkey);
+    void loadHotkeys_();
+    void loadWordLists_();
+    void loadPairLists_();
+    std::optional<std::vector<std::u16string>> readStrings_(std::string_view key) const;
+    void loadSounds_();
+    void repairDuplicateHotkeys_();
+    void setHotkeyAt_(std::size_t index, const LayoutSwitchHotkey& hotkey);
 
-    void _persistBool(std::string_view key, bool value);
-    void _persistInt(std::string_view key, std::int64_t value);
-    void _persistString(std::string_view key, std::string_view value);
-    void _persistStrings(std::string_view key, const std::vector<std::u16string>& values);
-    void _remove(std::string_view key);
+    void persistBool_(std::string_view key, bool value);
+    void persistInt_(std::string_view key, std::int64_t value);
+    void persistString_(std::string_view key, std::string_view value);
+    void persistStrings_(std::string_view key, const std::vector<std::u16string>& values);
+    void remove_(std::string_view key);
 
-    void _storeWords(Observable<WordList>& list, std::string_view key, WordList words);
-    void _clearWords(Observable<WordList>& list, std::string_view key);
-    void _storeReplacements(ReplacementList list);
-    void _storeExcludedApps(ExcludedAppList list);
+    void storeWords_(runtime::Observable<WordList>& list, std::string_view key, WordList words);
+    void clearWords_(runtime::Observable<WordList>& list, std::string_view key);
+    void storeReplacements_(ReplacementList list);
+    void storeExcludedApps_(ExcludedAppList list);
 
-    std::array<HotkeyObservable, kHotkeyCount> _hotkeys;
-    Observable<bool> _launchAtStartup{false};
-    bool _hasLaunchAtStartupKey = false;
-    bool _onboardingShown = false;
-    Observable<bool> _autoConvertWhileTyping{true};
-    Observable<bool> _autoConvertEager{true};
-    Observable<bool> _typingDiagnostics{false};
-    Observable<bool> _fixTypos{true};
-    Observable<TypoCodeApps> _typoCodeApps{TypoCodeApps::cyrillic};
-    std::int64_t _typoHintCount = 0;
-    bool _typoIntroShown = false;
-    std::int64_t _typoIntroAttempts = 0;
-    bool _elevatedNoticeShown = false;
-    std::int64_t _elevatedNoticeAttempts = 0;
-    std::optional<std::string> _lastNotificationKind;
-    Observable<WordList> _undoneWords;
-    Observable<WordList> _allowedWords;
-    Observable<ReplacementList> _replacements;
-    Observable<ExcludedAppList> _excludedApps;
-    Observable<bool> _hudEnabled{true};
-    Observable<bool> _soundsEnabled{false};
-    Observable<SoundChoiceMap> _soundChoices;
-    std::int64_t _autoConvertHintCount = 0;
-    Observable<std::int64_t> _notifiedUpdateBuild{0};
-    Observable<std::optional<std::string>> _localeCode;
-    Observable<std::string> _themeModeKey{"system"};
-    std::shared_ptr<PrefsStore> _store;
+    std::array<HotkeyObservable, kHotkeyCount> hotkeys_;
+    runtime::Observable<bool> launchAtStartup_{false};
+    bool hasLaunchAtStartupKey_ = false;
+    bool onboardingShown_ = false;
+    runtime::Observable<bool> autoConvertWhileTyping_{true};
+    runtime::Observable<bool> autoConvertEager_{true};
+    runtime::Observable<bool> typingDiagnostics_{false};
+    runtime::Observable<bool> fixTypos_{true};
+    runtime::Observable<TypoCodeApps> typoCodeApps_{TypoCodeApps::cyrillic};
+    std::int64_t typoHintCount_ = 0;
+    bool typoIntroShown_ = false;
+    std::int64_t typoIntroAttempts_ = 0;
+    bool elevatedNoticeShown_ = false;
+    std::int64_t elevatedNoticeAttempts_ = 0;
+    std::optional<std::string> lastNotificationKind_;
+    runtime::Observable<WordList> undoneWords_;
+    runtime::Observable<WordList> allowedWords_;
+    runtime::Observable<ReplacementList> replacements_;
+    runtime::Observable<ExcludedAppList> excludedApps_;
+    runtime::Observable<bool> hudEnabled_{true};
+    runtime::Observable<bool> soundsEnabled_{false};
+    runtime::Observable<SoundChoiceMap> soundChoices_;
+    std::int64_t autoConvertHintCount_ = 0;
+    runtime::Observable<std::int64_t> notifiedUpdateBuild_{0};
+    runtime::Observable<std::optional<std::string>> localeCode_;
+    runtime::Observable<std::string> themeModeKey_{"system"};
+    std::shared_ptr<PrefsStore> store_;
 };
 
 }  // namespace vantor

@@ -34,7 +34,7 @@ LayoutSwitchHotkey defaultHotkeyAt(std::size_t index) {
 
 std::array<const AppSettings::HotkeyObservable*, AppSettings::kHotkeyCount> AppSettings::hotkeyNotifiers()
     const {
-    return {&_hotkeys[0], &_hotkeys[1], &_hotkeys[2], &_hotkeys[3], &_hotkeys[4]};
+    return {&hotkeys_[0], &hotkeys_[1], &hotkeys_[2], &hotkeys_[3], &hotkeys_[4]};
 }
 
 std::optional<std::string> AppSettings::hotkeyIdentity(const LayoutSwitchHotkey& hotkey) {
@@ -61,40 +61,40 @@ std::optional<std::string> AppSettings::hotkeyIdentity(const LayoutSwitchHotkey&
     return "chord:" + modifiers + ":" + std::to_string(chord.usage);
 }
 
-void AppSettings::_loadHotkeys() {
+void AppSettings::loadHotkeys_() {
     for (std::size_t i = 0; i < kHotkeyCount; ++i) {
-        const std::optional<std::string> text = _store->getString(kHotkeyKeys[i]);
-        _hotkeys[i].set(text ? LayoutSwitchHotkey::parse(*text) : defaultHotkeyAt(i));
+        const std::optional<std::string> text = store_->getString(kHotkeyKeys[i]);
+        hotkeys_[i].set(text ? LayoutSwitchHotkey::parse(*text) : defaultHotkeyAt(i));
     }
 }
 
-void AppSettings::_setHotkeyAt(std::size_t index, const LayoutSwitchHotkey& hotkey) {
-    _hotkeys[index].set(hotkey);
-    _persistString(kHotkeyKeys[index], hotkey.serialize());
+void AppSettings::setHotkeyAt_(std::size_t index, const LayoutSwitchHotkey& hotkey) {
+    hotkeys_[index].set(hotkey);
+    persistString_(kHotkeyKeys[index], hotkey.serialize());
 }
 
 void AppSettings::setHotkey(const LayoutSwitchHotkey& hotkey) {
-    _setHotkeyAt(0, hotkey);
+    setHotkeyAt_(0, hotkey);
 }
 void AppSettings::setUpperHotkey(const LayoutSwitchHotkey& hotkey) {
-    _setHotkeyAt(1, hotkey);
+    setHotkeyAt_(1, hotkey);
 }
 void AppSettings::setLowerHotkey(const LayoutSwitchHotkey& hotkey) {
-    _setHotkeyAt(2, hotkey);
+    setHotkeyAt_(2, hotkey);
 }
 void AppSettings::setTranslitHotkey(const LayoutSwitchHotkey& hotkey) {
-    _setHotkeyAt(3, hotkey);
+    setHotkeyAt_(3, hotkey);
 }
 void AppSettings::setAddReplacementHotkey(const LayoutSwitchHotkey& hotkey) {
-    _setHotkeyAt(4, hotkey);
+    setHotkeyAt_(4, hotkey);
 }
 
-void AppSettings::_repairDuplicateHotkeys() {
+void AppSettings::repairDuplicateHotkeys_() {
     // Earlier actions win; a later one on the same keys falls back to its default, or to
     // nothing when the default is taken as well.
     std::set<std::string> taken;
     for (std::size_t i = 0; i < kHotkeyCount; ++i) {
-        const LayoutSwitchHotkey current = _hotkeys[i].value();
+        const LayoutSwitchHotkey current = hotkeys_[i].value();
         const std::optional<std::string> identity = hotkeyIdentity(current);
         if (!identity) continue;
         if (taken.insert(*identity).second) continue;
@@ -104,7 +104,7 @@ void AppSettings::_repairDuplicateHotkeys() {
         if (!defaultIdentity || taken.contains(*defaultIdentity)) replacement = DisabledHotkey{};
         runtime::debugPrint("[Settings] duplicate hotkey #" + std::to_string(i) + " " + current.serialize() +
                             " -> " + replacement.serialize());
-        _setHotkeyAt(i, replacement);
+        setHotkeyAt_(i, replacement);
         if (auto replacementIdentity = hotkeyIdentity(replacement)) taken.insert(*replacementIdentity);
     }
 }

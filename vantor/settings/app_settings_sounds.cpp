@@ -7,12 +7,12 @@ namespace vantor {
 
 namespace keys = settings_keys;
 
-void AppSettings::_loadSounds() {
+void AppSettings::loadSounds_() {
     SoundChoiceMap choices;
     std::vector<std::string> legacy;
-    for (const std::string& key : _store->keys()) {
+    for (const std::string& key : store_->keys()) {
         if (key.starts_with(keys::kSoundLayoutPrefix)) {
-            if (const std::optional<std::string> text = _store->getString(key)) {
+            if (const std::optional<std::string> text = store_->getString(key)) {
                 choices[key.substr(keys::kSoundLayoutPrefix.size())] =
                     SoundChoice::decode(runtime::utf8ToUtf16Lossy(*text));
             }
@@ -20,21 +20,21 @@ void AppSettings::_loadSounds() {
             legacy.push_back(key);
         }
     }
-    _soundChoices.replace(std::move(choices));
-    for (const std::string& key : legacy) _remove(key);
+    soundChoices_.replace(std::move(choices));
+    for (const std::string& key : legacy) remove_(key);
 }
 
 SoundChoiceMap AppSettings::effectiveSoundChoices(const std::vector<std::string>& layoutIds) const {
-    return KeySoundAssignment::effective(_soundChoices.value(), layoutIds);
+    return KeySoundAssignment::effective(soundChoices_.value(), layoutIds);
 }
 
 std::vector<std::string> AppSettings::setSoundChoice(const std::string& layoutId, const SoundChoice& choice,
                                                      const std::vector<std::string>& layoutIds) {
-    SoundChoiceChange change = KeySoundAssignment::choose(_soundChoices.value(), layoutId, choice, layoutIds);
-    _soundChoices.replace(std::move(change.choices));
+    SoundChoiceChange change = KeySoundAssignment::choose(soundChoices_.value(), layoutId, choice, layoutIds);
+    soundChoices_.replace(std::move(change.choices));
     auto persist = [this](const std::string& id) {
         const std::string key = std::string(keys::kSoundLayoutPrefix) + id;
-        _persistString(key, runtime::utf16ToUtf8(_soundChoices.value().at(id).encode()));
+        persistString_(key, runtime::utf16ToUtf8(soundChoices_.value().at(id).encode()));
     };
     persist(layoutId);
     for (const std::string& id : change.silenced) persist(id);

@@ -4,10 +4,10 @@
 #include <nlohmann/json.hpp>
 #include <system_error>
 
+#include "prefs_kit/prefs_store.h"
+#include "runtime/atomic_file.h"
 #include "runtime/utf.h"
 #include "vantor/settings/list_text.h"
-#include "vantor/settings/store/atomic_file.h"
-#include "vantor/settings/store/prefs_store.h"
 
 namespace vantor {
 
@@ -27,14 +27,15 @@ bool moveAside(const std::filesystem::path& file) {
 }
 
 bool restoreBackup(const std::filesystem::path& file, const std::filesystem::path& backup) {
-    const std::optional<std::string> bytes = readWholeFile(backup);
+    const std::optional<std::string> bytes = runtime::readWholeFile(backup);
     if (!bytes || bytes->empty() || prefsFileDamage(*bytes)) return false;
-    return replaceFileAtomically(file, *bytes);
+    return !runtime::replaceFileAtomically(file, *bytes);
 }
 
 void refreshBackup(const std::filesystem::path& backup, const std::string& bytes) {
-    if (const auto current = readWholeFile(backup); current && *current == bytes) return;
-    replaceFileAtomically(backup, bytes);  // a failed refresh keeps the older copy; nothing to do
+    if (const auto current = runtime::readWholeFile(backup); current && *current == bytes) return;
+    (void)runtime::replaceFileAtomically(backup,
+                                         bytes);  // a failed refresh keeps the older copy; nothing to do
 }
 
 }  // namespace
@@ -73,7 +74,7 @@ std::optional<PrefsFileRepair> guardPrefsFile(const std::filesystem::path& file)
     try {
         std::error_code error;
         if (file.empty() || !std::filesystem::exists(file, error)) return std::nullopt;
-        const std::optional<std::string> bytes = readWholeFile(file);
+        const std::optional<std::string> bytes = runtime::readWholeFile(file);
         if (!bytes || bytes->empty()) return std::nullopt;
         const std::filesystem::path backup = withSuffix(file, ".bak");
 

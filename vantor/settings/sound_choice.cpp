@@ -18,11 +18,11 @@ std::string builtinSoundTitle(std::string_view id) {
 }
 
 std::u16string SoundChoice::encode() const {
-    switch (_kind) {
+    switch (kind_) {
         case SoundChoiceKind::builtin:
-            return std::u16string(kBuiltinPrefix) + _value;
+            return std::u16string(kBuiltinPrefix) + value_;
         case SoundChoiceKind::file:
-            return std::u16string(kFilePrefix) + _value;
+            return std::u16string(kFilePrefix) + value_;
         case SoundChoiceKind::none:
             break;
     }

@@ -36,9 +36,9 @@ public:
     static SoundChoice builtin(std::u16string id) { return {SoundChoiceKind::builtin, std::move(id)}; }
     static SoundChoice file(std::u16string path) { return {SoundChoiceKind::file, std::move(path)}; }
 
-    SoundChoiceKind kind() const { return _kind; }
+    SoundChoiceKind kind() const { return kind_; }
     // The built-in id, the file path, or empty for no sound.
-    const std::u16string& value() const { return _value; }
+    const std::u16string& value() const { return value_; }
 
     // "none", "builtin:" + id or "file:" + path; also the text form.
     std::u16string encode() const;
@@ -48,10 +48,10 @@ public:
     bool operator==(const SoundChoice&) const = default;
 
 private:
-    SoundChoice(SoundChoiceKind kind, std::u16string value) : _kind(kind), _value(std::move(value)) {}
+    SoundChoice(SoundChoiceKind kind, std::u16string value) : kind_(kind), value_(std::move(value)) {}
 
-    SoundChoiceKind _kind = SoundChoiceKind::none;
-    std::u16string _value;
+    SoundChoiceKind kind_ = SoundChoiceKind::none;
+    std::u16string value_;
 };
 
 }  // namespace vantor

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "host/sim/sim_input_source_port.h"
 #include "host/sim/tests/sim_harness.h"
 #include "runtime/utf.h"
 
@@ -600,31 +599,6 @@ TEST(SimDesktopMethods, HudTextsAndKnownSoundsReachTheDesktop) {
     sim.callNow("playKeySound", args({{"name", "unknown"}}));
     EXPECT_EQ(sim.desktop.hudTexts(), std::vector<std::u16string>{u"EN → RU"});
     EXPECT_EQ(sim.desktop.playedSounds(), std::vector<std::string>{"click"});
-}
-
-}  // namespace
-}  // namespace vantor::testing
-
-namespace vantor::testing {
-namespace {
-
-TEST(SimInputSourcePort, SwitchesTheForegroundWindowsLayoutAMomentLater) {
-    SimHarness sim;
-    SimInputSourcePort port(sim.desktop);
-    EXPECT_EQ(port.installedLayouts(), (std::vector<std::uint64_t>{0x04090409, 0x04190419}));
-    const auto window = port.foregroundWindow();
-    ASSERT_TRUE(window.has_value());
-    port.postInputLanguageChangeRequest(*window, 0x04190419);
-    EXPECT_EQ(sim.desktop.currentLayout().id, "en") << "a request, not a switch in place";
-    sim.loop.runUntilIdle();
-    EXPECT_EQ(sim.desktop.currentLayout().id, "ru");
-    port.postInputLanguageChangeRequest(*window, 0x04070407);  // not installed: nothing
-    sim.loop.runUntilIdle();
-    EXPECT_EQ(sim.desktop.currentLayout().id, "ru");
-    sim.desktop.typeKeys(u"ghbdtn");
-    EXPECT_EQ(sim.desktop.fieldText(), u"привет");
-    sim.desktop.clearForeground();
-    EXPECT_EQ(port.foregroundWindow(), std::nullopt);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "host/common/host_channels.h"
 #include "host/sim/sim_desktop.h"
+#include "host/sim/sim_faults.h"
 #include "runtime/event_channel.h"
 #include "runtime/manual_loop.h"
 #include "runtime/messenger.h"
@@ -26,8 +27,9 @@ struct CallResult {
 
 class SimHarness {
 public:
-    explicit SimHarness(HostConfig config = {}) : host(link.host(), desktop, config) {
+    explicit SimHarness(HostConfig config = {}) : host(link.host(), desktop.backend(), config) {
         desktop.attachHook(&host.hook());
+        host.setCallFilter(faults.filter());
         desktop.openWindow(SimWindow{});
         listen();
     }
@@ -79,6 +81,7 @@ public:
     runtime::LocalMessengerLink link{loop};
     SimDesktop desktop{loop, SimDesktop::defaultLayouts()};
     HostChannels host;
+    SimFaults faults{loop};
     runtime::MethodChannel automation{link.app(), "vantor/automation"};
     runtime::EventChannel keyEvents{link.app(), "vantor/key_events"};
     std::vector<runtime::Value> events;

@@ -14,7 +14,7 @@ struct KeyEventStream::Listening {
 };
 
 KeyEventStream::KeyEventStream(runtime::Messenger& messenger)
-    : messenger_(messenger), channel_(messenger, kChannel) {}
+    : messenger_(messenger), channel_(messenger, std::string(contracts::key_events::kChannel)) {}
 
 KeyEventStream::~KeyEventStream() {
     if (listening_) listening_->open = false;

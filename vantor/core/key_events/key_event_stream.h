@@ -16,8 +16,6 @@ namespace vantor {
 
 class KeyEventStream {
 public:
-    static constexpr const char* kChannel = "vantor/key_events";
-
     using EventHandler = std::function<void(const NativeKeyEvent&)>;
     using ErrorHandler = std::function<void(const runtime::PlatformError&)>;
 

@@ -50,48 +50,43 @@ private:
     const Value::Map& map_;
 };
 
-constexpr std::array<std::pair<std::string_view, NativeEventType>, 6> kTypes = {{
-    {"keyDown", NativeEventType::keyDown},
-    {"modifier", NativeEventType::modifier},
-    {"appChanged", NativeEventType::appChanged},
-    {"focusChanged", NativeEventType::focusChanged},
-    {"permissionLost", NativeEventType::permissionLost},
-    {"diag", NativeEventType::diag},
-}};
-
 std::string orNull(const std::optional<std::int64_t>& value) {
     return value ? std::to_string(*value) : std::string("null");
 }
 
 }  // namespace
 
+std::string FocusIdentity::describe() const {
+    return "hwnd=" + orNull(hwnd) + " obj=" + orNull(object) + " child=" + orNull(child);
+}
+
 std::optional<NativeKeyEvent> NativeKeyEvent::fromMap(const Value::Map& map) {
     EntryReader read(map);
     NativeKeyEvent event;
-    if (const auto type = read.string("type")) {
-        for (const auto& [name, kind] : kTypes)
-            if (*type == name) event.type = kind;
+    namespace key = contracts::key_events::key;
+    if (const auto type = read.string(key::type)) {
+        // The kinds in the order they are tried; a name that is none of them is a click.
+        event.type = contracts::key_events::kindNamed(*type).value_or(NativeEventType::click);
     }
-    event.keycode = read.integer("keycode").value_or(0);
-    event.scan = read.integer("scan").value_or(0);
-    const auto chars = read.string("chars");
-    const auto message = read.string("message");
-    const auto hwnd = read.integer("hwnd");
-    const auto object = read.integer("object");
-    const auto child = read.integer("child");
-    event.repeat = read.boolean("repeat");
-    event.down = read.boolean("down");
-    event.heldId = read.integer("held");
-    event.capsLock = read.boolean("capsLock");
-    event.modifiers.control = read.boolean("control");
-    event.modifiers.shift = read.boolean("shift");
-    event.modifiers.alt = read.boolean("alt");
-    event.modifiers.meta = read.boolean("meta");
+    event.keycode = read.integer(key::keycode).value_or(0);
+    event.scan = read.integer(key::scan).value_or(0);
+    const auto chars = read.string(key::chars);
+    const auto message = read.string(key::message);
+    const auto hwnd = read.integer(key::hwnd);
+    const auto object = read.integer(key::object);
+    const auto child = read.integer(key::child);
+    event.repeat = read.boolean(key::repeat);
+    event.down = read.boolean(key::down);
+    event.heldId = read.integer(key::held);
+    event.capsLock = read.boolean(key::capsLock);
+    event.modifiers.control = read.boolean(key::control);
+    event.modifiers.shift = read.boolean(key::shift);
+    event.modifiers.alt = read.boolean(key::alt);
+    event.modifiers.meta = read.boolean(key::meta);
     if (!read.ok) return std::nullopt;
 
     if (event.type == NativeEventType::focusChanged) {
-        event.text = runtime::utf8ToUtf16Lossy("hwnd=" + orNull(hwnd) + " obj=" + orNull(object) +
-                                               " child=" + orNull(child));
+        event.focus = FocusIdentity{hwnd, object, child};
     } else if (chars) {
         event.text = runtime::utf8ToUtf16Lossy(*chars);
     } else if (message) {

@@ -5,9 +5,9 @@
 #include <system_error>
 
 #include "app_log_kit/journal_folder.h"
+#include "prefs_kit/prefs_store.h"
 #include "runtime/debug_print.h"
 #include "vantor/services/app_log/fatal_error_capture.h"
-#include "vantor/settings/store/prefs_store.h"
 
 namespace vantor {
 namespace {
@@ -22,75 +22,75 @@ void recordFatalToRunningJournal(const std::string& description) {
 }  // namespace
 
 AppLog::AppLog(runtime::EventLoop& loop, Dependencies dependencies)
-    : _loop(loop), _deps(std::move(dependencies)) {
-    if (!_deps.resolveFolder) _deps.resolveFolder = JournalFolder::defaultFolder;
-    if (!_deps.openPrefs) _deps.openPrefs = [] { return PrefsStore::shared(PrefsStore::defaultFilePath()); };
-    if (!_deps.clock) _deps.clock = LogTime::localNow;
-    if (!_deps.opener) _deps.opener = std::make_shared<SystemFolderOpener>();
-    _logger = std::make_unique<AppLogger>(
-        _loop, [this] { return _folder(); }, _deps.clock);
+    : loop_(loop), deps_(std::move(dependencies)) {
+    if (!deps_.resolveFolder) deps_.resolveFolder = JournalFolder::defaultFolder;
+    if (!deps_.openPrefs) deps_.openPrefs = [] { return PrefsStore::shared(PrefsStore::defaultFilePath()); };
+    if (!deps_.clock) deps_.clock = LogTime::localNow;
+    if (!deps_.opener) deps_.opener = std::make_shared<SystemFolderOpener>();
+    logger_ = std::make_unique<AppLogger>(
+        loop_, [this] { return folder_(); }, deps_.clock);
 }
 
 AppLog::~AppLog() {
     AppLog* self = this;
     g_running.compare_exchange_strong(self, nullptr);
     // The logger puts the previous print sink back and writes its buffer.
-    _logger.reset();
+    logger_.reset();
 }
 
-const std::optional<std::filesystem::path>& AppLog::_folder() {
-    if (!_folderResolved) {
-        _folderResolved = true;
+const std::optional<std::filesystem::path>& AppLog::folder_() {
+    if (!folderResolved_) {
+        folderResolved_ = true;
         try {
-            _resolvedFolder = _deps.resolveFolder();
+            resolvedFolder_ = deps_.resolveFolder();
         } catch (const std::exception&) {
-            _resolvedFolder.reset();
+            resolvedFolder_.reset();
         }
-        if (_resolvedFolder && _resolvedFolder->empty()) _resolvedFolder.reset();
+        if (resolvedFolder_ && resolvedFolder_->empty()) resolvedFolder_.reset();
     }
-    return _resolvedFolder;
+    return resolvedFolder_;
 }
 
 std::optional<std::filesystem::path> AppLog::journalFolder() {
-    return _folder();
+    return folder_();
 }
 
 bool AppLog::init() {
-    if (_initCalled) return _running;
-    _initCalled = true;
+    if (initCalled_) return running_;
+    initCalled_ = true;
     AppLog* none = nullptr;
     if (!g_running.compare_exchange_strong(none, this)) {
         std::cerr << "[AppLog] init failed: another journal is already running\n";
         return false;
     }
     try {
-        _initSteps();
-        _running = true;
+        initSteps_();
+        running_ = true;
         return true;
     } catch (const std::exception& e) {
         std::cerr << "[AppLog] init failed: " << e.what() << '\n';
     } catch (...) {
         std::cerr << "[AppLog] init failed: unknown exception\n";
     }
-    _goOnWithoutJournal();
+    goOnWithoutJournal_();
     return false;
 }
 
-void AppLog::_goOnWithoutJournal() {
+void AppLog::goOnWithoutJournal_() {
     AppLog* self = this;
     g_running.compare_exchange_strong(self, nullptr);
     // A fresh logger that keeps nothing: the half-started one gives the print sink back.
-    _logger = std::make_unique<AppLogger>(
-        _loop, [this] { return _folder(); }, _deps.clock);
-    _logger->setEnabled(false);
+    logger_ = std::make_unique<AppLogger>(
+        loop_, [this] { return folder_(); }, deps_.clock);
+    logger_->setEnabled(false);
 }
 
-void AppLog::_initSteps() {
+void AppLog::initSteps_() {
     // 1. Crashes are journalled from here on.
     FatalErrorCapture::install(recordFatalToRunningJournal);
 
     // 2. The folder, also handed to the host for its capture log.
-    const std::optional<std::filesystem::path> folder = _folder();
+    const std::optional<std::filesystem::path> folder = folder_();
 
     // 3. Journals of the time before typed text was kept out of them must go first.
     std::optional<std::string> purgeFailure;
@@ -103,9 +103,9 @@ void AppLog::_initSteps() {
     // 5. The user's choice to keep a journal at all.
     std::optional<std::string> prefsFailure;
     try {
-        _prefs = _deps.openPrefs();
-        if (_prefs)
-            prefsFailure = _logger->restoreEnabled(*_prefs);
+        prefs_ = deps_.openPrefs();
+        if (prefs_)
+            prefsFailure = logger_->restoreEnabled(*prefs_);
         else
             prefsFailure = "no preferences store";
     } catch (const std::exception& e) {
@@ -113,30 +113,30 @@ void AppLog::_initSteps() {
     }
 
     // 6. The file sink settles its folder now rather than on the first line.
-    (void)_logger->fileSink().folder();
+    (void)logger_->fileSink().folder();
 
     // 7. Only a purged folder may be read back: an older journal could hold typed text.
-    if (!purgeFailure) _logger->replayPersisted();
+    if (!purgeFailure) logger_->replayPersisted();
 
     // 8. From here on every diagnostic line of the program is journalled.
-    _logger->capturePrints("app");
+    logger_->capturePrints("app");
 
     // 9.
-    runtime::debugPrint("[AppLog] session start " + _logger->now().toIso());
+    runtime::debugPrint("[AppLog] session start " + logger_->now().toIso());
     if (prefsFailure) runtime::debugPrint("[AppLog] error: settings not readable: " + *prefsFailure);
     if (purgeFailure) runtime::debugPrint("[AppLog] error: old journal not removed: " + *purgeFailure);
 }
 
 bool AppLog::openFolder() {
-    const std::optional<std::filesystem::path> folder = _folder();
+    const std::optional<std::filesystem::path> folder = folder_();
     if (!folder) return false;
-    _logger->flush();
+    logger_->flush();
     // The folder may not exist yet when nothing has been written.
     std::error_code ec;
     std::filesystem::create_directories(*folder, ec);
     if (ec) return false;
     try {
-        return _deps.opener->reveal(*folder);
+        return deps_.opener->reveal(*folder);
     } catch (const std::exception& e) {
         runtime::debugPrint(std::string("[AppLog] open folder failed: ") + e.what());
         return false;
@@ -146,8 +146,8 @@ bool AppLog::openFolder() {
 void AppLog::recordFatal(const std::string& description) {
     // A crash on another thread than the loop's: the process is ending anyway, and a line in
     // the file is worth the risk of a torn one.
-    _logger->error("app", "[AppLog] Uncaught: " + description);
-    _logger->flush();
+    logger_->error("app", "[AppLog] Uncaught: " + description);
+    logger_->flush();
 }
 
 }  // namespace vantor

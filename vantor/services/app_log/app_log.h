@@ -43,9 +43,9 @@ public:
     // on an unexpected failure "[AppLog] init failed: " goes to the console and the app goes on
     // without a journal.
     bool init();
-    bool running() const { return _running; }
+    bool running() const { return running_; }
 
-    AppLogger& logger() { return *_logger; }
+    AppLogger& logger() { return *logger_; }
     // The journal folder, resolved on first need; nothing when there is none.
     std::optional<std::filesystem::path> journalFolder();
 
@@ -59,18 +59,18 @@ public:
     void recordFatal(const std::string& description);
 
 private:
-    const std::optional<std::filesystem::path>& _folder();
-    void _initSteps();
-    void _goOnWithoutJournal();
+    const std::optional<std::filesystem::path>& folder_();
+    void initSteps_();
+    void goOnWithoutJournal_();
 
-    runtime::EventLoop& _loop;
-    Dependencies _deps;
-    bool _folderResolved = false;
-    std::optional<std::filesystem::path> _resolvedFolder;
-    std::unique_ptr<AppLogger> _logger;
-    std::shared_ptr<PrefsStore> _prefs;
-    bool _initCalled = false;
-    bool _running = false;
+    runtime::EventLoop& loop_;
+    Dependencies deps_;
+    bool folderResolved_ = false;
+    std::optional<std::filesystem::path> resolvedFolder_;
+    std::unique_ptr<AppLogger> logger_;
+    std::shared_ptr<PrefsStore> prefs_;
+    bool initCalled_ = false;
+    bool running_ = false;
 };
 
 }  // namespace vantor

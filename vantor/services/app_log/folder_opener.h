@@ -20,11 +20,11 @@ public:
 class SystemFolderOpener final : public FolderOpener {
 public:
     // `program` replaces xdg-open (looked up on PATH unless it names a path); ignored on Windows.
-    explicit SystemFolderOpener(std::string program = "xdg-open") : _program(std::move(program)) {}
+    explicit SystemFolderOpener(std::string program = "xdg-open") : program_(std::move(program)) {}
     bool reveal(const std::filesystem::path& folder) override;
 
 private:
-    std::string _program;
+    std::string program_;
 };
 
 }  // namespace vantor

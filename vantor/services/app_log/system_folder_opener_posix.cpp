@@ -22,7 +22,7 @@ bool SystemFolderOpener::reveal(const std::filesystem::path& folder) {
     std::string target = std::filesystem::absolute(folder, ec).string();
     if (ec || target.empty()) return false;
 
-    std::string program = _program;
+    std::string program = program_;
     std::vector<char*> argv = {program.data(), target.data(), nullptr};
     pid_t child = 0;
     // posix_spawnp runs the program itself: no shell ever sees the folder's name.

@@ -17,17 +17,8 @@ namespace {
 using runtime::Task;
 using runtime::Value;
 
-runtime::Messenger* gMessenger = nullptr;
-
-// One call on the channel. Arguments are built before the await on purpose (see the header of
-// the host's handler): nothing temporary lives across the suspension.
-Task<Value> call(std::string method, Value arguments = {}) {
-    if (!gMessenger) throw runtime::NotImplementedError(Automation::kChannel, method);
-    runtime::MethodChannel channel(*gMessenger, Automation::kChannel);
-    Task<Value> reply = channel.invoke(std::move(method), std::move(arguments));
-    Value result = co_await std::move(reply);
-    co_return result;
-}
+namespace method = contracts::automation::method;
+namespace key = contracts::automation::key;
 
 void printFailure(const char* operation, const std::exception& error) {
     runtime::debugPrint(std::string("[Automation] ") + operation + " failed: " + error.what());
@@ -54,41 +45,69 @@ const std::string* stringAt(const Value::Map& map, std::string_view key) {
 
 }  // namespace
 
-void Automation::attach(runtime::Messenger* messenger) {
-    gMessenger = messenger;
+Automation::Automation(runtime::Messenger& messenger)
+    : channel_(messenger, std::string(contracts::automation::kChannel)) {}
+
+// Arguments are built before the await on purpose (see the host's handler): nothing temporary
+// lives across the suspension.
+Task<Value> Automation::call(std::string name, Value arguments) {
+    Task<Value> reply = channel_.invoke(std::move(name), std::move(arguments));
+    Value result = co_await std::move(reply);
+    co_return result;
+}
+
+Task<bool> Automation::selectKeyboardLayout(std::string id) {
+    Value args(Value::Map{{key::id, Value(std::move(id))}});
+    Task<Value> pending = call(method::selectKeyboardLayout, std::move(args));
+    const Value reply = co_await std::move(pending);
+    co_return boolReply("selectKeyboardLayout", reply);
+}
+
+Task<std::optional<std::u16string>> Automation::readSelectionText() {
+    try {
+        Task<Value> pending = call(method::readSelectionText);
+        const Value reply = co_await std::move(pending);
+        if (reply.isNull()) co_return std::nullopt;
+        const std::string* s = reply.asString();
+        if (!s) throw badReply("readSelectionText", reply);
+        co_return text(*s);
+    } catch (const std::exception& error) {
+        printFailure("readSelectionText", error);
+    }
+    co_return std::nullopt;
 }
 
 Task<void> Automation::typeText(std::u16string value) {
     if (value.empty()) co_return;
-    Value args(Value::Map{{"text", Value(runtime::utf16ToUtf8(value))}});
-    Task<Value> pending = call("typeText", std::move(args));
+    Value args(Value::Map{{key::text, Value(runtime::utf16ToUtf8(value))}});
+    Task<Value> pending = call(method::typeText, std::move(args));
     co_await std::move(pending);
 }
 
 Task<void> Automation::backspace(std::int64_t count) {
     if (count <= 0) co_return;
-    Value args(Value::Map{{"count", Value(count)}});
-    Task<Value> pending = call("backspace", std::move(args));
+    Value args(Value::Map{{key::count, Value(count)}});
+    Task<Value> pending = call(method::backspace, std::move(args));
     co_await std::move(pending);
 }
 
 Task<void> Automation::copy() {
-    Task<Value> pending = call("copy");
+    Task<Value> pending = call(method::copy);
     co_await std::move(pending);
 }
 
 Task<void> Automation::saveClipboard() {
-    Task<Value> pending = call("saveClipboard");
+    Task<Value> pending = call(method::saveClipboard);
     co_await std::move(pending);
 }
 
 Task<void> Automation::restoreClipboard() {
-    Task<Value> pending = call("restoreClipboard");
+    Task<Value> pending = call(method::restoreClipboard);
     co_await std::move(pending);
 }
 
 Task<std::optional<std::u16string>> Automation::readClipboardText() {
-    Task<Value> pending = call("readClipboardText");
+    Task<Value> pending = call(method::readClipboardText);
     const Value reply = co_await std::move(pending);
     if (reply.isNull()) co_return std::nullopt;
     if (const std::string* s = reply.asString()) co_return text(*s);
@@ -96,7 +115,7 @@ Task<std::optional<std::u16string>> Automation::readClipboardText() {
 }
 
 Task<std::int64_t> Automation::clipboardChangeCount() {
-    Task<Value> pending = call("clipboardChangeCount");
+    Task<Value> pending = call(method::clipboardChangeCount);
     const Value reply = co_await std::move(pending);
     if (reply.isNull()) co_return 0;
     if (auto n = reply.asInteger()) co_return *n;
@@ -104,33 +123,33 @@ Task<std::int64_t> Automation::clipboardChangeCount() {
 }
 
 Task<void> Automation::setHoldWordEnd(bool enabled) {
-    Value args(Value::Map{{"enabled", Value(enabled)}});
-    Task<Value> pending = call("setHoldWordEnd", std::move(args));
+    Value args(Value::Map{{key::enabled, Value(enabled)}});
+    Task<Value> pending = call(method::setHoldWordEnd, std::move(args));
     co_await std::move(pending);
 }
 
 Task<void> Automation::extendHold(std::int64_t id) {
-    Value args(Value::Map{{"id", Value(id)}});
-    Task<Value> pending = call("extendHold", std::move(args));
+    Value args(Value::Map{{key::id, Value(id)}});
+    Task<Value> pending = call(method::extendHold, std::move(args));
     co_await std::move(pending);
 }
 
 Task<void> Automation::releaseHeldKey(std::int64_t id) {
-    Value args(Value::Map{{"id", Value(id)}});
-    Task<Value> pending = call("releaseHeldKey", std::move(args));
+    Value args(Value::Map{{key::id, Value(id)}});
+    Task<Value> pending = call(method::releaseHeldKey, std::move(args));
     co_await std::move(pending);
 }
 
 Task<void> Automation::setTypingCapture(bool enabled) {
-    Value args(Value::Map{{"enabled", Value(enabled)}});
-    Task<Value> pending = call("setTypingCapture", std::move(args));
+    Value args(Value::Map{{key::enabled, Value(enabled)}});
+    Task<Value> pending = call(method::setTypingCapture, std::move(args));
     co_await std::move(pending);
 }
 
 Task<bool> Automation::setCapsLock() {
     try {
-        Value args(Value::Map{{"enabled", Value(false)}});
-        Task<Value> pending = call("setCapsLock", std::move(args));
+        Value args(Value::Map{{key::enabled, Value(false)}});
+        Task<Value> pending = call(method::setCapsLock, std::move(args));
         const Value reply = co_await std::move(pending);
         co_return boolReply("setCapsLock", reply);
     } catch (const std::exception& error) {
@@ -141,7 +160,7 @@ Task<bool> Automation::setCapsLock() {
 
 Task<bool> Automation::isPasswordFieldFocused() {
     try {
-        Task<Value> pending = call("isPasswordFieldFocused");
+        Task<Value> pending = call(method::isPasswordFieldFocused);
         const Value reply = co_await std::move(pending);
         co_return boolReply("isPasswordFieldFocused", reply);
     } catch (const std::exception& error) {
@@ -152,7 +171,7 @@ Task<bool> Automation::isPasswordFieldFocused() {
 
 Task<std::optional<std::u16string>> Automation::uiaSelectedText() {
     try {
-        Task<Value> pending = call("uiaSelectedText");
+        Task<Value> pending = call(method::uiaSelectedText);
         const Value reply = co_await std::move(pending);
         if (reply.isNull()) co_return std::nullopt;
         const std::string* s = reply.asString();
@@ -167,7 +186,7 @@ Task<std::optional<std::u16string>> Automation::uiaSelectedText() {
 
 Task<std::optional<ForegroundWindowInfo>> Automation::foregroundWindowInfo() {
     try {
-        Task<Value> pending = call("foregroundWindowInfo");
+        Task<Value> pending = call(method::foregroundWindowInfo);
         const Value reply = co_await std::move(pending);
         if (reply.isNull()) co_return std::nullopt;
         const Value::Map* map = reply.asMap();
@@ -181,7 +200,7 @@ Task<std::optional<ForegroundWindowInfo>> Automation::foregroundWindowInfo() {
 
 Task<std::vector<AppEntry>> Automation::runningApps() {
     try {
-        Task<Value> pending = call("runningApps");
+        Task<Value> pending = call(method::runningApps);
         const Value reply = co_await std::move(pending);
         if (reply.isNull()) co_return std::vector<AppEntry>{};
         const Value::List* list = reply.asList();
@@ -194,7 +213,7 @@ Task<std::vector<AppEntry>> Automation::runningApps() {
 }
 
 Task<std::vector<std::u16string>> Automation::runningLayoutSwitchers() {
-    Task<Value> pending = call("runningLayoutSwitchers");
+    Task<Value> pending = call(method::runningLayoutSwitchers);
     const Value reply = co_await std::move(pending);
     std::vector<std::u16string> names;
     if (reply.isNull()) co_return names;
@@ -207,7 +226,7 @@ Task<std::vector<std::u16string>> Automation::runningLayoutSwitchers() {
 
 Task<void> Automation::rememberForegroundWindow() {
     try {
-        Task<Value> pending = call("rememberForegroundWindow");
+        Task<Value> pending = call(method::rememberForegroundWindow);
         co_await std::move(pending);
     } catch (const std::exception& error) {
         printFailure("rememberForegroundWindow", error);
@@ -216,7 +235,7 @@ Task<void> Automation::rememberForegroundWindow() {
 
 Task<bool> Automation::restoreForegroundWindow() {
     try {
-        Task<Value> pending = call("restoreForegroundWindow");
+        Task<Value> pending = call(method::restoreForegroundWindow);
         const Value reply = co_await std::move(pending);
         co_return boolReply("restoreForegroundWindow", reply);
     } catch (const std::exception& error) {
@@ -227,7 +246,7 @@ Task<bool> Automation::restoreForegroundWindow() {
 
 Task<bool> Automation::prepareTrayMenu() {
     try {
-        Task<Value> pending = call("prepareTrayMenu");
+        Task<Value> pending = call(method::prepareTrayMenu);
         const Value reply = co_await std::move(pending);
         co_return boolReply("prepareTrayMenu", reply);
     } catch (const std::exception& error) {
@@ -238,7 +257,7 @@ Task<bool> Automation::prepareTrayMenu() {
 
 Task<void> Automation::releaseTrayMenu() {
     try {
-        Task<Value> pending = call("releaseTrayMenu");
+        Task<Value> pending = call(method::releaseTrayMenu);
         co_await std::move(pending);
     } catch (const std::exception& error) {
         printFailure("releaseTrayMenu", error);
@@ -246,25 +265,25 @@ Task<void> Automation::releaseTrayMenu() {
 }
 
 Task<void> Automation::setKeySounds(bool enabled, std::optional<Samples> samples) {
-    Value::Map map{{"enabled", Value(enabled)}};
+    Value::Map map{{key::enabled, Value(enabled)}};
     if (samples) {
         Value::Map bytes;
         for (auto& [name, data] : *samples) bytes.emplace(name, Value(std::move(data)));
-        map.emplace("samples", Value(std::move(bytes)));
+        map.emplace(key::samples, Value(std::move(bytes)));
     }
     Value args(std::move(map));
-    Task<Value> pending = call("setKeySounds", std::move(args));
+    Task<Value> pending = call(method::setKeySounds, std::move(args));
     co_await std::move(pending);
 }
 
 Task<void> Automation::playKeySound(std::string name) {
-    Value args(Value::Map{{"name", Value(std::move(name))}});
-    Task<Value> pending = call("playKeySound", std::move(args));
+    Value args(Value::Map{{key::name, Value(std::move(name))}});
+    Task<Value> pending = call(method::playKeySound, std::move(args));
     co_await std::move(pending);
 }
 
 Task<std::vector<AppEntry>> Automation::listKeyboardLayouts() {
-    Task<Value> pending = call("listKeyboardLayouts");
+    Task<Value> pending = call(method::listKeyboardLayouts);
     const Value reply = co_await std::move(pending);
     if (reply.isNull()) co_return std::vector<AppEntry>{};
     const Value::List* list = reply.asList();
@@ -272,8 +291,24 @@ Task<std::vector<AppEntry>> Automation::listKeyboardLayouts() {
     co_return readInstalledLayouts(*list);
 }
 
+Task<std::vector<InputSourceEntry>> Automation::inputSources() {
+    Task<Value> pending = call(method::listKeyboardLayouts);
+    const Value reply = co_await std::move(pending);
+    std::vector<InputSourceEntry> entries;
+    if (reply.isNull()) co_return entries;
+    const Value::List* list = reply.asList();
+    if (!list) throw badReply("listKeyboardLayouts", reply);
+    for (const Value& element : *list) {
+        const Value::Map* map = element.asMap();
+        const std::string* id = map ? stringAt(*map, key::id) : nullptr;
+        if (!id) continue;
+        entries.push_back({*id, static_cast<std::uint32_t>(element.int64Entry(key::langId))});
+    }
+    co_return entries;
+}
+
 Task<std::vector<LayoutRef>> Automation::systemKeyboardLayouts() {
-    Task<Value> pending = call("systemLayouts");
+    Task<Value> pending = call(method::systemLayouts);
     const Value reply = co_await std::move(pending);
     std::vector<SystemLayoutEntry> entries;
     if (!reply.isNull()) {
@@ -281,16 +316,16 @@ Task<std::vector<LayoutRef>> Automation::systemKeyboardLayouts() {
         if (!list) throw badReply("systemLayouts", reply);
         for (const Value& element : *list) {
             if (!element.asMap()) throw badReply("systemLayouts", element);
-            entries.push_back({element.int64Entry("langId"), text(element.stringEntry("chars")),
-                               text(element.stringEntry("shiftChars"))});
+            entries.push_back({element.int64Entry(key::langId), text(element.stringEntry(key::chars)),
+                               text(element.stringEntry(key::shiftChars))});
         }
     }
     co_return SystemLayoutReport::toLayouts(entries);
 }
 
 Task<void> Automation::setLogDirectory(std::string path) {
-    Value args(Value::Map{{"path", Value(std::move(path))}});
-    Task<Value> pending = call("setLogDirectory", std::move(args));
+    Value args(Value::Map{{key::path, Value(std::move(path))}});
+    Task<Value> pending = call(method::setLogDirectory, std::move(args));
     co_await std::move(pending);
 }
 
@@ -315,26 +350,28 @@ std::string Automation::integrityLabel(std::int64_t level) {
 
 ForegroundWindowInfo Automation::readForegroundWindowInfo(const Value::Map& map) {
     ForegroundWindowInfo info;
-    if (const std::string* id = stringAt(map, "id"))
+    if (const std::string* id = stringAt(map, key::id))
         info.id = text(*id);
-    else if (const std::string* exe = stringAt(map, "exe"))
+    else if (const std::string* exe = stringAt(map, key::exe))
         info.id = text(*exe);
-    const std::string* name = stringAt(map, "name");
+    const std::string* name = stringAt(map, key::name);
     info.name = name ? text(*name) : info.id;
-    if (const std::string* className = stringAt(map, "className")) info.className = text(*className);
+    if (const std::string* className = stringAt(map, key::className)) info.className = text(*className);
     const auto entry = [&](std::string_view key) -> const Value* {
         const auto it = map.find(key);
         return it == map.end() ? nullptr : &it->second;
     };
-    if (const Value* elevated = entry("elevated"); elevated && elevated->asBool())
+    if (const Value* elevated = entry(key::elevated); elevated && elevated->asBool())
         info.elevated = *elevated->asBool();
-    const Value* integrity = entry("integrity");
+    if (const Value* terminal = entry(key::terminal); terminal && terminal->asBool())
+        info.terminal = *terminal->asBool();
+    const Value* integrity = entry(key::integrity);
     if (integrity && integrity->asInteger()) {
-        const Value* own = entry("ownIntegrity");
+        const Value* own = entry(key::ownIntegrity);
         const std::int64_t ownLevel = own && own->asInteger() ? *own->asInteger() : -1;
         std::string rights =
             "il=" + integrityLabel(*integrity->asInteger()) + " own=" + integrityLabel(ownLevel);
-        if (const Value* ui = entry("uiAccess"); ui && ui->asBool().value_or(false)) rights += " uiAccess";
+        if (const Value* ui = entry(key::uiAccess); ui && ui->asBool().value_or(false)) rights += " uiAccess";
         info.rights = text(rights);
     }
     return info;
@@ -345,9 +382,9 @@ std::vector<AppEntry> Automation::readRunningApps(const Value::List& list) {
     for (const Value& element : list) {
         const Value::Map* map = element.asMap();
         if (!map) continue;
-        const std::string* id = stringAt(*map, "id");
+        const std::string* id = stringAt(*map, key::id);
         if (!id || id->empty()) continue;
-        const std::string* name = stringAt(*map, "name");
+        const std::string* name = stringAt(*map, key::name);
         apps.push_back({text(*id), text(name ? *name : *id)});
     }
     return apps;
@@ -358,9 +395,9 @@ std::vector<AppEntry> Automation::readInstalledLayouts(const Value::List& list) 
     for (const Value& element : list) {
         const Value::Map* map = element.asMap();
         if (!map) continue;
-        const std::string* id = stringAt(*map, "id");
+        const std::string* id = stringAt(*map, key::id);
         if (!id) continue;
-        const std::string* name = stringAt(*map, "name");
+        const std::string* name = stringAt(*map, key::name);
         layouts.push_back({text(*id), text(name ? *name : *id)});
     }
     return layouts;

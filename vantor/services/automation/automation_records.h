@@ -13,6 +13,7 @@ struct ForegroundWindowInfo {
     std::u16string id;      // lower-cased executable file name
     std::u16string name;    // executable name without its extension
     std::u16string rights;  // "il=0x3000 own=0x2000 uiAccess", empty when unknown
+    bool terminal = false;  // a terminal window: Ctrl+C interrupts its program
 
     bool operator==(const ForegroundWindowInfo&) const = default;
 };

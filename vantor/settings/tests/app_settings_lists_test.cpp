@@ -16,71 +16,71 @@ using testing::TempFolder;
 
 class AppSettingsLists : public ::testing::Test {
 protected:
-    void SetUp() override { _settings.load(_file); }
+    void SetUp() override { settings_.load(file_); }
 
     nlohmann::json stored(std::string_view key) const {
-        const nlohmann::json json = nlohmann::json::parse(readBytes(_file));
+        const nlohmann::json json = nlohmann::json::parse(readBytes(file_));
         const auto it = json.find("vantor." + std::string(key));
         return it == json.end() ? nlohmann::json() : *it;
     }
 
-    TempFolder _folder;
-    std::filesystem::path _file = _folder / "preferences.json";
-    AppSettings _settings;
+    TempFolder folder_;
+    std::filesystem::path file_ = folder_ / "preferences.json";
+    AppSettings settings_;
 };
 
 TEST_F(AppSettingsLists, AWordMovesBetweenTheTwoListsButImportsDoNotMoveIt) {
-    _settings.addUndoneWord(u"Ghbdtn");
-    _settings.addAllowedWord(u"GHBDTN");
-    EXPECT_TRUE(_settings.undoneWords()().empty());
-    EXPECT_EQ(_settings.allowedWords()(), WordList{u"ghbdtn"});
+    settings_.addUndoneWord(u"Ghbdtn");
+    settings_.addAllowedWord(u"GHBDTN");
+    EXPECT_TRUE(settings_.undoneWords()().empty());
+    EXPECT_EQ(settings_.allowedWords()(), WordList{u"ghbdtn"});
     EXPECT_EQ(stored("undone_words"), nlohmann::json::array());
     EXPECT_EQ(stored("allowed_words"), nlohmann::json({"ghbdtn"}));
 
-    _settings.addUndoneWord(u"ghbdtn");
-    EXPECT_EQ(_settings.undoneWords()(), WordList{u"ghbdtn"});
-    EXPECT_TRUE(_settings.allowedWords()().empty());
+    settings_.addUndoneWord(u"ghbdtn");
+    EXPECT_EQ(settings_.undoneWords()(), WordList{u"ghbdtn"});
+    EXPECT_TRUE(settings_.allowedWords()().empty());
 
-    _settings.importAllowedWords({u"Ghbdtn", u"", u"Ntcn"});
-    EXPECT_EQ(_settings.allowedWords()(), (WordList{u"ghbdtn", u"ntcn"}));
-    EXPECT_EQ(_settings.undoneWords()(), WordList{u"ghbdtn"});  // import leaves the other list
-    _settings.importUndoneWords({u"NTCN"});
-    EXPECT_EQ(_settings.undoneWords()(), (WordList{u"ghbdtn", u"ntcn"}));
+    settings_.importAllowedWords({u"Ghbdtn", u"", u"Ntcn"});
+    EXPECT_EQ(settings_.allowedWords()(), (WordList{u"ghbdtn", u"ntcn"}));
+    EXPECT_EQ(settings_.undoneWords()(), WordList{u"ghbdtn"});  // import leaves the other list
+    settings_.importUndoneWords({u"NTCN"});
+    EXPECT_EQ(settings_.undoneWords()(), (WordList{u"ghbdtn", u"ntcn"}));
     EXPECT_EQ(stored("undone_words"), nlohmann::json({"ghbdtn", "ntcn"}));
 
-    _settings.addAllowedWord(u"");
-    _settings.removeAllowedWord(u"NTCN");
-    EXPECT_EQ(_settings.allowedWords()(), WordList{u"ghbdtn"});
-    _settings.clearAllowedWords();
-    EXPECT_TRUE(_settings.allowedWords()().empty());
+    settings_.addAllowedWord(u"");
+    settings_.removeAllowedWord(u"NTCN");
+    EXPECT_EQ(settings_.allowedWords()(), WordList{u"ghbdtn"});
+    settings_.clearAllowedWords();
+    EXPECT_TRUE(settings_.allowedWords()().empty());
     EXPECT_TRUE(stored("allowed_words").is_null());  // the key is gone, not an empty list
 }
 
 TEST_F(AppSettingsLists, EveryListChangeNotifiesAndNoOpsDoNot) {
     int notified = 0;
-    _settings.allowedWords().subscribe([&](const WordList&) { ++notified; });
-    _settings.replacements().subscribe([&](const ReplacementList&) { ++notified; });
-    _settings.excludedApps().subscribe([&](const ExcludedAppList&) { ++notified; });
+    settings_.allowedWords().subscribe([&](const WordList&) { ++notified; });
+    settings_.replacements().subscribe([&](const ReplacementList&) { ++notified; });
+    settings_.excludedApps().subscribe([&](const ExcludedAppList&) { ++notified; });
     const struct {
         const char* name;
         std::function<void()> action;
         int notifications;
     } steps[] = {
-        {"add word", [&] { _settings.addAllowedWord(u"a"); }, 1},
-        {"add the same word again", [&] { _settings.addAllowedWord(u"A"); }, 1},
-        {"remove absent word", [&] { _settings.removeAllowedWord(u"b"); }, 0},
-        {"import nothing", [&] { _settings.importAllowedWords({}); }, 1},
-        {"clear empty replacements", [&] { _settings.clearReplacements(); }, 0},
-        {"replacement without expansion", [&] { _settings.addReplacement(u"x", u""); }, 0},
-        {"replacement", [&] { _settings.addReplacement(u"x", u"y"); }, 1},
-        {"update to an empty abbreviation", [&] { _settings.updateReplacement(u"x", u"", u"y"); }, 0},
-        {"remove unknown replacement", [&] { _settings.removeReplacement(u"z"); }, 0},
-        {"import replacements", [&] { _settings.importReplacements({}); }, 1},
-        {"excluded app with blank id", [&] { _settings.addExcludedApp(u" ", u"x"); }, 0},
-        {"excluded app", [&] { _settings.addExcludedApp(u"a.exe", u""); }, 1},
-        {"remove unknown app", [&] { _settings.removeExcludedApp(u"b.exe"); }, 0},
-        {"clear apps", [&] { _settings.clearExcludedApps(); }, 1},
-        {"clear apps again", [&] { _settings.clearExcludedApps(); }, 0},
+        {"add word", [&] { settings_.addAllowedWord(u"a"); }, 1},
+        {"add the same word again", [&] { settings_.addAllowedWord(u"A"); }, 1},
+        {"remove absent word", [&] { settings_.removeAllowedWord(u"b"); }, 0},
+        {"import nothing", [&] { settings_.importAllowedWords({}); }, 1},
+        {"clear empty replacements", [&] { settings_.clearReplacements(); }, 0},
+        {"replacement without expansion", [&] { settings_.addReplacement(u"x", u""); }, 0},
+        {"replacement", [&] { settings_.addReplacement(u"x", u"y"); }, 1},
+        {"update to an empty abbreviation", [&] { settings_.updateReplacement(u"x", u"", u"y"); }, 0},
+        {"remove unknown replacement", [&] { settings_.removeReplacement(u"z"); }, 0},
+        {"import replacements", [&] { settings_.importReplacements({}); }, 1},
+        {"excluded app with blank id", [&] { settings_.addExcludedApp(u" ", u"x"); }, 0},
+        {"excluded app", [&] { settings_.addExcludedApp(u"a.exe", u""); }, 1},
+        {"remove unknown app", [&] { settings_.removeExcludedApp(u"b.exe"); }, 0},
+        {"clear apps", [&] { settings_.clearExcludedApps(); }, 1},
+        {"clear apps again", [&] { settings_.clearExcludedApps(); }, 0},
     };
     for (const auto& step : steps) {
         notified = 0;
@@ -90,23 +90,23 @@ TEST_F(AppSettingsLists, EveryListChangeNotifiesAndNoOpsDoNot) {
 }
 
 TEST_F(AppSettingsLists, ReplacementsAndExcludedAppsReachTheFile) {
-    _settings.addReplacement(u"Brb", u"Be Right Back");
-    _settings.addReplacement(u"ty", u"thank\tyou");
-    _settings.updateReplacement(u"TY", u"brb", u"Thanks");
-    EXPECT_EQ(_settings.replacements()(), (ReplacementList{{u"brb", u"Thanks"}}));
+    settings_.addReplacement(u"Brb", u"Be Right Back");
+    settings_.addReplacement(u"ty", u"thank\tyou");
+    settings_.updateReplacement(u"TY", u"brb", u"Thanks");
+    EXPECT_EQ(settings_.replacements()(), (ReplacementList{{u"brb", u"Thanks"}}));
     EXPECT_EQ(stored("replacements"), nlohmann::json({"brb\tThanks"}));
-    _settings.importReplacements({{u"OMG", u"oh my"}, {u"", u"x"}});
+    settings_.importReplacements({{u"OMG", u"oh my"}, {u"", u"x"}});
     EXPECT_EQ(stored("replacements"), nlohmann::json({"brb\tThanks", "omg\toh my"}));
-    _settings.removeReplacement(u"BRB");
+    settings_.removeReplacement(u"BRB");
     EXPECT_EQ(stored("replacements"), nlohmann::json({"omg\toh my"}));
-    _settings.clearReplacements();
+    settings_.clearReplacements();
     EXPECT_TRUE(stored("replacements").is_null());
 
-    _settings.addExcludedApp(u"  Telegram.EXE ", u"  ");
+    settings_.addExcludedApp(u"  Telegram.EXE ", u"  ");
     EXPECT_EQ(stored("excluded_apps"), nlohmann::json({"telegram.exe\ttelegram.exe"}));
-    EXPECT_TRUE(_settings.isAppExcluded(u"telegram.exe"));
-    EXPECT_FALSE(_settings.isAppExcluded(u""));
-    _settings.removeExcludedApp(u"TELEGRAM.exe");
+    EXPECT_TRUE(settings_.isAppExcluded(u"telegram.exe"));
+    EXPECT_FALSE(settings_.isAppExcluded(u""));
+    settings_.removeExcludedApp(u"TELEGRAM.exe");
     EXPECT_EQ(stored("excluded_apps"), nlohmann::json::array());
 }
 

@@ -23,9 +23,9 @@ const LayoutSwitchHotkey kDisabled = DisabledHotkey{};
 
 class AppSettingsTest : public ::testing::Test {
 protected:
-    std::filesystem::path file() const { return _folder / "preferences.json"; }
+    std::filesystem::path file() const { return folder_ / "preferences.json"; }
 
-    TempFolder _folder;
+    TempFolder folder_;
 };
 
 TEST_F(AppSettingsTest, FirstStartHasTheBuiltInDefaultsAndWritesNothing) {

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "prefs_kit/prefs_store.h"
 #include "test_support/temp_folder.h"
-#include "vantor/settings/store/prefs_store.h"
 
 namespace vantor::testing {
 

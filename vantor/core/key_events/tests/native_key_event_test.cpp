@@ -77,21 +77,40 @@ TEST(NativeKeyEvent, TextComesFromCharsThenMessage) {
         {{{"type", Value("keyDown")}, {"chars", Value("")}, {"message", Value("m")}}, u""},
         {{{"type", Value("diag")}, {"message", Value("stuck modifier vk=162 released (keyDown)")}},
          u"stuck modifier vk=162 released (keyDown)"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(read(c.map).text, c.text) << runtime::utf16ToUtf8(c.text);
+}
+
+TEST(NativeKeyEvent, FocusIdentityTravelsAsItsThreeParts) {
+    struct Case {
+        Value::Map map;
+        FocusIdentity focus;
+        std::string described;
+    };
+    const Case cases[] = {
         {{{"type", Value("focusChanged")},
           {"hwnd", Value(std::int64_t{1234})},
           {"object", Value(std::int32_t{-4})},
           {"child", Value(std::int32_t{0})},
           {"chars", Value("ignored")}},
-         u"hwnd=1234 obj=-4 child=0"},
+         {1234, -4, 0},
+         "hwnd=1234 obj=-4 child=0"},
         {{{"type", Value("focusChanged")},
           {"hwnd", Value(std::int64_t{1234})},
           {"object", Value(std::int32_t{-4})}},
-         u"hwnd=1234 obj=-4 child=null"},
-        {{{"type", Value("focusChanged")}}, u"hwnd=null obj=null child=null"},
+         {1234, -4, std::nullopt},
+         "hwnd=1234 obj=-4 child=null"},
+        {{{"type", Value("focusChanged")}}, {}, "hwnd=null obj=null child=null"},
         {{{"type", Value("focusChanged")}, {"hwnd", Value(std::int64_t{0x7FFFFFFF0001})}},
-         u"hwnd=140737488289793 obj=null child=null"},
+         {0x7FFFFFFF0001, std::nullopt, std::nullopt},
+         "hwnd=140737488289793 obj=null child=null"},
     };
-    for (const Case& c : cases) EXPECT_EQ(read(c.map).text, c.text) << runtime::utf16ToUtf8(c.text);
+    for (const Case& c : cases) {
+        const NativeKeyEvent e = read(c.map);
+        EXPECT_EQ(e.focus, c.focus);
+        EXPECT_EQ(e.focus.describe(), c.described);
+        EXPECT_EQ(e.text, u"");  // chars of a focus change are ignored
+    }
 }
 
 TEST(NativeKeyEvent, WrongWireTypeMakesTheMapUnreadable) {

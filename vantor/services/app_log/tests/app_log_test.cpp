@@ -9,13 +9,13 @@
 #include "app_log_kit/journal_folder.h"
 #include "app_log_kit/tests/seen_entries.h"
 #include "keyboard_layout_kit/keyboard_layout_converter.h"
+#include "prefs_kit/prefs_store.h"
 #include "runtime/debug_print.h"
 #include "runtime/manual_loop.h"
 #include "runtime/utf.h"
 #include "test_support/temp_folder.h"
 #include "vantor/core/judgement/typed_text_replay.h"
 #include "vantor/core/judgement/word_end_session.h"
-#include "vantor/settings/store/prefs_store.h"
 
 namespace vantor {
 namespace {

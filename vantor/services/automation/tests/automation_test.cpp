@@ -27,10 +27,19 @@ using runtime::Value;
 
 enum class HostMode { answers, errors, notImplemented, missing };
 
+// The client the running test drives; the cases below are tables of plain functions.
+Automation* gClient = nullptr;
+Automation& client() {
+    return *gClient;
+}
+
 // A host whose "vantor/automation" answers every call with `reply`, or fails as `mode` says.
 class FakeHost {
 public:
-    explicit FakeHost(runtime::Messenger& messenger) : channel_(messenger, Automation::kChannel) { serve(); }
+    explicit FakeHost(runtime::Messenger& messenger)
+        : channel_(messenger, std::string(contracts::automation::kChannel)) {
+        serve();
+    }
 
     void serve() {
         channel_.setMethodCallHandler([this](runtime::MethodCall call) { return handle(std::move(call)); });
@@ -51,7 +60,7 @@ private:
         calls.push_back(call);
         if (mode_ == HostMode::errors) throw runtime::PlatformError("denied", "the system refused");
         if (mode_ == HostMode::notImplemented)
-            throw runtime::NotImplementedError(Automation::kChannel, call.method);
+            throw runtime::NotImplementedError(std::string(contracts::automation::kChannel), call.method);
         co_return reply;
     }
 
@@ -61,8 +70,8 @@ private:
 
 class AutomationTest : public ::testing::Test {
 protected:
-    AutomationTest() { Automation::attach(&link.app()); }
-    ~AutomationTest() override { Automation::attach(nullptr); }
+    AutomationTest() { gClient = &automation; }
+    ~AutomationTest() override { gClient = nullptr; }
 
     // Runs a task to its end; "threw" when an error reached the caller.
     std::string run(std::function<Task<std::string>()> operation) {
@@ -85,6 +94,7 @@ protected:
     runtime::ManualLoop loop;
     runtime::LocalMessengerLink link{loop};
     FakeHost host{link.host()};
+    Automation automation{link.app()};
 };
 
 // Renderings of each result type, so one table covers every operation.
@@ -113,7 +123,7 @@ std::string showInt(std::int64_t n) {
     return std::to_string(n);
 }
 Task<std::string> renderCount() {
-    Task<std::int64_t> task = Automation::clipboardChangeCount();
+    Task<std::int64_t> task = client().clipboardChangeCount();
     const std::int64_t n = co_await std::move(task);
     co_return showInt(n);
 }
@@ -128,43 +138,38 @@ struct Operation {
 
 std::vector<Operation> operations() {
     return {
-        {"typeText", [] { return renderTask(Automation::typeText(u"x")); }, false, "done", ""},
-        {"backspace", [] { return renderTask(Automation::backspace(2)); }, false, "done", ""},
-        {"copy", [] { return renderTask(Automation::copy()); }, false, "done", ""},
-        {"saveClipboard", [] { return renderTask(Automation::saveClipboard()); }, false, "done", ""},
-        {"restoreClipboard", [] { return renderTask(Automation::restoreClipboard()); }, false, "done", ""},
-        {"readClipboardText", [] { return renderTask(Automation::readClipboardText()); }, false, "absent",
-         ""},
+        {"typeText", [] { return renderTask(client().typeText(u"x")); }, false, "done", ""},
+        {"backspace", [] { return renderTask(client().backspace(2)); }, false, "done", ""},
+        {"copy", [] { return renderTask(client().copy()); }, false, "done", ""},
+        {"saveClipboard", [] { return renderTask(client().saveClipboard()); }, false, "done", ""},
+        {"restoreClipboard", [] { return renderTask(client().restoreClipboard()); }, false, "done", ""},
+        {"readClipboardText", [] { return renderTask(client().readClipboardText()); }, false, "absent", ""},
         {"clipboardChangeCount", [] { return renderCount(); }, false, "0", ""},
-        {"setHoldWordEnd", [] { return renderTask(Automation::setHoldWordEnd(true)); }, false, "done", ""},
-        {"extendHold", [] { return renderTask(Automation::extendHold(1)); }, false, "done", ""},
-        {"releaseHeldKey", [] { return renderTask(Automation::releaseHeldKey(1)); }, false, "done", ""},
-        {"setTypingCapture", [] { return renderTask(Automation::setTypingCapture(true)); }, false, "done",
+        {"setHoldWordEnd", [] { return renderTask(client().setHoldWordEnd(true)); }, false, "done", ""},
+        {"extendHold", [] { return renderTask(client().extendHold(1)); }, false, "done", ""},
+        {"releaseHeldKey", [] { return renderTask(client().releaseHeldKey(1)); }, false, "done", ""},
+        {"setTypingCapture", [] { return renderTask(client().setTypingCapture(true)); }, false, "done", ""},
+        {"runningLayoutSwitchers", [] { return renderTask(client().runningLayoutSwitchers()); }, false, "[0]",
          ""},
-        {"runningLayoutSwitchers", [] { return renderTask(Automation::runningLayoutSwitchers()); }, false,
-         "[0]", ""},
-        {"setKeySounds", [] { return renderTask(Automation::setKeySounds(true)); }, false, "done", ""},
-        {"playKeySound", [] { return renderTask(Automation::playKeySound("click")); }, false, "done", ""},
-        {"listKeyboardLayouts", [] { return renderTask(Automation::listKeyboardLayouts()); }, false, "[0]",
+        {"setKeySounds", [] { return renderTask(client().setKeySounds(true)); }, false, "done", ""},
+        {"playKeySound", [] { return renderTask(client().playKeySound("click")); }, false, "done", ""},
+        {"listKeyboardLayouts", [] { return renderTask(client().listKeyboardLayouts()); }, false, "[0]", ""},
+        {"systemKeyboardLayouts", [] { return renderTask(client().systemKeyboardLayouts()); }, false, "[0]",
          ""},
-        {"systemKeyboardLayouts", [] { return renderTask(Automation::systemKeyboardLayouts()); }, false,
-         "[0]", ""},
-        {"setLogDirectory", [] { return renderTask(Automation::setLogDirectory("/tmp")); }, false, "done",
-         ""},
-        {"setCapsLock", [] { return renderTask(Automation::setCapsLock()); }, true, "false", "false"},
-        {"isPasswordFieldFocused", [] { return renderTask(Automation::isPasswordFieldFocused()); }, true,
+        {"setLogDirectory", [] { return renderTask(client().setLogDirectory("/tmp")); }, false, "done", ""},
+        {"setCapsLock", [] { return renderTask(client().setCapsLock()); }, true, "false", "false"},
+        {"isPasswordFieldFocused", [] { return renderTask(client().isPasswordFieldFocused()); }, true,
          "false", "false"},
-        {"uiaSelectedText", [] { return renderTask(Automation::uiaSelectedText()); }, true, "absent",
+        {"uiaSelectedText", [] { return renderTask(client().uiaSelectedText()); }, true, "absent", "absent"},
+        {"foregroundWindowInfo", [] { return renderTask(client().foregroundWindowInfo()); }, true, "absent",
          "absent"},
-        {"foregroundWindowInfo", [] { return renderTask(Automation::foregroundWindowInfo()); }, true,
-         "absent", "absent"},
-        {"runningApps", [] { return renderTask(Automation::runningApps()); }, true, "[0]", "[0]"},
-        {"rememberForegroundWindow", [] { return renderTask(Automation::rememberForegroundWindow()); }, true,
+        {"runningApps", [] { return renderTask(client().runningApps()); }, true, "[0]", "[0]"},
+        {"rememberForegroundWindow", [] { return renderTask(client().rememberForegroundWindow()); }, true,
          "done", "done"},
-        {"restoreForegroundWindow", [] { return renderTask(Automation::restoreForegroundWindow()); }, true,
+        {"restoreForegroundWindow", [] { return renderTask(client().restoreForegroundWindow()); }, true,
          "false", "false"},
-        {"prepareTrayMenu", [] { return renderTask(Automation::prepareTrayMenu()); }, true, "false", "false"},
-        {"releaseTrayMenu", [] { return renderTask(Automation::releaseTrayMenu()); }, true, "done", "done"},
+        {"prepareTrayMenu", [] { return renderTask(client().prepareTrayMenu()); }, true, "false", "false"},
+        {"releaseTrayMenu", [] { return renderTask(client().releaseTrayMenu()); }, true, "done", "done"},
     };
 }
 
@@ -189,7 +194,7 @@ TEST_F(AutomationTest, FailuresReachTheCallerOrBecomeNeutralWithADebugLine) {
 }
 
 TEST_F(AutomationTest, WithoutAHostEveryCallFailsLikeAMissingOne) {
-    Automation::attach(nullptr);
+    host.setMode(HostMode::missing);
     for (const Operation& op : operations()) {
         runtime::DebugPrintCapture capture;
         EXPECT_EQ(run(op.run), op.swallows ? op.onFailure : "threw") << op.name;
@@ -212,27 +217,27 @@ TEST_F(AutomationTest, EachOperationSendsItsMethodAndArguments) {
         Value args;
     };
     const Case cases[] = {
-        {[] { return renderTask(Automation::typeText(u"привет ")); }, "typeText",
+        {[] { return renderTask(client().typeText(u"привет ")); }, "typeText",
          Value(Value::Map{{"text", Value("привет ")}})},
-        {[] { return renderTask(Automation::backspace(7)); }, "backspace",
+        {[] { return renderTask(client().backspace(7)); }, "backspace",
          Value(Value::Map{{"count", Value(std::int64_t{7})}})},
-        {[] { return renderTask(Automation::extendHold(3)); }, "extendHold",
+        {[] { return renderTask(client().extendHold(3)); }, "extendHold",
          Value(Value::Map{{"id", Value(std::int64_t{3})}})},
-        {[] { return renderTask(Automation::releaseHeldKey(3)); }, "releaseHeldKey",
+        {[] { return renderTask(client().releaseHeldKey(3)); }, "releaseHeldKey",
          Value(Value::Map{{"id", Value(std::int64_t{3})}})},
-        {[] { return renderTask(Automation::setTypingCapture(false)); }, "setTypingCapture",
+        {[] { return renderTask(client().setTypingCapture(false)); }, "setTypingCapture",
          Value(Value::Map{{"enabled", Value(false)}})},
-        {[] { return renderTask(Automation::setCapsLock()); }, "setCapsLock",
+        {[] { return renderTask(client().setCapsLock()); }, "setCapsLock",
          Value(Value::Map{{"enabled", Value(false)}})},
-        {[] { return renderTask(Automation::setKeySounds(false)); }, "setKeySounds",
+        {[] { return renderTask(client().setKeySounds(false)); }, "setKeySounds",
          Value(Value::Map{{"enabled", Value(false)}})},
         {[] {
-             return renderTask(Automation::setKeySounds(true, Automation::Samples{{"ru", {1, 2}}}));
+             return renderTask(client().setKeySounds(true, Automation::Samples{{"ru", {1, 2}}}));
          },
          "setKeySounds",
          Value(Value::Map{{"enabled", Value(true)},
                           {"samples", Value(Value::Map{{"ru", Value(Value::Bytes{1, 2})}})}})},
-        {[] { return renderTask(Automation::systemKeyboardLayouts()); }, "systemLayouts", Value()},
+        {[] { return renderTask(client().systemKeyboardLayouts()); }, "systemLayouts", Value()},
     };
     for (const Case& c : cases) {
         host.calls.clear();
@@ -244,11 +249,11 @@ TEST_F(AutomationTest, EachOperationSendsItsMethodAndArguments) {
 }
 
 TEST_F(AutomationTest, EmptyEditsAndLocalAnswersSendNothing) {
-    EXPECT_EQ(run([] { return renderTask(Automation::typeText(u"")); }), "done");
-    EXPECT_EQ(run([] { return renderTask(Automation::backspace(0)); }), "done");
-    EXPECT_EQ(run([] { return renderTask(Automation::backspace(-3)); }), "done");
-    EXPECT_EQ(run([] { return renderTask(Automation::focusedText()); }), "absent");
-    EXPECT_EQ(run([] { return renderTask(Automation::focusedDomClasses()); }), "absent");
+    EXPECT_EQ(run([] { return renderTask(client().typeText(u"")); }), "done");
+    EXPECT_EQ(run([] { return renderTask(client().backspace(0)); }), "done");
+    EXPECT_EQ(run([] { return renderTask(client().backspace(-3)); }), "done");
+    EXPECT_EQ(run([] { return renderTask(client().focusedText()); }), "absent");
+    EXPECT_EQ(run([] { return renderTask(client().focusedDomClasses()); }), "absent");
     EXPECT_TRUE(host.calls.empty());
 }
 
@@ -256,7 +261,7 @@ TEST_F(AutomationTest, UiaSelectedTextTreatsEmptyAsAbsent) {
     for (const auto& [reply, expected] :
          {std::pair{Value(""), "absent"}, std::pair{Value("sel"), "present"}}) {
         host.reply = reply;
-        EXPECT_EQ(run([] { return renderTask(Automation::uiaSelectedText()); }), expected);
+        EXPECT_EQ(run([] { return renderTask(client().uiaSelectedText()); }), expected);
     }
 }
 
@@ -312,7 +317,7 @@ TEST_F(AutomationTest, SystemLayoutsBecomeLayoutRecordsAndANonMapIsAnError) {
     host.reply = Value(Value::List{entry(0x0419, *ru), entry(0x0409, *en)});
     std::vector<LayoutRef> layouts;
     run([&]() -> Task<std::string> {
-        Task<std::vector<LayoutRef>> task = Automation::systemKeyboardLayouts();
+        Task<std::vector<LayoutRef>> task = client().systemKeyboardLayouts();
         layouts = co_await std::move(task);
         co_return "";
     });
@@ -322,19 +327,20 @@ TEST_F(AutomationTest, SystemLayoutsBecomeLayoutRecordsAndANonMapIsAnError) {
     EXPECT_EQ(layouts[1]->id, "win-0409");
 
     host.reply = Value(Value::List{entry(0x0409, *en), Value(std::int32_t{1})});
-    EXPECT_EQ(run([] { return renderTask(Automation::systemKeyboardLayouts()); }), "threw");
+    EXPECT_EQ(run([] { return renderTask(client().systemKeyboardLayouts()); }), "threw");
 }
 
 TEST(AutomationEndToEnd, LayoutsAndForegroundFromTheSimulatedDesktop) {
     testing::SimHarness sim;
-    Automation::attach(&sim.link.app());
+    Automation automation(sim.link.app());
+    gClient = &automation;
     sim.desktop.selectLayout("ru");
     std::vector<LayoutRef> layouts;
     std::optional<ForegroundWindowInfo> info;
     auto ask = [&]() -> Task<void> {
-        Task<std::vector<LayoutRef>> system = Automation::systemKeyboardLayouts();
+        Task<std::vector<LayoutRef>> system = client().systemKeyboardLayouts();
         layouts = co_await std::move(system);
-        Task<std::optional<ForegroundWindowInfo>> foreground = Automation::foregroundWindowInfo();
+        Task<std::optional<ForegroundWindowInfo>> foreground = client().foregroundWindowInfo();
         info = co_await std::move(foreground);
     };
     runtime::spawn(sim.loop, ask());
@@ -347,22 +353,23 @@ TEST(AutomationEndToEnd, LayoutsAndForegroundFromTheSimulatedDesktop) {
     EXPECT_EQ(info->id, u"notepad.exe");
     EXPECT_EQ(info->name, u"notepad");
     EXPECT_EQ(info->rights, u"il=0x2000 own=0x2000");
-    Automation::attach(nullptr);
+    gClient = nullptr;
 }
 
 TEST(AutomationEndToEnd, RetypesAWordOnTheSimulatedDesktop) {
     runtime::DebugPrintCapture capture;
     testing::SimHarness sim;
-    Automation::attach(&sim.link.app());
+    Automation automation(sim.link.app());
+    gClient = &automation;
     sim.desktop.typeKeys(u"ghbdtn ", 80);
     auto edit = []() -> Task<void> {
-        Task<void> capture = Automation::setTypingCapture(true);
+        Task<void> capture = client().setTypingCapture(true);
         co_await std::move(capture);
-        Task<void> erase = Automation::backspace(7);
+        Task<void> erase = client().backspace(7);
         co_await std::move(erase);
-        Task<void> retype = Automation::typeText(u"привет ");
+        Task<void> retype = client().typeText(u"привет ");
         co_await std::move(retype);
-        Task<void> release = Automation::setTypingCapture(false);
+        Task<void> release = client().setTypingCapture(false);
         co_await std::move(release);
     };
     runtime::spawn(sim.loop, edit());
@@ -377,7 +384,7 @@ TEST(AutomationEndToEnd, RetypesAWordOnTheSimulatedDesktop) {
         for (const char* typed : {"ghbdtn", "привет", "vbh", "мир"})
             EXPECT_EQ(line.find(typed), std::string::npos) << "typed text in a debug line";
     }
-    Automation::attach(nullptr);
+    gClient = nullptr;
 }
 
 }  // namespace

@@ -8,23 +8,28 @@ namespace vantor {
 namespace {
 
 TEST(ShellRequest, RequestsSetTheObservedValuesAndAnswer) {
+    ShellRequest requests;
     std::vector<std::optional<std::string>> seen;
-    const auto id = ShellRequest::settings().subscribe([&](const auto& reason) { seen.push_back(reason); });
+    requests.settings().subscribe([&](const auto& reason) { seen.push_back(reason); });
     bool offered = false;
-    const auto offerId = ShellRequest::updateOffer().subscribe([&](bool value) { offered = value; });
+    requests.updateOffer().subscribe([&](bool value) { offered = value; });
 
-    EXPECT_EQ(ShellRequest::openSettings("tray"), "tray");
-    EXPECT_EQ(ShellRequest::openSettings("tray"), "tray");  // the same reason again: no new notice
-    EXPECT_EQ(ShellRequest::openSettings("hotkey conflict"), "hotkey conflict");
+    EXPECT_EQ(requests.openSettings("tray"), "tray");
+    EXPECT_EQ(requests.openSettings("tray"), "tray");  // the same reason again: no new notice
+    EXPECT_EQ(requests.openSettings("hotkey conflict"), "hotkey conflict");
     EXPECT_EQ(seen, (std::vector<std::optional<std::string>>{"tray", "hotkey conflict"}));
 
-    EXPECT_FALSE(ShellRequest::updateOffer().value());
-    EXPECT_TRUE(ShellRequest::offerUpdate());
+    EXPECT_FALSE(requests.updateOffer().value());
+    EXPECT_TRUE(requests.offerUpdate());
     EXPECT_TRUE(offered);
-    EXPECT_TRUE(ShellRequest::updateOffer().value());
+    EXPECT_TRUE(requests.updateOffer().value());
+}
 
-    ShellRequest::settings().unsubscribe(id);
-    ShellRequest::updateOffer().unsubscribe(offerId);
+TEST(ShellRequest, TwoShellsDoNotShareRequests) {
+    ShellRequest first;
+    ShellRequest second;
+    first.offerUpdate();
+    EXPECT_FALSE(second.updateOffer().value());
 }
 
 }  // namespace

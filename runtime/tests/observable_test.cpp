@@ -1,11 +1,11 @@
-#include "vantor/settings/observable.h"
+#include "runtime/observable.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-namespace vantor {
+namespace runtime {
 namespace {
 
 TEST(Observable, NotifiesInSubscriptionOrderOnlyOnADifferentValue) {
@@ -44,4 +44,4 @@ TEST(Observable, ListenersSeeTheNewValueAndMayChangeSubscriptionsWhileNotified) 
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace runtime

@@ -24,11 +24,11 @@ public:
         std::int64_t atMs;
     };
 
-    explicit FakeSpellPlugin(runtime::Messenger& host) : _channel(host, "app_spell_kit/spell_check") {
-        _channel.setMethodCallHandler(
+    explicit FakeSpellPlugin(runtime::Messenger& host) : channel_(host, "app_spell_kit/spell_check") {
+        channel_.setMethodCallHandler(
             [this](runtime::MethodCall call) { return serve(this, std::move(call)); });
     }
-    ~FakeSpellPlugin() { _channel.setMethodCallHandler({}); }
+    ~FakeSpellPlugin() { channel_.setMethodCallHandler({}); }
 
     std::set<std::u16string> misspelt;
     std::map<std::u16string, std::vector<std::string>> suggestions;
@@ -78,7 +78,7 @@ private:
         throw runtime::NotImplementedError("app_spell_kit/spell_check", call.method);
     }
 
-    runtime::MethodChannel _channel;
+    runtime::MethodChannel channel_;
 };
 
 }  // namespace vantor::testing

@@ -48,7 +48,7 @@ public:
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;
 
-    const std::filesystem::path& filePath() const { return _file; }
+    const std::filesystem::path& filePath() const { return file_; }
 
     bool contains(std::string_view key) const;
     // Our keys (without the prefix), in the file's member order (sorted).
@@ -70,14 +70,14 @@ public:
     bool remove(std::string_view key);
 
 private:
-    bool _set(std::string_view key, nlohmann::json value);
-    bool _persist();
-    const nlohmann::json* _find(std::string_view key) const;
+    bool set_(std::string_view key, nlohmann::json value);
+    bool persist_();
+    const nlohmann::json* find_(std::string_view key) const;
 
-    std::filesystem::path _file;
-    mutable std::mutex _memoryMutex;  // guards _values
-    std::mutex _writeMutex;           // one file write at a time
-    nlohmann::json _values;           // always an object, member names with the prefix
+    std::filesystem::path file_;
+    mutable std::mutex memoryMutex_;  // guards values_
+    std::mutex writeMutex_;           // one file write at a time
+    nlohmann::json values_;           // always an object, member names with the prefix
 };
 
 }  // namespace vantor

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-namespace vantor {
+namespace runtime {
 
 template <typename T>
 class Observable {
@@ -18,40 +18,40 @@ public:
     using SubscriptionId = std::uint64_t;
 
     Observable() = default;
-    explicit Observable(T initial) : _value(std::move(initial)) {}
+    explicit Observable(T initial) : value_(std::move(initial)) {}
     Observable(const Observable&) = delete;
     Observable& operator=(const Observable&) = delete;
 
-    const T& value() const { return _value; }
-    const T& operator()() const { return _value; }
+    const T& value() const { return value_; }
+    const T& operator()() const { return value_; }
 
     // Stores the value and notifies when it differs from the current one; true when it did.
     bool set(T value) {
-        if (value == _value) return false;
+        if (value == value_) return false;
         replace(std::move(value));
         return true;
     }
 
     // Stores the value and notifies, equal or not.
     void replace(T value) {
-        _value = std::move(value);
+        value_ = std::move(value);
         // A listener may subscribe or unsubscribe while we notify: walk a snapshot, and skip
         // whoever was removed in the meantime.
-        const auto snapshot = _listeners;
+        const auto snapshot = listeners_;
         for (const auto& entry : snapshot) {
-            if (_isSubscribed(entry.id)) (*entry.listener)(_value);
+            if (isSubscribed_(entry.id)) (*entry.listener)(value_);
         }
     }
 
     // Subscribing does not change the value, so holders may hand out const access to readers.
     SubscriptionId subscribe(Listener listener) const {
-        const SubscriptionId id = ++_lastId;
-        _listeners.push_back({id, std::make_shared<Listener>(std::move(listener))});
+        const SubscriptionId id = ++lastId_;
+        listeners_.push_back({id, std::make_shared<Listener>(std::move(listener))});
         return id;
     }
 
     void unsubscribe(SubscriptionId id) const {
-        std::erase_if(_listeners, [id](const Entry& entry) { return entry.id == id; });
+        std::erase_if(listeners_, [id](const Entry& entry) { return entry.id == id; });
     }
 
 private:
@@ -60,16 +60,16 @@ private:
         std::shared_ptr<Listener> listener;
     };
 
-    bool _isSubscribed(SubscriptionId id) const {
-        for (const Entry& entry : _listeners) {
+    bool isSubscribed_(SubscriptionId id) const {
+        for (const Entry& entry : listeners_) {
             if (entry.id == id) return true;
         }
         return false;
     }
 
-    T _value{};
-    mutable std::vector<Entry> _listeners;
-    mutable SubscriptionId _lastId = 0;
+    T value_{};
+    mutable std::vector<Entry> listeners_;
+    mutable SubscriptionId lastId_ = 0;
 };
 
-}  // namespace vantor
+}  // namespace runtime

@@ -1,24 +1,35 @@
-#include "vantor/settings/store/atomic_file.h"
+#include "runtime/atomic_file.h"
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "test_support/temp_folder.h"
 
-namespace vantor {
+namespace runtime {
 namespace {
 
-using testing::readBytes;
-using testing::TempFolder;
-using testing::writeBytes;
+using vantor::testing::readBytes;
+using vantor::testing::TempFolder;
+using vantor::testing::writeBytes;
+
+// Names in the folder other than `keep`: temporary files a write left behind.
+std::vector<std::string> strayFiles(const TempFolder& folder, const std::string& keep) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path()))
+        if (entry.path().filename() != keep) names.push_back(entry.path().filename().string());
+    return names;
+}
 
 TEST(AtomicFile, ReplacesContentAndLeavesNoTemporaryFile) {
     TempFolder folder;
     const auto target = folder / "file.json";
     writeBytes(target, "old content that is longer than the new one");
-    ASSERT_TRUE(replaceFileAtomically(target, "new"));
+    ASSERT_FALSE(replaceFileAtomically(target, "new"));
     EXPECT_EQ(readBytes(target), "new");
-    EXPECT_FALSE(std::filesystem::exists(folder / "file.json.tmp"));
-    ASSERT_TRUE(replaceFileAtomically(folder / "created.json", std::string(3, '\0')));
+    EXPECT_EQ(strayFiles(folder, "file.json"), std::vector<std::string>{});
+    ASSERT_FALSE(replaceFileAtomically(folder / "created.json", std::string(3, '\0')));
     EXPECT_EQ(readBytes(folder / "created.json"), std::string(3, '\0'));
 }
 
@@ -28,11 +39,11 @@ TEST(AtomicFile, FailureLeavesTheTargetUntouched) {
     const auto target = folder / "busy";
     std::filesystem::create_directory(target);
     writeBytes(target / "inner", "keep");
-    EXPECT_FALSE(replaceFileAtomically(target, "new"));
+    EXPECT_TRUE(replaceFileAtomically(target, "new"));
     EXPECT_EQ(readBytes(target / "inner"), "keep");
-    EXPECT_FALSE(std::filesystem::exists(folder / "busy.tmp"));
-    // A missing folder: the temporary file cannot be created.
-    EXPECT_FALSE(replaceFileAtomically(folder / "missing" / "file", "x"));
+    EXPECT_EQ(strayFiles(folder, "busy"), std::vector<std::string>{});
+    // A missing folder: the temporary file cannot be created, and the cause says why.
+    EXPECT_EQ(replaceFileAtomically(folder / "missing" / "file", "x"), std::errc::no_such_file_or_directory);
 }
 
 TEST(AtomicFile, ReadWholeFile) {
@@ -48,4 +59,4 @@ TEST(AtomicFile, ReadWholeFile) {
 }
 
 }  // namespace
-}  // namespace vantor
+}  // namespace runtime

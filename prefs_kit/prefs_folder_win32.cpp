@@ -4,7 +4,7 @@
 #include <shlobj.h>
 #include <windows.h>
 
-#include "vantor/settings/store/prefs_store.h"
+#include "prefs_kit/prefs_store.h"
 
 namespace vantor {
 

@@ -8,8 +8,8 @@
 
 #include <random>
 
+#include "prefs_kit/prefs_store.h"
 #include "test_support/temp_folder.h"
-#include "vantor/settings/store/prefs_store.h"
 
 namespace vantor {
 namespace {
@@ -43,16 +43,52 @@ TEST(PrefsStoreKill, KilledWriterNeverLeavesAHalfWrittenFile) {
     }
 }
 
+TEST(PrefsStoreKill, TwoProcessesWritingAtOnceNeverCorruptTheFile) {
+    TempFolder folder;
+    const auto file = folder / "prefs.json";
+    constexpr int kRounds = 200;
+    pid_t writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w] = ::fork();
+        ASSERT_GE(writers[w], 0);
+        if (writers[w] == 0) {
+            PrefsStore store(file);
+            bool ok = true;
+            for (int i = 0; i < kRounds; ++i)
+                ok = store.setString("payload", std::string(20'000, 'a' + w)) && ok;
+            ::_exit(ok ? 0 : 1);
+        }
+    }
+    // Read while they write: every state of the file is one whole write of one of them.
+    int reads = 0;
+    for (int alive = 2; alive > 0;) {
+        if (std::filesystem::exists(file)) {
+            const nlohmann::json json = nlohmann::json::parse(readBytes(file), nullptr, false);
+            ASSERT_TRUE(json.is_object()) << "read " << reads;
+            ++reads;
+        }
+        alive = 0;
+        for (pid_t writer : writers) alive += ::waitpid(writer, nullptr, WNOHANG) == 0 ? 1 : 0;
+    }
+    for (pid_t writer : writers) ::waitpid(writer, nullptr, 0);
+    const nlohmann::json json = nlohmann::json::parse(readBytes(file), nullptr, false);
+    ASSERT_TRUE(json.is_object());
+    const std::string payload = json.value("vantor.payload", std::string());
+    EXPECT_EQ(payload.size(), 20'000u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+        << "a temporary file was left behind";
+}
+
 class PrefsFolder : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* name : {"XDG_CONFIG_HOME", "HOME"}) {
             const char* value = ::getenv(name);
-            _saved.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
+            saved_.emplace_back(name, value ? std::optional<std::string>(value) : std::nullopt);
         }
     }
     void TearDown() override {
-        for (const auto& [name, value] : _saved) {
+        for (const auto& [name, value] : saved_) {
             if (value) {
                 ::setenv(name.c_str(), value->c_str(), 1);
             } else {
@@ -60,7 +96,7 @@ protected:
             }
         }
     }
-    std::vector<std::pair<std::string, std::optional<std::string>>> _saved;
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
 };
 
 TEST_F(PrefsFolder, FollowsXdgConfigHomeThenHome) {

@@ -1,7 +1,7 @@
 // Linux: the XDG configuration folder.
 #include <cstdlib>
 
-#include "vantor/settings/store/prefs_store.h"
+#include "prefs_kit/prefs_store.h"
 
 namespace vantor {
 

@@ -1,0 +1,45 @@
+#pragma once
+// Keyboard watching: the system's key state, what a key types, and how much of the user's
+// typing the platform lets the host withhold from the focused window.
+
+#include <cstdint>
+#include <string>
+
+#include "host/common/host_input.h"
+
+namespace vantor {
+
+// What the host must be able to hold back. On X11 that means grabs set up before the key
+// arrives; on Win32 the hook's return value.
+enum class Interception : std::uint8_t {
+    nothing,    // every key reaches the window as typed
+    wordEnds,   // Tab and Enter may be held until app releases them
+    allTyping,  // every typing key may be captured and replayed later
+};
+
+class KeyboardBackend {
+public:
+    KeyboardBackend() = default;
+    virtual ~KeyboardBackend() = default;
+    KeyboardBackend(const KeyboardBackend&) = delete;
+    KeyboardBackend& operator=(const KeyboardBackend&) = delete;
+
+    virtual bool asyncKeyDown(int vk) const = 0;
+    virtual bool capsLockOn() const = 0;
+    // The characters a key gives in the foreground window's layout; empty for a dead key.
+    virtual std::u16string charsOfKey(int vk, int scan, bool shift, bool capsLock) = 0;
+
+    virtual bool canIntercept(Interception mode) const = 0;
+    // Called before the host relies on withholding keys of `mode`, and with `nothing` when it
+    // no longer does.
+    virtual void setInterception(Interception mode) = 0;
+
+    // The hook's life: installed when app listens, removed when it stops, and taken out and
+    // put back around input that the hook must not see.
+    virtual void installHooks() = 0;
+    virtual void removeHooks() = 0;
+    virtual void suspendHooks() = 0;
+    virtual void resumeHooks() = 0;
+};
+
+}  // namespace vantor

@@ -1,0 +1,67 @@
+#pragma once
+// Everything the layout fixer runs against, in one process and on one virtual clock: the
+// simulated desktop served by the real host channels (with latency and per-method faults),
+// app's automation client and key-event stream, settings over a preferences file in a
+// temporary folder, the spell service over a scripted plug-in, and recording stand-ins for the
+// HUD, the update check, the typo introduction and the elevated-window notice. Harnesses share
+// nothing, so several can live side by side.
+
+#include <memory>
+
+#include "app_spell_kit/app_spell_check_service.h"
+#include "host/common/host_channels.h"
+#include "host/sim/sim_desktop.h"
+#include "host/sim/sim_faults.h"
+#include "keyboard_layout_kit/keyboard_input_source.h"
+#include "runtime/manual_loop.h"
+#include "runtime/messenger.h"
+#include "test_support/fake_spell_plugin.h"
+#include "test_support/recording_fixer_services.h"
+#include "test_support/temp_folder.h"
+#include "vantor/core/key_events/key_event_stream.h"
+#include "vantor/services/automation/automation.h"
+#include "vantor/services/automation/automation_input_source.h"
+#include "vantor/settings/app_settings.h"
+
+namespace vantor::testing {
+
+class FixerHarness {
+public:
+    struct Options {
+        HostConfig host;
+        std::int64_t latencyMs = 0;  // between host and app, each way
+        std::vector<SimLayout> layouts = SimDesktop::defaultLayouts();
+    };
+
+    FixerHarness() : FixerHarness(Options{}) {}
+    explicit FixerHarness(Options options)
+        : desktop(loop, options.layouts), host(link.host(), desktop.backend(), options.host) {
+        link.setLatencyMs(options.latencyMs);
+        desktop.attachHook(&host.hook());
+        host.setCallFilter(faults.filter());
+        settings.load(folder / "preferences.json");
+        desktop.openWindow(SimWindow{});
+    }
+
+    FixerHarness(const FixerHarness&) = delete;
+    FixerHarness& operator=(const FixerHarness&) = delete;
+
+    TempFolder folder;
+    runtime::ManualLoop loop;
+    runtime::LocalMessengerLink link{loop};
+    SimDesktop desktop;
+    HostChannels host;
+    SimFaults faults{loop};
+    Automation automation{link.app()};
+    KeyEventStream keyEvents{link.app()};
+    AutomationInputSource inputSourcePort{automation};
+    std::vector<std::string> traces;
+    KeyboardInputSource inputSource{inputSourcePort,
+                                    [this](std::string_view line) { traces.emplace_back(line); }};
+    AppSettings settings;
+    FakeSpellPlugin spellPlugin{link.host()};
+    AppSpellCheckService spell{link.app()};
+    RecordingFixerServices services;
+};
+
+}  // namespace vantor::testing
