@@ -7,6 +7,7 @@
 // nothing, so several can live side by side.
 
 #include <memory>
+#include <ostream>
 
 #include "app_spell_kit/app_spell_check_service.h"
 #include "host/common/host_channels.h"
@@ -22,6 +23,18 @@
 #include "vantor/services/automation/automation.h"
 #include "vantor/services/automation/automation_input_source.h"
 #include "vantor/settings/app_settings.h"
+
+namespace vantor {
+
+// Readable failures: "backspace 7", "typeText <text>".
+inline void PrintTo(const SimEdit& edit, std::ostream* os) {
+    static constexpr const char* kNames[] = {"typeText", "backspace", "copy", "paste"};
+    *os << kNames[static_cast<int>(edit.kind)];
+    if (edit.kind == SimEdit::Kind::backspace) *os << " " << edit.count;
+    if (edit.kind == SimEdit::Kind::typeText) *os << " \"" << runtime::utf16ToUtf8(edit.text) << "\"";
+}
+
+}  // namespace vantor
 
 namespace vantor::testing {
 

@@ -20,12 +20,13 @@ public:
         enum class Kind : std::uint8_t { error, noAnswer, late } kind = Kind::error;
         std::string code = "sim_fault";  // of an error
         std::int64_t delayMs = 0;        // of a late answer
+        int times = -1;                  // how many calls it hits; -1: all of them
     };
 
     explicit SimFaults(runtime::EventLoop& loop) : loop_(loop) {}
 
-    void fail(const std::string& method, std::string code = "sim_fault") {
-        faults_[method] = Fault{Fault::Kind::error, std::move(code), 0};
+    void fail(const std::string& method, std::string code = "sim_fault", int times = -1) {
+        faults_[method] = Fault{Fault::Kind::error, std::move(code), 0, times};
     }
     void neverAnswer(const std::string& method) { faults_[method] = Fault{Fault::Kind::noAnswer, {}, 0}; }
     void answerLate(const std::string& method, std::int64_t delayMs) {
@@ -43,7 +44,8 @@ private:
     runtime::Task<runtime::Value> apply(
         runtime::MethodCall call, std::function<runtime::Task<runtime::Value>(runtime::MethodCall)> handle) {
         const auto found = faults_.find(call.method);
-        if (found != faults_.end()) {
+        if (found != faults_.end() && found->second.times != 0) {
+            if (found->second.times > 0) --found->second.times;
             const Fault fault = found->second;
             if (fault.kind == Fault::Kind::error)
                 throw runtime::PlatformError(fault.code, call.method + " failed (simulated)");

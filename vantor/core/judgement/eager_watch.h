@@ -78,6 +78,17 @@ public:
     void reset();
     // A resumed word is never converted eagerly.
     void block() { blocked_ = true; }
+    // A word brought back after its ending space was erased: the layouts it stood on count as
+    // confirmed, and it is not converted eagerly again.
+    void resume(LayoutRef from, LayoutRef to) {
+        reset();
+        confirmedFrom_ = std::move(from);
+        confirmedTo_ = std::move(to);
+        blocked_ = true;
+        lastText_.reset();
+    }
+    // The text changed behind the watch's back (an erase): examine it again even if it repeats.
+    void forgetLastText() { lastText_.reset(); }
 
     bool watching() const { return to_ != nullptr; }
     bool typoKept() const { return typoKept_; }

@@ -158,7 +158,7 @@ Task<bool> Automation::setCapsLock() {
     co_return false;
 }
 
-Task<bool> Automation::isPasswordFieldFocused() {
+Task<std::optional<bool>> Automation::isPasswordFieldFocused() {
     try {
         Task<Value> pending = call(method::isPasswordFieldFocused);
         const Value reply = co_await std::move(pending);
@@ -166,7 +166,7 @@ Task<bool> Automation::isPasswordFieldFocused() {
     } catch (const std::exception& error) {
         printFailure("isPasswordFieldFocused", error);
     }
-    co_return false;
+    co_return std::nullopt;
 }
 
 Task<std::optional<std::u16string>> Automation::uiaSelectedText() {

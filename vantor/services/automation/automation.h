@@ -43,7 +43,8 @@ public:
     runtime::Task<void> setTypingCapture(bool enabled);
     // Only ever switches Caps Lock off.
     runtime::Task<bool> setCapsLock();
-    runtime::Task<bool> isPasswordFieldFocused();
+    // Absent when the check failed: the caller must not take that for "no".
+    runtime::Task<std::optional<bool>> isPasswordFieldFocused();
     runtime::Task<std::optional<std::u16string>> uiaSelectedText();
     runtime::Task<std::optional<ForegroundWindowInfo>> foregroundWindowInfo();
     runtime::Task<std::vector<AppEntry>> runningApps();

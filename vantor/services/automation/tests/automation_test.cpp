@@ -158,8 +158,9 @@ std::vector<Operation> operations() {
          ""},
         {"setLogDirectory", [] { return renderTask(client().setLogDirectory("/tmp")); }, false, "done", ""},
         {"setCapsLock", [] { return renderTask(client().setCapsLock()); }, true, "false", "false"},
+        // A failed check is absent, never "no".
         {"isPasswordFieldFocused", [] { return renderTask(client().isPasswordFieldFocused()); }, true,
-         "false", "false"},
+         "present", "absent"},
         {"uiaSelectedText", [] { return renderTask(client().uiaSelectedText()); }, true, "absent", "absent"},
         {"foregroundWindowInfo", [] { return renderTask(client().foregroundWindowInfo()); }, true, "absent",
          "absent"},

@@ -1,0 +1,55 @@
+#include "vantor/fixer/retype_plan.h"
+
+#include <unicode/brkiter.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+
+#include "runtime/utf.h"
+
+namespace vantor {
+
+namespace {
+
+// Whether some user-perceived character of `text` is made of more than one code point.
+bool hasClusterOfSeveralCodePoints(std::u16string_view text) {
+    if (runtime::codePointCount(text) < 2) return false;
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::BreakIterator> graphemes(
+        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
+    if (U_FAILURE(status)) return true;  // cannot tell: do not risk the user's text
+    const icu::UnicodeString unicode(false, reinterpret_cast<const UChar*>(text.data()),
+                                     static_cast<int32_t>(text.size()));
+    graphemes->setText(unicode);
+    std::int32_t start = graphemes->first();
+    for (std::int32_t end = graphemes->next(); end != icu::BreakIterator::DONE; end = graphemes->next()) {
+        const std::u16string_view cluster =
+            text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+        if (runtime::codePointCount(cluster) > 1) return true;
+        start = end;
+    }
+    return false;
+}
+
+}  // namespace
+
+std::size_t RetypePlanner::commonPrefixLength(std::u16string_view a, std::u16string_view b) {
+    std::size_t n = 0;
+    while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+    if (n > 0 && n < a.size() && a[n - 1] >= 0xD800 && a[n - 1] <= 0xDBFF) --n;
+    return n;
+}
+
+std::optional<RetypePlan> RetypePlanner::plan(std::u16string_view old, std::u16string_view replacement,
+                                              int extraBackspaces) {
+    const std::size_t kept = commonPrefixLength(old, replacement);
+    const std::u16string_view erased = old.substr(kept);
+    if (hasClusterOfSeveralCodePoints(erased)) return std::nullopt;
+    RetypePlan plan;
+    plan.kept = kept;
+    plan.backspaces = extraBackspaces + static_cast<int>(runtime::codePointCount(erased));
+    plan.typed = std::u16string(replacement.substr(kept));
+    return plan;
+}
+
+}  // namespace vantor
