@@ -58,12 +58,13 @@ inline constexpr const char* shift = "shift";        // bool modifier flags of k
 inline constexpr const char* control = "control";
 inline constexpr const char* alt = "alt";
 inline constexpr const char* meta = "meta";
-inline constexpr const char* held = "held";        // int: the id of the hold on this Tab or Enter
-inline constexpr const char* down = "down";        // bool: a modifier's press or release
-inline constexpr const char* message = "message";  // string: a diag line, never typed text
-inline constexpr const char* hwnd = "hwnd";        // int64: focus identity of focusChanged:
-inline constexpr const char* object = "object";    // the window, the object and the child
-inline constexpr const char* child = "child";      // element that has the focus
+inline constexpr const char* held = "held";            // int: the id of the hold on this Tab or Enter
+inline constexpr const char* capturing = "capturing";  // bool: the host began capturing typing at this key
+inline constexpr const char* down = "down";            // bool: a modifier's press or release
+inline constexpr const char* message = "message";      // string: a diag line, never typed text
+inline constexpr const char* hwnd = "hwnd";            // int64: focus identity of focusChanged:
+inline constexpr const char* object = "object";        // the window, the object and the child
+inline constexpr const char* child = "child";          // element that has the focus
 }  // namespace key
 
 }  // namespace vantor::contracts::key_events

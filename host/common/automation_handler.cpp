@@ -35,7 +35,18 @@ runtime::PlatformError jobError(const std::string& methodName, const JobOutcome&
 
 AutomationHandler::AutomationHandler(runtime::EventLoop& loop, HostBackend backend, KeyHook& hook,
                                      InjectionQueue& queue, HostConfig config)
-    : loop_(loop), backend_(backend), hook_(hook), queue_(queue), config_(config) {}
+    : loop_(loop), backend_(backend), hook_(hook), queue_(queue), config_(config) {
+    // The last line of defence for the user's secrets: whatever app decided a moment ago, the
+    // focus may have moved since, and no edit ever goes into a password field.
+    queue_.setGate([this](const InjectionJob& job) -> std::optional<std::string> {
+        if (std::holds_alternative<CopyJob>(job.edit) || std::holds_alternative<PasteJob>(job.edit))
+            return std::nullopt;
+        WindowBackend& windows = backend_.windows;
+        if (windows.canCheckPasswordField() && windows.passwordFieldFocused() == true)
+            return "the focused element is a password field";
+        return std::nullopt;
+    });
+}
 
 runtime::Task<Value> AutomationHandler::handle(runtime::MethodCall call) {
     // Queued edits are built before any co_await: temporaries inside an awaited expression

@@ -22,6 +22,7 @@ runtime::Value HostEvent::toValue() const {
             map.emplace(key::capsLock, capsLock);
             flags();
             if (held) map.emplace(key::held, static_cast<std::int64_t>(*held));
+            if (capturing) map.emplace(key::capturing, true);
             break;
         case HostEventKind::modifier:
             map.emplace(key::keycode, std::int32_t{keycode});

@@ -32,6 +32,9 @@ struct HostEvent {
     HostModifiers modifiers;
     bool capsLock = false;
     std::optional<std::uint32_t> held;
+    // This word-ending key started a provisional typing capture, which app ends at once when
+    // it has nothing to edit.
+    bool capturing = false;
     std::string message;  // of a diag event; never typed text
     std::int64_t hwnd = 0;
     std::int32_t object = 0;

@@ -49,6 +49,16 @@ void InjectionQueue::run() {
     retry_.stop();
     Entry entry = std::move(jobs_.front());
     jobs_.pop_front();
+    if (gate_) {
+        if (const std::optional<std::string> refusal = gate_(entry.job)) {
+            JobOutcome refused;
+            refused.status = JobOutcome::Status::blocked;
+            refused.detail = *refusal;
+            if (entry.reply) entry.reply(refused);
+            run();
+            return;
+        }
+    }
     releaseHeldModifiers();
     busy_ = true;
     pending_ = std::move(entry.reply);

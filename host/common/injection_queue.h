@@ -8,6 +8,7 @@
 #include <deque>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "host/common/injection_backend.h"
 #include "host/common/key_hook.h"
@@ -30,6 +31,9 @@ public:
     InjectionQueue& operator=(const InjectionQueue&) = delete;
 
     void enqueue(InjectionJob job, Reply reply);
+    // Consulted right before each job runs: a reason to refuse it, or nothing to let it run.
+    using Gate = std::function<std::optional<std::string>(const InjectionJob&)>;
+    void setGate(Gate gate) { gate_ = std::move(gate); }
     bool busy() const { return busy_; }
     std::size_t waiting() const { return jobs_.size(); }
     // Carries out the running and every queued job at once (stop listening, shutdown).
@@ -53,6 +57,7 @@ private:
     InjectionBackend& injection_;
     KeyHook& hook_;
     std::deque<Entry> jobs_;
+    Gate gate_;
     bool busy_ = false;
     Reply pending_;
     std::optional<std::int64_t> modifierSince_;

@@ -180,6 +180,17 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
         holdStarted = true;
         event.held = id;
     }
+    // Keys typed right after a word end would reach the window before app, a moment later,
+    // starts the capture for its edit, and the edit would then erase them instead of the word.
+    // So the capture begins here, with the word end; app ends it at once when it does not edit.
+    const bool wordEnd =
+        holdStarted || (event.chars == u" " && !repeat && !flags_.control && !flags_.alt && !flags_.meta);
+    if (wordEnd && holdWordEnd_ && !capture_) {
+        capture_ = true;
+        captureTimer_.start(kCaptureMs, [this] { endCapture(true); });
+        updateInterception();
+        event.capturing = true;
+    }
     event.modifiers = flags_;
     emit(event);
     return holdStarted;

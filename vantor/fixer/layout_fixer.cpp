@@ -55,7 +55,9 @@ LayoutFixer::LayoutFixer(Collaborators c, std::shared_ptr<const KeyboardLayoutCo
       policy_(*converter_),
       lexicon_([this] { return settings_.undoneWords().value(); },
                [this] { return settings_.allowedWords().value(); }, [this] { return fieldRejected_; },
-               *converter_) {}
+               *converter_) {
+    buildDetectors();
+}
 
 LayoutFixer::~LayoutFixer() {
     *alive_ = false;
@@ -110,6 +112,8 @@ void LayoutFixer::onEvent(const NativeKeyEvent& event) {
             if ((event.down && (lastModifiers_.control || lastModifiers_.alt || lastModifiers_.meta)) ||
                 !isShiftKey(event.keycode))
                 wordResume_.reset();
+            if (event.logicalKey())
+                feedDetectors(KeyTransition{event.down, event.logicalKey(), event.physicalKey()});
             syncHold();
             return;
         case NativeEventType::focusChanged:
@@ -124,11 +128,13 @@ void LayoutFixer::onEvent(const NativeKeyEvent& event) {
             syncHold();
             return;
         case NativeEventType::appChanged:
+            if (busy_) actionInterrupted_ = true;
             refreshForeground(true);
-            resetField(true);
+            resetField("appChanged");
             return;
         case NativeEventType::click:
-            resetField(true);
+            if (busy_) actionInterrupted_ = true;
+            resetField("click");
             return;
         case NativeEventType::diag:
             return;
@@ -152,6 +158,8 @@ void LayoutFixer::onKeyDown(const NativeKeyEvent& event) {
     capsLockOn_ = event.capsLock;
     const bool taken = handleKeyDown(event);
     if (event.heldId && !taken) runtime::spawn(loop_, automation_.releaseHeldKey(*event.heldId));
+    // The host began capturing at this word end in case we edit; we do not, so end it now.
+    if (event.capturing && !busy_) runtime::spawn(loop_, automation_.setTypingCapture(false));
     syncHold();
 }
 
@@ -164,6 +172,8 @@ bool LayoutFixer::handleKeyDown(const NativeKeyEvent& event) {
     std::shared_ptr<WordResume> resume = std::move(wordResume_);
     wordResume_.reset();
     if (busy_) return false;
+    // A chord hotkey fires on its key's press; the key is then no typing.
+    if (feedDetectors(KeyTransition{true, event.logicalKey(), event.physicalKey()})) return false;
     undoable_ = false;
     const bool backspace = isBackspace(event);
     const ModifierState& m = event.modifiers;
@@ -222,11 +232,15 @@ void LayoutFixer::onFocusChanged(const NativeKeyEvent& event) {
         return;
     }
     stashBeforeFocusHop(oldKey);
-    resetField(false);
+    resetField(nullptr);
 }
 
-void LayoutFixer::resetField(bool dropHop) {
-    if (dropHop) focusHop_.reset();
+void LayoutFixer::resetField(const char* reason) {
+    // A click or another app ends a hop and any double tap under way; a focus change does not.
+    if (reason) {
+        focusHop_.reset();
+        cancelDetectors(reason);
+    }
     wordResume_.reset();
     buffer_.reset();
     resetEagerWatch();
@@ -340,6 +354,7 @@ bool LayoutFixer::guard(std::string name, Action action, std::function<void()> c
         return false;
     }
     busy_ = true;
+    actionInterrupted_ = false;
     focusHop_.reset();
     runtime::spawn(loop_, automation_.setTypingCapture(true));
     const std::uint64_t generation = ++actionGeneration_;

@@ -27,6 +27,7 @@
 #include "vantor/core/key_events/key_event_stream.h"
 #include "vantor/core/typing/last_word_buffer.h"
 #include "vantor/core/typing/word_end.h"
+#include "vantor/fixer/double_modifier_detector.h"
 #include "vantor/fixer/fixer_services.h"
 #include "vantor/fixer/focus_hop.h"
 #include "vantor/services/automation/automation.h"
@@ -76,11 +77,19 @@ public:
     // second press redoes it), learning from each. True when it acted.
     bool undoLastAutoConvert();
 
-    // What a trace line would say; for tests of the trace's privacy. Lines go to the debug
-    // output only while the typing-diagnostics setting is on.
+    // Text the add-to-replacements hotkey captured, for the screens to offer as a new entry.
+    runtime::Observable<std::optional<std::u16string>>& replacementRequest() { return replacementRequest_; }
+
+    // Lines go to the debug output only while the typing-diagnostics setting is on.
     void trace(const std::string& line) const;
 
 private:
+    enum class Transform : std::uint8_t { layout, upper, lower, translit };
+    struct TransformResult {
+        LayoutRef layout;  // to select afterwards; none for a text operation
+        std::u16string text;
+    };
+
     struct WordResume {
         std::u16string text;
         std::vector<PhraseContext::Word> phraseWords;
@@ -106,7 +115,7 @@ private:
     bool handleBackspace(const NativeKeyEvent& event, bool bufferWasEmpty,
                          std::shared_ptr<WordResume> resume);
     void onFocusChanged(const NativeKeyEvent& event);
-    void resetField(bool dropHop);
+    void resetField(const char* reason);
     bool completeWord(const WordEnd& end);
     void syncHold();
     void resetEagerWatch();
@@ -136,12 +145,32 @@ private:
     void markUndone(const std::u16string& replaced, const std::u16string& restored);
     runtime::Task<void> undoAction();
 
+    // Hotkeys and their actions.
+    void buildDetectors();
+    bool feedDetectors(const KeyTransition& transition);
+    void cancelDetectors(const std::string& reason);
+    void applyTransform(Transform transform);
+    runtime::Task<void> transformAction(Transform transform, std::u16string word,
+                                        std::shared_ptr<bool> saved);
+    std::optional<TransformResult> runTransform(Transform transform, const std::u16string& text);
+    std::optional<KeyboardLayoutConversion> resolve(const std::u16string& text);
+    void toggleManual(const std::u16string& current, const std::u16string& restored);
+    runtime::Task<bool> foregroundIsTerminal();
+    runtime::Task<std::optional<std::u16string>> probeSelection(std::shared_ptr<bool> saved);
+    void captureForReplacement();
+
     // Focus hops and word resumption.
     void stashBeforeFocusHop(const std::optional<FocusIdentity>& oldKey);
     bool resumeAfterFocusHop(const FocusIdentity& newKey);
     bool focusHopIntact(const FocusHop& hop) const;
     void resumeWord(std::shared_ptr<WordResume> resume);
     void abandonResumedWord();
+
+    // The running action may still edit: it has not been given up, and the user has not moved
+    // to another place (a click, another app) since it began.
+    bool actionLive(std::uint64_t generation) const {
+        return generation == actionGeneration_ && !actionInterrupted_;
+    }
 
     std::string timeText() const;
     std::vector<LayoutRef> layouts() const { return converter_->layouts(); }
@@ -164,6 +193,7 @@ private:
     std::string status_;
     bool busy_ = false;
     std::uint64_t actionGeneration_ = 0;
+    bool actionInterrupted_ = false;
     ModifierState lastModifiers_;
     std::optional<std::int64_t> lastKeyAt_;
     std::int64_t lastGap_ = 0;
@@ -178,6 +208,8 @@ private:
     std::shared_ptr<WordResume> wordResume_;
     LayoutRef resumeUndoLayout_;
     bool holdWordEnd_ = false;
+    std::vector<DoubleModifierDetector> detectors_;
+    runtime::Observable<std::optional<std::u16string>> replacementRequest_;
 
     // The latest change, for undo by hotkey.
     std::optional<std::u16string> lastFrom_, lastTo_;
@@ -186,6 +218,10 @@ private:
     bool undoable_ = false;
     bool lastWasReplacement_ = false;
     bool lastWasCapsFix_ = false;
+    bool lastManual_ = false;
+    std::optional<std::u16string> manualSource_, learnedWord_, forgottenWord_;
+    std::string lastOpName_;
+    std::optional<std::u16string> lastOpSource_, lastOpResult_;
 
     // The reject watch.
     int rejectCountdown_ = 0;

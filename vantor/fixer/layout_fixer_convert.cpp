@@ -74,7 +74,7 @@ runtime::Task<bool> LayoutFixer::retype(std::u16string old, std::u16string repla
     if (plan->backspaces > 0) {
         runtime::Task<void> erasing = automation_.backspace(plan->backspaces);
         co_await std::move(erasing);
-        if (generation != actionGeneration_) throw ActionAbandoned();
+        if (!actionLive(generation)) throw ActionAbandoned();
     }
     if (plan->typed.empty()) co_return true;
     std::exception_ptr failure;
@@ -84,7 +84,7 @@ runtime::Task<bool> LayoutFixer::retype(std::u16string old, std::u16string repla
     } catch (const std::exception&) {
         failure = std::current_exception();
     }
-    if (generation != actionGeneration_) throw ActionAbandoned();
+    if (!actionLive(generation)) throw ActionAbandoned();
     if (!failure) co_return true;
     // The erase went through but the new text did not: put back what the user typed, as far as
     // the host lets us, rather than leave the word erased.
@@ -104,7 +104,8 @@ runtime::Task<bool> LayoutFixer::retype(std::u16string old, std::u16string repla
 }
 
 runtime::Task<void> LayoutFixer::selectLayout(LayoutRef layout) {
-    if (!layout) co_return;
+    // After a click or a switch to another app, the layout would go to the wrong place.
+    if (!layout || (busy_ && actionInterrupted_)) co_return;
     runtime::Task<bool> selecting = inputSource_.select(*layout);
     co_await std::move(selecting);
 }
@@ -153,14 +154,14 @@ runtime::Task<void> LayoutFixer::autoConvertAction(ConversionInput input) {
     if (!space && end.heldId()) {
         runtime::Task<void> extending = automation_.extendHold(*end.heldId());
         co_await std::move(extending);
-        if (generation != actionGeneration_) throw ActionAbandoned();
+        if (!actionLive(generation)) throw ActionAbandoned();
     }
     runtime::Task<bool> checking = passwordFieldFocused();
     if (co_await std::move(checking)) {
         trace("[LF " + timeText() + "] autoConvert word=" + word + " -> skip: password field");
         co_return;
     }
-    if (generation != actionGeneration_) throw ActionAbandoned();
+    if (!actionLive(generation)) throw ActionAbandoned();
     runtime::Task<bool> retyping =
         retype(replaced.typed() + (space ? u" " : u""), text + (space ? u" " : u""), 0);
     if (!co_await std::move(retyping)) co_return;

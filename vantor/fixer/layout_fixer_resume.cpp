@@ -59,7 +59,7 @@ void LayoutFixer::resumeWord(std::shared_ptr<WordResume> resume) {
             const std::uint64_t generation = actionGeneration_;
             runtime::Task<bool> checking = passwordFieldFocused();
             if (co_await std::move(checking)) co_return;
-            if (generation != actionGeneration_) co_return;
+            if (!actionLive(generation)) co_return;
             buffer_.reset();
             buffer_.prepend(resume->text);
             buffer_.setResumed(true);
@@ -114,12 +114,12 @@ void LayoutFixer::eagerCheck() {
         [this, step]() -> runtime::Task<void> {
             const std::uint64_t generation = actionGeneration_;
             runtime::Task<bool> checking = passwordFieldFocused();
-            if (co_await std::move(checking) || generation != actionGeneration_) co_return;
+            if (co_await std::move(checking) || !actionLive(generation)) co_return;
             runtime::Task<bool> retyping = retype(step.part, step.text, 0);
             if (!co_await std::move(retyping)) co_return;
             runtime::Task<void> selecting = selectLayout(step.layout);
             co_await std::move(selecting);
-            if (generation != actionGeneration_) co_return;
+            if (!actionLive(generation)) co_return;
             buffer_.reset();
             buffer_.prepend(step.head + step.text);
             eager_.apply(step);

@@ -192,9 +192,12 @@ TEST(SimDesktopHold, OnlyPlainOrShiftedWordEndsAreHeldOneAtATime) {
     sim.desktop.keyDown(vk::shiftLeft);
     sim.desktop.pressKey(vk::enter);
     sim.desktop.keyUp(vk::shiftLeft);
+    // The held word end began a capture in case app edits; app says it does not.
+    sim.callNow("setTypingCapture", args({{"enabled", false}}));
     sim.desktop.pressKey(vk::enter);
     const auto downs = sim.keyDowns();
     ASSERT_EQ(downs.size(), 3u);
+    EXPECT_TRUE(downs[1].boolEntry("capturing"));
     EXPECT_EQ(downs[0].find("held"), nullptr) << "Ctrl+Enter";
     EXPECT_EQ(downs[1].int64Entry("held"), 1) << "Shift+Enter";
     EXPECT_EQ(downs[2].find("held"), nullptr) << "a second Enter while one is held";
@@ -513,6 +516,7 @@ TEST(SimDesktopHold, RepeatsOfAHeldKeyAreReportedNotHeldAndTheUsersKeyUpIsSwallo
     SimHarness sim;
     sim.callNow("setHoldWordEnd", args({{"enabled", true}}));
     sim.desktop.keyDown(vk::enter);
+    sim.callNow("setTypingCapture", args({{"enabled", false}}));  // app has nothing to edit
     sim.desktop.keyDown(vk::enter);
     const auto downs = sim.keyDowns();
     ASSERT_EQ(downs.size(), 2u);

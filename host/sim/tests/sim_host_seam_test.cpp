@@ -40,6 +40,18 @@ TEST(HostSeam, ShiftEnterHeldForACorrectionArrivesAsShiftEnter) {
     EXPECT_EQ(sim.desktop.unannouncedWithholds(), 0);
 }
 
+TEST(HostSeam, AWordEndStartsACaptureSoKeysTypedBeforeAppAnswersWaitForTheEdit) {
+    SimHarness sim;
+    sim.callNow("setHoldWordEnd", args({{"enabled", Value(true)}}));
+    sim.desktop.typeKeys(u"ghbdtn vb");  // "vb" comes before app could start its edit
+    EXPECT_TRUE(sim.keyDowns()[6].boolEntry("capturing"));
+    EXPECT_EQ(sim.desktop.fieldText(), u"ghbdtn ");
+    sim.callNow("backspace", args({{"count", Value(7)}}));
+    sim.callNow("typeText", args({{"text", Value("привет ")}}));
+    sim.callNow("setTypingCapture", args({{"enabled", Value(false)}}));
+    EXPECT_EQ(sim.desktop.fieldText(), u"привет ми");
+}
+
 TEST(HostSeam, InterceptionIsAnnouncedBeforeKeysAreWithheld) {
     SimHarness sim;
     sim.callNow("setHoldWordEnd", args({{"enabled", Value(true)}}));

@@ -78,6 +78,7 @@ std::optional<NativeKeyEvent> NativeKeyEvent::fromMap(const Value::Map& map) {
     event.repeat = read.boolean(key::repeat);
     event.down = read.boolean(key::down);
     event.heldId = read.integer(key::held);
+    event.capturing = read.boolean(key::capturing);
     event.capsLock = read.boolean(key::capsLock);
     event.modifiers.control = read.boolean(key::control);
     event.modifiers.shift = read.boolean(key::shift);

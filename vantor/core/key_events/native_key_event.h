@@ -42,6 +42,7 @@ struct NativeKeyEvent {
     std::u16string text;       // typed characters or the diagnostic message
     bool repeat = false;
     std::optional<std::int64_t> heldId;  // the host holds this key until app releases it
+    bool capturing = false;              // the host began capturing the keys typed after this one
     bool down = false;                   // press or release of a modifier
     bool capsLock = false;
     ModifierState modifiers;

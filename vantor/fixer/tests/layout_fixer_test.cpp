@@ -256,6 +256,22 @@ TEST(LayoutFixer, KeysTypedDuringAnEditLandAfterItInOrder) {
     EXPECT_EQ(f.h.desktop.fieldText(), u"привет мир ");
 }
 
+TEST(LayoutFixer, KeysTypedRightAfterTheWordEndAreNotErasedWithItDespiteLatency) {
+    // 5 ms each way between host and app, keys 5 ms apart: the next word's first keys reach
+    // the host before app could ask for the capture of its edit.
+    FixerHarness::Options slowLink;
+    slowLink.latencyMs = 5;
+    Fixer f(slowLink);
+    f.h.desktop.typeKeys(u"ghbdtn vbh", 5);
+    f.h.loop.advance(600);
+    f.type(u" ");
+    EXPECT_EQ(f.h.desktop.fieldText(), u"привет мир ");
+    f.h.desktop.selectLayout("en");
+    f.h.desktop.typeKeys(u"hello wo", 5);  // nothing to edit: the capture the space began ends at once
+    f.h.loop.advance(50);
+    EXPECT_EQ(f.h.desktop.fieldText(), u"привет мир hello wo");
+}
+
 TEST(LayoutFixer, AConversionRequestedWhileAnotherRunsIsDropped) {
     Fixer f;
     f.h.faults.answerLate("backspace", 500);

@@ -1,0 +1,137 @@
+// The hotkeys end to end on the simulated desktop: double Shift converts the word being typed
+// or the selection and, pressed again, undoes; right after an automatic fix it undoes that fix;
+// the text operations; terminals and the clipboard are left as the user had them.
+
+#include <gtest/gtest.h>
+
+#include "runtime/debug_print.h"
+#include "test_support/fixer_harness.h"
+#include "vantor/fixer/layout_fixer.h"
+
+namespace vantor {
+namespace {
+
+using testing::FixerHarness;
+
+struct Hotkeys {
+    Hotkeys() {
+        h.settings.setAutoConvertEager(false);
+        h.settings.setTypingDiagnostics(true);
+        fixer.start();
+        h.loop.advance(50);
+        h.desktop.openWindow(SimWindow{});
+        h.loop.advance(50);
+    }
+    void doubleShift() {
+        h.desktop.pressKey(vk::shiftLeft, 100);
+        h.desktop.pressKey(vk::shiftLeft, 0);
+        h.loop.advance(600);
+    }
+    void chord(int key) {
+        h.desktop.keyDown(vk::controlLeft);
+        h.desktop.keyDown(vk::shiftLeft);
+        h.desktop.pressKey(key);
+        h.desktop.keyUp(vk::shiftLeft);
+        h.desktop.keyUp(vk::controlLeft);
+        h.loop.advance(600);
+    }
+
+    runtime::DebugPrintCapture capture;
+    FixerHarness h;
+    LayoutFixer fixer{
+        {h.loop, h.automation, h.keyEvents, h.inputSource, h.settings, h.services.services(), {}}};
+};
+
+TEST(HotkeyActions, DoubleShiftConvertsTheWordAndCyclesWithFurtherPresses) {
+    Hotkeys k;
+    k.h.desktop.typeKeys(u"ghbdtn", 40);
+    k.doubleShift();
+    EXPECT_EQ(k.h.desktop.fieldText(), u"привет");
+    EXPECT_EQ(k.h.desktop.currentLayout().id, "ru");
+    k.doubleShift();
+    EXPECT_EQ(k.h.desktop.fieldText(), u"ghbdtn");
+    EXPECT_EQ(k.h.desktop.currentLayout().id, "en");
+    k.doubleShift();
+    EXPECT_EQ(k.h.desktop.fieldText(), u"привет");
+    EXPECT_EQ(k.h.desktop.clipboard(), std::nullopt) << "the probe left the empty clipboard as it was";
+}
+
+TEST(HotkeyActions, DoubleShiftRightAfterAnAutomaticFixUndoesItAndLearns) {
+    Hotkeys k;
+    k.h.desktop.typeKeys(u"ghbdtn ", 40);
+    k.h.loop.advance(300);
+    EXPECT_EQ(k.h.desktop.fieldText(), u"привет ");
+    k.doubleShift();
+    EXPECT_EQ(k.h.desktop.fieldText(), u"ghbdtn ");
+    EXPECT_EQ(k.h.settings.undoneWords().value(), (WordList{u"ghbdtn"}));
+}
+
+TEST(HotkeyActions, ConvertingAPersonalDictionaryWordForgetsItAndUndoingRestoresIt) {
+    Hotkeys k;
+    k.h.settings.addAllowedWord(u"слово");
+    k.h.desktop.selectLayout("ru");
+    k.h.desktop.typeKeys(u"ckjdj", 40);
+    k.doubleShift();
+    EXPECT_EQ(k.h.desktop.fieldText(), u"ckjdj");
+    EXPECT_EQ(k.h.settings.allowedWords().value(), WordList{});
+    EXPECT_EQ(k.h.services.calls.back(), "hud wordForgotten слово");
+    k.doubleShift();
+    EXPECT_EQ(k.h.desktop.fieldText(), u"слово");
+    EXPECT_EQ(k.h.settings.allowedWords().value(), (WordList{u"слово"}));
+}
+
+TEST(HotkeyActions, UpperCaseOfASelectionKeepsEveryClipboardFormat) {
+    Hotkeys k;
+    const ClipboardContent copied{
+        {{SimDesktop::kTextFormat, {'c', 'a', 'p'}}, {"image/png", {0x89, 'P', 'N', 'G'}}}};
+    k.h.desktop.setClipboardContent(copied);
+    k.h.desktop.typeKeys(u"hello world", 40);
+    k.h.desktop.field().select(6, 11);
+    k.chord('U');
+    EXPECT_EQ(k.h.desktop.fieldText(), u"hello WORLD");
+    EXPECT_EQ(k.h.desktop.clipboardContent(), copied);
+}
+
+TEST(HotkeyActions, AFailingEditStillGivesTheClipboardBack) {
+    Hotkeys k;
+    const ClipboardContent copied{{{"image/png", {0x89, 'P', 'N', 'G'}}}};
+    k.h.desktop.setClipboardContent(copied);
+    k.h.desktop.typeKeys(u"hello world", 40);
+    k.h.desktop.field().select(6, 11);
+    k.h.faults.fail("typeText", "input_blocked");
+    k.chord('U');
+    EXPECT_EQ(k.h.desktop.clipboardContent(), copied);
+    EXPECT_FALSE(k.fixer.busy());
+}
+
+TEST(HotkeyActions, UpperCaseOfUpperCaseTypesNothing) {
+    Hotkeys k;
+    k.h.desktop.typeKeys(u"HELLO", 40);
+    const std::size_t before = k.h.desktop.edits().size();
+    k.chord('U');
+    EXPECT_EQ(k.h.desktop.edits().size(), before + 1) << "only the copy of the probe";
+    EXPECT_EQ(k.h.desktop.fieldText(), u"HELLO");
+}
+
+TEST(HotkeyActions, NoCtrlCInATerminal) {
+    Hotkeys k;
+    SimWindow terminal = SimWindow::of(u"xterm", u"XTerm");
+    terminal.terminal = true;
+    k.h.desktop.openWindow(terminal);
+    k.h.loop.advance(400);
+    k.h.desktop.typeKeys(u"ghbdtn", 40);
+    k.doubleShift();
+    EXPECT_EQ(k.h.desktop.interrupts(), 0);
+    EXPECT_EQ(k.h.desktop.fieldText(), u"привет");
+    for (const SimEdit& edit : k.h.desktop.edits()) EXPECT_NE(edit.kind, SimEdit::Kind::copy);
+}
+
+TEST(HotkeyActions, AddToReplacementsOffersTheSelectionOrTheWord) {
+    Hotkeys k;
+    k.h.desktop.typeKeys(u"brb", 40);
+    k.chord('R');
+    EXPECT_EQ(k.fixer.replacementRequest().value(), std::optional<std::u16string>(u"brb"));
+}
+
+}  // namespace
+}  // namespace vantor
