@@ -40,7 +40,7 @@ void printUsage(std::ostream& out) {
            "be read or the output not written.\n";
 }
 
-// Output goes through a buffer, so a full disk or a closed pipe often shows only at the flush:
+// Output goes through a buffer, so a full disk often shows only at the flush:
 // every way out passes here.
 int finishOutput(CommandIo& io, int code) {
     io.out.flush();

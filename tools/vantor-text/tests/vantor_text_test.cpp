@@ -47,7 +47,8 @@ protected:
     ProgramRun run(const std::vector<std::string>& args, const std::string& input = "",
                    const std::string& inPath = "", const std::string& outPath = "") {
         std::ofstream(dir_ / "in", std::ios::binary) << input;
-        std::string command = quote(VANTOR_TEXT_BINARY);
+        std::string command = memoryLimitKb_ ? "ulimit -v " + std::to_string(memoryLimitKb_) + "; " : "";
+        command += quote(VANTOR_TEXT_BINARY);
         for (const std::string& arg : args) command += " " + quote(arg);
         command += " <" + quote(inPath.empty() ? (dir_ / "in").string() : inPath) + " >" +
                    quote(outPath.empty() ? (dir_ / "out").string() : outPath) + " 2>" +
@@ -62,6 +63,7 @@ protected:
     }
 
     fs::path dir_;
+    long memoryLimitKb_ = 0;  // the program's address space, when not 0
 };
 
 TEST_F(VantorText, ConvertsAndGuesses) {
@@ -136,7 +138,7 @@ TEST_F(VantorText, ErrorsNeverEchoTheText) {
     EXPECT_EQ(bad.err.find("secret"), std::string::npos);
 }
 
-// A full disk or a broken pipe is a failure, reported without the text: nothing must look done.
+// A full disk is a failure, reported without the text: nothing must look done.
 TEST_F(VantorText, OutputThatCannotBeWrittenIsAnError) {
     std::string big;
     for (int i = 0; i < 20000; ++i) big += "ghbdtn ";
@@ -185,6 +187,35 @@ TEST_F(VantorText, LargeInputFromStandardInput) {
     const ProgramRun r = run({"convert", "--from", "en", "--to", "ru"}, input);
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, expected + "\n");
+}
+
+// convert and guess once held the whole text, several times over; now a text several times
+// larger than the memory they may use goes through.
+TEST_F(VantorText, LongTextsNeedNoMoreMemoryThanShortOnes) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+#endif
+    std::string input;
+    std::string converted;
+    while (input.size() < 12'000'000) {
+        input += "ghbdtn vbh\n";
+        converted += "привет мир\n";
+    }
+    converted.pop_back();  // standard input's final line break is not part of the text
+    memoryLimitKb_ = 64 * 1024;
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"convert", "--from", "en", "--to", "ru"}, converted + "\n"},
+        {{"guess"}, converted + "\ten\tru-mac\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun r = run(c.args, input);
+        EXPECT_EQ(r.code, 0) << c.args.front();
+        EXPECT_EQ(r.err, "") << c.args.front();
+        EXPECT_TRUE(r.out == c.out) << c.args.front();  // not printed: megabytes
+    }
 }
 
 }  // namespace
