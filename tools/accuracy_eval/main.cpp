@@ -12,6 +12,7 @@
 
 #include "keyboard_layout_kit/builtin_layouts.h"
 #include "tools/accuracy_eval/typing_simulation.h"
+#include "tools/shared/default_layouts.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ struct Options {
     int examples = 3;
     bool rules = false;              // also print the rules behind misses and false conversions
     bool eager = false;              // the correction also converts mid-word
-    std::vector<LayoutRef> layouts;  // the correction's layouts when not the file's own pair
+    std::vector<LayoutRef> layouts;  // --layouts: the correction's layouts for every file
 };
 
 // "en,ru-mac,ru" → the built-in layouts; empty when an id is unknown.
@@ -42,10 +43,27 @@ std::vector<LayoutRef> layoutsOf(const std::string& ids) {
     return layouts;
 }
 
+std::string idsOf(const std::vector<LayoutRef>& layouts) {
+    std::string ids;
+    for (const LayoutRef& layout : layouts) ids += (ids.empty() ? "" : ",") + layout->id;
+    return ids;
+}
+
+// The correction's layouts for a file when --layouts names none: the tools' default set when it
+// has the layouts the file's words are meant on; else the file's own pair, as a user of that
+// language has its layout and no Russian one.
+std::vector<LayoutRef> defaultLayoutsFor(const LanguageSetup& setup, const std::vector<LayoutRef>& defaults) {
+    for (const auto& [script, layout] : setup.intended)
+        if (std::find(defaults.begin(), defaults.end(), layout) == defaults.end()) return setup.layouts;
+    return defaults;
+}
+
 void usage() {
     std::cerr << "usage: accuracy_eval [--seed N] [--examples N] [--rules] [--eager] [--layouts ID,ID,...] "
                  "FILE_OR_DIR...\n"
-                 "--layouts: the correction's layouts (default: the file's own pair, such as en,ru).\n"
+              << "--layouts: the correction's layouts (default: " << vantor::tools::defaultLayoutIds()
+              << ", as for vantor-text;\n"
+                 "  for a language without a layout there: en and that language's own layout).\n"
                  "--eager: also convert while a word is typed, as the fixer does by default.\n"
                  "Each file holds sentences, one per line, named by language: ru.txt, en.txt,\n"
                  "mixed_ru_en.txt, uk.txt, ... A directory stands for its .txt files.\n";
@@ -124,6 +142,12 @@ int main(int argc, char** argv) {
         "wrong3+: mistyped words of 3+ letters; recall3+: restored exactly; letters3+: letters restored;\n"
         "recall: all mistyped words restored; wrongcv: mistyped words changed into something else;\n"
         "correct: words typed correctly; falsecv: of those, changed\n");
+    const std::vector<LayoutRef> defaults = layoutsOf(vantor::tools::defaultLayoutIds());
+    const std::vector<LayoutRef>& headline = options.layouts.empty() ? defaults : options.layouts;
+    std::printf("layouts: %s%s\n", idsOf(headline).c_str(),
+                options.layouts.empty()
+                    ? " (a language without a layout here: en and its own, shown at its rows)"
+                    : "");
     std::printf("%-16s %c %8s %9s %9s %9s %8s %8s %9s\n", "file", 's', "wrong3+", "recall3+", "letters3+",
                 "recall", "wrongcv", "correct", "falsecv");
     std::map<char, Score> totals;
@@ -134,7 +158,9 @@ int main(int argc, char** argv) {
             std::printf("%-16s   (no layout pair for this name: skipped)\n", name.c_str());
             continue;
         }
-        if (!options.layouts.empty()) setup->layouts = options.layouts;
+        setup->layouts = options.layouts.empty() ? defaultLayoutsFor(*setup, defaults) : options.layouts;
+        if (setup->layouts != headline)
+            std::printf("%-16s   layouts %s\n", name.c_str(), idsOf(setup->layouts).c_str());
         std::ifstream in(file, std::ios::binary);
         std::vector<std::string> sentences;
         for (std::string line; std::getline(in, line);) {

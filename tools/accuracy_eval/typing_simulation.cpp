@@ -42,13 +42,6 @@ std::u16string sameKeys(std::u16string_view word, const KeyboardLayout& intended
     return out;
 }
 
-std::size_t letters(std::u16string_view word) {
-    std::size_t n = 0;
-    for (runtime::CodePoint cp : runtime::CodePoints(word))
-        if (isLetter(cp.value)) ++n;
-    return n;
-}
-
 }  // namespace
 
 char scenarioLetter(Scenario scenario) {
@@ -87,21 +80,6 @@ std::optional<LanguageSetup> setupFor(const std::string& name) {
                          {{Script::latin, id("en")}, {layout->script, layout}},
                          {{Script::latin, layout}, {layout->script, id("en")}},
                          {layout->script}};
-}
-
-void Score::add(const Score& o) {
-    wrongWords += o.wrongWords;
-    restored += o.restored;
-    wrongWords3 += o.wrongWords3;
-    restored3 += o.restored3;
-    lettersRestored3 += o.lettersRestored3;
-    wronglyConverted += o.wronglyConverted;
-    correctWords += o.correctWords;
-    falseConversions += o.falseConversions;
-    for (const auto& [k, v] : o.falseExamples) falseExamples[k] += v;
-    for (const auto& [k, v] : o.missExamples) missExamples[k] += v;
-    for (const auto& [k, v] : o.missRules) missRules[k] += v;
-    for (const auto& [k, v] : o.falseRules) falseRules[k] += v;
 }
 
 Score evaluate(const std::vector<std::string>& sentences, const LanguageSetup& setup, Scenario scenario,
@@ -143,44 +121,11 @@ Score evaluate(const std::vector<std::string>& sentences, const LanguageSetup& s
         std::u16string output;
         rules.clear();
         replay.feed(input, output);
-        std::size_t nextRule = 0;
         if (!output.empty() && output.back() == u'\n') output.pop_back();
         std::vector<std::u16string> got = splitSpaces(output);
         if (got.size() != meant.size()) continue;  // cannot happen: only words change
-
-        for (std::size_t i = 0; i < meant.size(); ++i) {
-            std::string rule =
-                typed[i].empty() || nextRule >= rules.size() ? "?" : std::string(ruleName(rules[nextRule]));
-            if (!typed[i].empty()) ++nextRule;
-            if (letters(meant[i]) == 0) continue;  // numbers and dashes say nothing
-            auto example = [&] {
-                return std::make_pair(runtime::utf16ToUtf8(meant[i]), runtime::utf16ToUtf8(got[i]));
-            };
-            if (wrong[i]) {
-                const bool longWord = letters(meant[i]) >= 3;
-                ++score.wrongWords;
-                if (longWord) ++score.wrongWords3;
-                if (longWord && WordEnd::split(got[i]).core == WordEnd::split(meant[i]).core)
-                    ++score.lettersRestored3;
-                if (got[i] == meant[i]) {
-                    ++score.restored;
-                    if (longWord) ++score.restored3;
-                } else {
-                    if (got[i] != typed[i]) ++score.wronglyConverted;
-                    if (longWord) {
-                        ++score.missExamples[example()];
-                        ++score.missRules[rule];
-                    }
-                }
-            } else {
-                ++score.correctWords;
-                if (got[i] != meant[i]) {
-                    ++score.falseConversions;
-                    ++score.falseExamples[example()];
-                    ++score.falseRules[rule];
-                }
-            }
-        }
+        score.addSentence(
+            TypedSentence{std::move(meant), std::move(typed), std::move(got), std::move(wrong), rules});
     }
     return score;
 }

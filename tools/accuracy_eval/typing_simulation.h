@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "keyboard_layout_kit/keyboard_layout_converter.h"
+#include "tools/accuracy_eval/score.h"
 
 namespace vantor::accuracy {
 
@@ -35,24 +36,6 @@ struct LanguageSetup {
 // The setup for a corpus file named by its language ("ru", "en", "mixed_ru_en", "uk", ...);
 // nothing for an unknown name.
 std::optional<LanguageSetup> setupFor(const std::string& name);
-
-struct Score {
-    std::uint64_t wrongWords = 0;   // typed on the wrong layout
-    std::uint64_t restored = 0;     // ... and restored exactly
-    std::uint64_t wrongWords3 = 0;  // the same, words of three or more letters
-    std::uint64_t restored3 = 0;
-    std::uint64_t lettersRestored3 = 0;  // the letters restored, whatever became of punctuation
-    std::uint64_t wronglyConverted = 0;  // ... changed into something else
-    std::uint64_t correctWords = 0;      // typed on their own layout
-    std::uint64_t falseConversions = 0;  // ... and changed
-    std::map<std::pair<std::string, std::string>, int> falseExamples;  // (meant, became) → count
-    std::map<std::pair<std::string, std::string>, int> missExamples;  // (meant, left as) → count; 3+ letters
-
-    std::map<std::string, int> missRules;   // rule behind each miss of 3+ letters
-    std::map<std::string, int> falseRules;  // rule behind each false conversion
-
-    void add(const Score& other);
-};
 
 // Types every sentence under the scenario and scores the outcome. Sentences are typed one per
 // line, in order, as one text.

@@ -3,33 +3,17 @@
 
 #include "tools/vantor-text/fix_command.h"
 
+#include <algorithm>
 #include <istream>
 #include <ostream>
 
 #include "runtime/utf.h"
+#include "tools/vantor-text/utf8_prefix.h"
 #include "vantor/core/judgement/personal_lexicon.h"
 #include "vantor/core/judgement/typed_text_replay.h"
 #include "vantor/core/judgement/word_end_session.h"
 
 namespace vantor::text_tool {
-
-namespace {
-
-constexpr std::size_t kChunkBytes = 64 * 1024;
-
-// The length of the longest beginning of `bytes` that does not end inside a UTF-8 sequence.
-std::size_t completePrefix(std::string_view bytes) {
-    std::size_t n = bytes.size();
-    for (std::size_t back = 1; back <= 3 && back <= n; ++back) {
-        auto c = static_cast<unsigned char>(bytes[n - back]);
-        if ((c & 0xC0) == 0x80) continue;  // a continuation byte: look further back
-        std::size_t need = c >= 0xF0 ? 4 : c >= 0xE0 ? 3 : c >= 0xC0 ? 2 : 1;
-        return need > back ? n - back : n;
-    }
-    return n;
-}
-
-}  // namespace
 
 int runFix(const TextOptions& options, CommandIo& io) {
     const bool explain = options.explain;
@@ -51,14 +35,14 @@ int runFix(const TextOptions& options, CommandIo& io) {
     TypedTextReplay replay(session, TypedTextReplay::Options{options.eager}, sink);
 
     std::string pending;
-    std::string buffer(kChunkBytes, '\0');
+    std::string buffer(std::max<std::size_t>(io.chunkBytes, 1), '\0');
     std::u16string out;
     for (;;) {
         io.in.read(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         const auto got = static_cast<std::size_t>(io.in.gcount());
         if (got == 0) break;
         pending.append(buffer.data(), got);
-        const std::size_t complete = completePrefix(pending);
+        const std::size_t complete = completeUtf8Prefix(pending);
         const std::optional<std::u16string> text =
             runtime::utf8ToUtf16(std::string_view(pending).substr(0, complete));
         if (!text) {
@@ -70,7 +54,10 @@ int runFix(const TextOptions& options, CommandIo& io) {
         out.clear();
         replay.feed(*text, out);
         io.out << runtime::utf16ToUtf8(out);
+        if (!io.out) return kExitOk;  // the program reports the failed output on the way out
     }
+    // An error is not the end of the input: what was read so far is not the whole text.
+    if (io.in.bad()) return inputFailed(io);
     if (!pending.empty()) {
         io.out.flush();
         io.err << "vantor-text: the input is not valid UTF-8\n";

@@ -34,12 +34,22 @@ constexpr Command kCommands[] = {
 void printUsage(std::ostream& out) {
     out << "usage: vantor-text [--layouts ID,ID,...] COMMAND ...\n";
     for (const Command& command : kCommands) out << "  vantor-text " << command.usage << '\n';
-    out << "--layouts picks the layouts to guess among (default en,ru-mac,ru).\n"
-           "Exit codes: 0 done, 1 nothing converts, 2 bad arguments or input.\n";
+    out << "--layouts picks the layouts to guess among (default " << vantor::tools::defaultLayoutIds()
+        << ").\n"
+           "Exit codes: 0 done, 1 nothing converts, 2 bad arguments or input, or the input could not\n"
+           "be read or the output not written.\n";
 }
 
-int run(const std::vector<std::string>& args) {
-    CommandIo io{std::cin, std::cout, std::cerr};
+// Output goes through a buffer, so a full disk often shows only at the flush:
+// every way out passes here.
+int finishOutput(CommandIo& io, int code) {
+    io.out.flush();
+    if (io.out) return code;
+    io.err << "vantor-text: cannot write the output\n";
+    return kExitUsage;
+}
+
+int run(const std::vector<std::string>& args, CommandIo& io) {
     std::string error;
     const std::optional<TextOptions> options = TextOptions::parse(args, error);
     if (!options) {
@@ -48,11 +58,18 @@ int run(const std::vector<std::string>& args) {
         return kExitUsage;
     }
     if (options->help) {
-        printUsage(std::cout);
+        printUsage(io.out);
         return kExitOk;
     }
-    for (const Command& command : kCommands)
-        if (command.name == options->command) return command.run(*options, io);
+    for (const Command& command : kCommands) {
+        if (command.name != options->command) continue;
+        try {
+            return command.run(*options, io);
+        } catch (const TextSpool::ReadBackError& error) {
+            io.err << "vantor-text: " << error.what() << '\n';
+            return kExitUsage;
+        }
+    }
     std::cerr << "vantor-text: " << (options->command.empty() ? "no command given" : "unknown command")
               << '\n';
     printUsage(std::cerr);
@@ -63,8 +80,11 @@ int run(const std::vector<std::string>& args) {
 
 int main(int argc, char** argv) {
     try {
+        // Unsynchronised streams also report read errors (a directory as input) instead of
+        // taking them for the end of the input.
         std::ios::sync_with_stdio(false);
-        return run(std::vector<std::string>(argv + 1, argv + argc));
+        CommandIo io{std::cin, std::cout, std::cerr};
+        return finishOutput(io, run(std::vector<std::string>(argv + 1, argv + argc), io));
     } catch (const std::exception&) {
         // Exception texts could carry input; report only that it failed.
         std::cerr << "vantor-text: internal error\n";

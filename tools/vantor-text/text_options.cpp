@@ -1,7 +1,6 @@
 #include "tools/vantor-text/text_options.h"
 
 #include <istream>
-#include <iterator>
 #include <ostream>
 
 #include "keyboard_layout_kit/builtin_layouts.h"
@@ -92,25 +91,30 @@ LayoutRef layoutFor(const std::optional<std::string>& id, const char* option, Co
     return layout;
 }
 
-std::optional<std::u16string> readText(const TextOptions& options, CommandIo& io) {
-    std::string bytes;
-    if (options.texts.empty()) {
-        bytes.assign(std::istreambuf_iterator<char>(io.in), std::istreambuf_iterator<char>());
-        if (!bytes.empty() && bytes.back() == '\n') bytes.pop_back();
-        if (!bytes.empty() && bytes.back() == '\r') bytes.pop_back();
-    } else {
-        for (std::size_t i = 0; i < options.texts.size(); ++i) {
-            if (i) bytes += ' ';
-            bytes += options.texts[i];
-        }
+std::optional<TextSpool> spoolText(const TextOptions& options, CommandIo& io) {
+    std::optional<TextSpool> spool = options.texts.empty()
+                                         ? TextSpool::ofStream(io.in, io.chunkBytes)
+                                         : TextSpool::ofArguments(options.texts, io.chunkBytes);
+    switch (spool->status()) {
+        case TextSpool::Status::ok:
+            return spool;
+        case TextSpool::Status::notUtf8:
+            io.err << "vantor-text: the input is not valid UTF-8\n";
+            break;
+        case TextSpool::Status::readFailed:
+            inputFailed(io);
+            break;
+        case TextSpool::Status::storeFailed:
+            io.err << "vantor-text: cannot keep a temporary copy of the input\n";
+            break;
     }
-    std::optional<std::u16string> text = runtime::utf8ToUtf16(bytes);
-    if (!text) io.err << "vantor-text: the input is not valid UTF-8\n";
-    return text;
+    return std::nullopt;
 }
 
-void writeLine(std::ostream& out, std::u16string_view text) {
-    out << runtime::utf16ToUtf8(text) << '\n';
+int inputFailed(CommandIo& io) {
+    io.out.flush();
+    io.err << "vantor-text: cannot read the input\n";
+    return kExitUsage;
 }
 
 }  // namespace vantor::text_tool

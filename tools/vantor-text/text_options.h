@@ -8,17 +8,19 @@
 #include <vector>
 
 #include "keyboard_layout_kit/keyboard_layout_converter.h"
+#include "tools/shared/default_layouts.h"
+#include "tools/vantor-text/text_spool.h"
 
 namespace vantor::text_tool {
 
 // Exit codes of the program.
 inline constexpr int kExitOk = 0;
 inline constexpr int kExitNothing = 1;  // ran fine, but there was nothing to report
-inline constexpr int kExitUsage = 2;    // bad arguments or bad input
+inline constexpr int kExitUsage = 2;    // bad arguments, bad input, or input or output failed
 
 struct TextOptions {
     std::string command;
-    std::string layouts = "en,ru-mac,ru";
+    std::string layouts = tools::defaultLayoutIds();
     std::optional<std::string> from;
     std::optional<std::string> to;
     std::vector<std::string> texts;  // positional arguments after the command
@@ -35,6 +37,7 @@ struct CommandIo {
     std::istream& in;
     std::ostream& out;
     std::ostream& err;
+    std::size_t chunkBytes = TextSpool::kChunkBytes;  // how much of the input is read at a time
 };
 
 // The converter over --layouts; nothing (after a message on err) when an id is unknown or
@@ -45,11 +48,11 @@ std::optional<KeyboardLayoutConverter> converterFor(const TextOptions& options, 
 LayoutRef layoutFor(const std::optional<std::string>& id, const char* option, CommandIo& io);
 
 // The text to work on: the arguments joined by spaces, or standard input without its final
-// line break. Nothing (after a message on err) when it is not valid UTF-8.
-std::optional<std::u16string> readText(const TextOptions& options, CommandIo& io);
+// line break. Nothing (after a message on err) when it is not valid UTF-8 or cannot be read.
+std::optional<TextSpool> spoolText(const TextOptions& options, CommandIo& io);
 
-// Writes `text` as UTF-8 with a trailing line break.
-void writeLine(std::ostream& out, std::u16string_view text);
+// The message for input that cannot be read; returns the exit code.
+int inputFailed(CommandIo& io);
 
 // An id as it may appear in a message: only short, plain identifiers are echoed.
 std::string printableId(const std::string& id);

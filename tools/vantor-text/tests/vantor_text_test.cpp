@@ -42,12 +42,18 @@ protected:
     }
     void TearDown() override { fs::remove_all(dir_); }
 
-    ProgramRun run(const std::vector<std::string>& args, const std::string& input = "") {
+    // Standard input and output come from files in the test's folder unless `inPath` or
+    // `outPath` name others (a directory to read, /dev/full to write).
+    ProgramRun run(const std::vector<std::string>& args, const std::string& input = "",
+                   const std::string& inPath = "", const std::string& outPath = "") {
         std::ofstream(dir_ / "in", std::ios::binary) << input;
-        std::string command = quote(VANTOR_TEXT_BINARY);
+        std::string command = memoryLimitKb_ ? "ulimit -v " + std::to_string(memoryLimitKb_) + "; " : "";
+        command += quote(VANTOR_TEXT_BINARY);
         for (const std::string& arg : args) command += " " + quote(arg);
-        command += " <" + quote((dir_ / "in").string()) + " >" + quote((dir_ / "out").string()) + " 2>" +
+        command += " <" + quote(inPath.empty() ? (dir_ / "in").string() : inPath) + " >" +
+                   quote(outPath.empty() ? (dir_ / "out").string() : outPath) + " 2>" +
                    quote((dir_ / "err").string()) + "; echo $? >" + quote((dir_ / "code").string());
+        std::ofstream(dir_ / "out", std::ios::app);  // exists even when the output went elsewhere
         EXPECT_EQ(std::system(command.c_str()), 0);
         ProgramRun result;
         result.code = std::stoi(slurp(dir_ / "code"));
@@ -57,6 +63,7 @@ protected:
     }
 
     fs::path dir_;
+    long memoryLimitKb_ = 0;  // the program's address space, when not 0
 };
 
 TEST_F(VantorText, ConvertsAndGuesses) {
@@ -131,6 +138,40 @@ TEST_F(VantorText, ErrorsNeverEchoTheText) {
     EXPECT_EQ(bad.err.find("secret"), std::string::npos);
 }
 
+// A full disk is a failure, reported without the text: nothing must look done.
+TEST_F(VantorText, OutputThatCannotBeWrittenIsAnError) {
+    std::string big;
+    for (int i = 0; i < 20000; ++i) big += "ghbdtn ";
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+    } cases[] = {
+        {{"convert", "--from", "en", "--to", "ru", "ghbdtn"}, ""},
+        {{"convert", "--from", "en", "--to", "ru"}, big},  // fails long before the end
+        {{"guess", "ghbdtn"}, ""},
+        {{"guess", "12345"}, ""},  // "nothing converts" is output as well
+        {{"fix"}, "ghbdtn vbh\n"},
+        {{"fix"}, big},
+        {{"--help"}, ""},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun r = run(c.args, c.input, "", "/dev/full");
+        EXPECT_EQ(r.code, 2) << c.args.front() << " " << c.args.back();
+        EXPECT_EQ(r.err, "vantor-text: cannot write the output\n") << c.args.front();
+    }
+}
+
+// Reading a directory fails at once: that is an error, not an empty text.
+TEST_F(VantorText, InputThatCannotBeReadIsAnError) {
+    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+             {"fix"}, {"fix", "--eager"}, {"convert", "--from", "en", "--to", "ru"}, {"guess"}}) {
+        const ProgramRun r = run(args, "", dir_.string());
+        EXPECT_EQ(r.code, 2) << args.front();
+        EXPECT_EQ(r.out, "") << args.front();
+        EXPECT_EQ(r.err, "vantor-text: cannot read the input\n") << args.front();
+    }
+}
+
 TEST_F(VantorText, HelpListsTheCommands) {
     const ProgramRun r = run({"--help"});
     EXPECT_EQ(r.code, 0);
@@ -146,6 +187,35 @@ TEST_F(VantorText, LargeInputFromStandardInput) {
     const ProgramRun r = run({"convert", "--from", "en", "--to", "ru"}, input);
     EXPECT_EQ(r.code, 0);
     EXPECT_EQ(r.out, expected + "\n");
+}
+
+// convert and guess once held the whole text, several times over; now a text several times
+// larger than the memory they may use goes through.
+TEST_F(VantorText, LongTextsNeedNoMoreMemoryThanShortOnes) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizers reserve more address space than the limit";
+#endif
+    std::string input;
+    std::string converted;
+    while (input.size() < 12'000'000) {
+        input += "ghbdtn vbh\n";
+        converted += "привет мир\n";
+    }
+    converted.pop_back();  // standard input's final line break is not part of the text
+    memoryLimitKb_ = 64 * 1024;
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"convert", "--from", "en", "--to", "ru"}, converted + "\n"},
+        {{"guess"}, converted + "\ten\tru-mac\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun r = run(c.args, input);
+        EXPECT_EQ(r.code, 0) << c.args.front();
+        EXPECT_EQ(r.err, "") << c.args.front();
+        EXPECT_TRUE(r.out == c.out) << c.args.front();  // not printed: megabytes
+    }
 }
 
 }  // namespace

@@ -17,12 +17,21 @@ void TypedTextReplay::endWord(WordEndKind kind, std::u16string& out) {
         sink_(WordReport{LogText::of(std::u16string_view(word_)), outcome.verdict.rule, outcome.converted});
     out += outcome.text;
     word_.clear();
+    typed_.clear();
 }
 
 void TypedTextReplay::dropWord(std::u16string& out) {
     out += word_;
     word_.clear();
+    typed_.clear();
     session_->abandonWord();
+}
+
+// An eager conversion of the run's beginning is undone: the rest of the run passes through as
+// typed, so keeping it would leave the run half converted.
+void TypedTextReplay::dropOverlong(std::u16string& out) {
+    if (options_.eager) word_ = typed_;
+    dropWord(out);
 }
 
 // The text gives the characters as the keys produce them on the layout the user started the
@@ -32,6 +41,7 @@ void TypedTextReplay::typeKey(char16_t c) {
         word_.push_back(c);
         return;
     }
+    typed_.push_back(c);
     if (std::optional<EagerWatch::Layouts> layouts = session_->eagerLayouts())
         c = WordEnd::glyphAt(c, *layouts->from, *layouts->to).value_or(c);
     word_.push_back(c);
@@ -48,7 +58,7 @@ void TypedTextReplay::feed(std::u16string_view text, std::u16string& out) {
                 out.push_back(c);
             } else if (word_.size() >= kMaxWordUnits) {
                 overlong_ = true;
-                dropWord(out);
+                dropOverlong(out);
                 out.push_back(c);
             } else {
                 typeKey(c);

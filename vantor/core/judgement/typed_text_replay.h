@@ -25,7 +25,8 @@ public:
     };
     using ReportSink = std::function<void(const WordReport&)>;
 
-    // Longer runs without a separator are passed through unjudged, as no real word is this long.
+    // Longer runs without a separator are passed through unjudged and exactly as typed, as no
+    // real word is this long.
     static constexpr std::size_t kMaxWordUnits = 1024;
 
     struct Options {
@@ -44,12 +45,14 @@ public:
 private:
     void endWord(WordEndKind kind, std::u16string& out);
     void dropWord(std::u16string& out);
+    void dropOverlong(std::u16string& out);
     void typeKey(char16_t c);
 
     WordEndSession* session_;
     Options options_;
     ReportSink sink_;
     std::u16string word_;
+    std::u16string typed_;  // eager: the word's characters as typed, before any conversion
     bool overlong_ = false;
     bool lineHasText_ = false;
 };

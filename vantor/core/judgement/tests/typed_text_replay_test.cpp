@@ -93,6 +93,19 @@ TEST_F(TypedTextReplayTest, OverlongRunsPassThroughUnjudged) {
     EXPECT_EQ(reports.size(), 1u);
 }
 
+TEST_F(TypedTextReplayTest, OverlongRunsComeOutExactlyAsTypedEvenWhenEagerConversionStartedOnThem) {
+    std::string longRun;
+    while (longRun.size() <= TypedTextReplay::kMaxWordUnits) longRun += "ghbdtn";
+    for (const bool eager : {false, true}) {
+        session.resetPhrase();
+        TypedTextReplay fresh(session, TypedTextReplay::Options{eager});
+        std::u16string out;
+        fresh.feed(u16(longRun + " ghbdtn "), out);
+        fresh.finish(out);
+        EXPECT_EQ(utf16ToUtf8(out), longRun + " привет ") << (eager ? "eager" : "word end only");
+    }
+}
+
 TEST(WordEndSessionTest, CompoundTailKeepsItsHead) {
     KeyboardLayoutConverter converter = KeyboardLayoutConverter::defaultSet();
     PersonalLexicon lexicon = PersonalLexicon::empty(converter);
