@@ -165,6 +165,21 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
     event.capsLock = keyboard_.capsLockOn();
     if (!repeat && !flags_.control && !flags_.alt && !flags_.meta)
         event.chars = keyboard_.charsOfKey(code, e.scan, shift, event.capsLock);
+    // A character beyond the basic plane arrives as two keys, one half each (Unicode packets).
+    // Half a character cannot travel as text: hold the first half and report the whole
+    // character with the second key.
+    if (event.chars.size() == 1 && event.chars[0] >= 0xD800 && event.chars[0] <= 0xDBFF) {
+        pendingHighSurrogate_ = event.chars[0];
+        event.chars.clear();
+    } else if (event.chars.size() == 1 && event.chars[0] >= 0xDC00 && event.chars[0] <= 0xDFFF) {
+        if (pendingHighSurrogate_)
+            event.chars.insert(event.chars.begin(), *pendingHighSurrogate_);
+        else
+            event.chars.clear();
+        pendingHighSurrogate_.reset();
+    } else if (!repeat) {
+        pendingHighSurrogate_.reset();
+    }
 
     bool holdStarted = false;
     if (!repeat && holdWordEnd_ && holdId_ == 0 && (code == vk::tab || code == vk::enter) &&

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,6 +125,8 @@ private:
     std::vector<CapturedKey> captured_;
     std::array<bool, 256> swallowUp_{};
     std::deque<bool> shiftQueue_;
+
+    std::optional<char16_t> pendingHighSurrogate_;
 
     std::int64_t focusHwnd_ = 0;
     std::int32_t focusObject_ = 0;

@@ -235,6 +235,28 @@ void SimDesktop::typeUsKey(char16_t unit, bool drain) {
     if (key->shift) userKey(vk::shiftLeft, 0x2A, true, drain);
 }
 
+void SimDesktop::typeChars(std::u16string_view chars, std::int64_t msPerKey) {
+    // The keys are chosen before the first is pressed: if the layout changes on the way, the
+    // rest of the keys give that layout's characters, as they do for a user typing on.
+    std::vector<std::optional<SimKey>> keys;
+    for (char16_t unit : chars) keys.push_back(SimKeyboard::keyFor(currentLayout(), unit, false));
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        const char16_t unit = chars[i];
+        if (unit == u'\n') {
+            typeUsKey(unit, true);
+        } else if (const auto& key = keys[i]) {
+            if (key->shift) userKey(vk::shiftLeft, 0x2A, false);
+            userKey(key->vk, key->scan, false);
+            userKey(key->vk, key->scan, true);
+            if (key->shift) userKey(vk::shiftLeft, 0x2A, true);
+        } else {
+            userKey(kPacketVk, unit, false);
+            userKey(kPacketVk, unit, true);
+        }
+        if (msPerKey > 0) loop_.advance(msPerKey);
+    }
+}
+
 void SimDesktop::typeKeys(std::u16string_view usKeys, std::int64_t msPerKey) {
     for (char16_t unit : usKeys) {
         typeUsKey(unit, true);
@@ -308,7 +330,8 @@ bool SimDesktop::asyncKeyDown(int vk) const {
     }
 }
 
-std::u16string SimDesktop::charsOfKey(int vk, int, bool shift, bool capsLock) {
+std::u16string SimDesktop::charsOfKey(int vk, int scan, bool shift, bool capsLock) {
+    if (vk == kPacketVk) return std::u16string(1, static_cast<char16_t>(scan));
     return SimKeyboard::charsOf(currentLayout(), vk, shift, capsLock);
 }
 

@@ -125,6 +125,12 @@ public:
     // is busy while the user types fast.
     void typeBurst(std::u16string_view usKeys);
     void pressKey(int vk, std::int64_t msAfter = 0);
+    // Characters as the user types them in the layout current when the call begins: by their
+    // keys where the layout has them (with Shift as needed), else as Unicode packets, one per
+    // UTF-16 unit, the way an input method delivers them.
+    void typeChars(std::u16string_view chars, std::int64_t msPerKey = 0);
+    // The virtual-key code of a Unicode packet; its scan code carries the UTF-16 unit.
+    static constexpr int kPacketVk = 0xE7;
     void keyDown(int vk);
     void keyUp(int vk);
     // A mouse click; with a position it also puts the caret there, as a click into the text does.

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "keyboard_layout_kit/builtin_layouts.h"
+#include "tools/accuracy_eval/fixer_typing.h"
 #include "tools/accuracy_eval/typing_simulation.h"
 #include "tools/shared/default_layouts.h"
 
@@ -26,6 +27,7 @@ struct Options {
     int examples = 3;
     bool rules = false;              // also print the rules behind misses and false conversions
     bool eager = false;              // the correction also converts mid-word
+    bool throughFixer = false;       // type key by key through the simulated desktop and the fixer
     std::vector<LayoutRef> layouts;  // --layouts: the correction's layouts for every file
 };
 
@@ -59,12 +61,14 @@ std::vector<LayoutRef> defaultLayoutsFor(const LanguageSetup& setup, const std::
 }
 
 void usage() {
-    std::cerr << "usage: accuracy_eval [--seed N] [--examples N] [--rules] [--eager] [--layouts ID,ID,...] "
+    std::cerr << "usage: accuracy_eval [--seed N] [--examples N] [--rules] [--eager] [--through-fixer] "
+                 "[--layouts ID,ID,...] "
                  "FILE_OR_DIR...\n"
               << "--layouts: the correction's layouts (default: " << vantor::tools::defaultLayoutIds()
               << ", as for vantor-text;\n"
                  "  for a language without a layout there: en and that language's own layout).\n"
                  "--eager: also convert while a word is typed, as the fixer does by default.\n"
+                 "--through-fixer: type every key into the simulated desktop and let the fixer correct it.\n"
                  "Each file holds sentences, one per line, named by language: ru.txt, en.txt,\n"
                  "mixed_ru_en.txt, uk.txt, ... A directory stands for its .txt files.\n";
 }
@@ -87,6 +91,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.rules = true;
         } else if (arg == "--eager") {
             options.eager = true;
+        } else if (arg == "--through-fixer") {
+            options.throughFixer = true;
         } else if (!arg.empty() && arg[0] == '-') {
             return false;
         } else if (fs::is_directory(arg)) {
@@ -168,7 +174,9 @@ int main(int argc, char** argv) {
             sentences.push_back(line);
         }
         for (Scenario scenario : {Scenario::wholeSentence, Scenario::someWords, Scenario::typedCorrectly}) {
-            Score score = evaluate(sentences, *setup, scenario, options.seed, options.eager);
+            Score score = options.throughFixer
+                              ? evaluateThroughFixer(sentences, *setup, scenario, options.seed, options.eager)
+                              : evaluate(sentences, *setup, scenario, options.seed, options.eager);
             printRow(name, scenarioLetter(scenario), score);
             printExamples("false", score.falseExamples, options.examples);
             printExamples("miss ", score.missExamples, options.examples);

@@ -12,8 +12,6 @@
 
 namespace vantor::accuracy {
 
-namespace {
-
 std::vector<std::u16string> splitSpaces(std::u16string_view line) {
     std::vector<std::u16string> out;
     std::size_t start = 0;
@@ -25,6 +23,8 @@ std::vector<std::u16string> splitSpaces(std::u16string_view line) {
     }
     return out;
 }
+
+namespace {
 
 // What the keys that type `word` on `intended` give on `wrong`, punctuation included: the
 // user presses the keys, whatever characters they make.
@@ -82,6 +82,39 @@ std::optional<LanguageSetup> setupFor(const std::string& name) {
                          {layout->script}};
 }
 
+std::vector<PlannedSentence> planSentences(const std::vector<std::string>& sentences,
+                                           const LanguageSetup& setup, Scenario scenario, std::uint32_t seed,
+                                           const KeyboardLayoutConverter& converter) {
+    std::mt19937 random(seed);
+    std::vector<PlannedSentence> planned;
+    for (const std::string& sentence : sentences) {
+        std::optional<std::u16string> line = runtime::utf8ToUtf16(sentence);
+        if (!line || line->empty()) continue;
+        PlannedSentence p;
+        p.meant = splitSpaces(*line);
+        p.typed = p.meant;
+        p.wrong.assign(p.meant.size(), false);
+        for (std::size_t i = 0; i < p.meant.size(); ++i) {
+            // Only words written in one script with a layout pair can be typed on the wrong layout.
+            std::optional<Script> script = WordPlausibility::singleScript(p.meant[i]);
+            if (!script || !setup.mistyped.contains(*script)) continue;
+            bool pickIt =
+                scenario == Scenario::wholeSentence || (scenario == Scenario::someWords && random() % 5 == 0);
+            if (!pickIt) continue;
+            const KeyboardLayout& from = *setup.intended.at(*script);
+            const KeyboardLayout& to = *setup.wrong.at(*script);
+            // Hangul syllables are typed as their jamo, which only the converter takes apart.
+            std::u16string keys = from.script == Script::hangul ? converter.convert(p.meant[i], from, to)
+                                                                : sameKeys(p.meant[i], from, to);
+            if (keys == p.meant[i]) continue;
+            p.typed[i] = std::move(keys);
+            p.wrong[i] = true;
+        }
+        planned.push_back(std::move(p));
+    }
+    return planned;
+}
+
 Score evaluate(const std::vector<std::string>& sentences, const LanguageSetup& setup, Scenario scenario,
                std::uint32_t seed, bool eager) {
     const KeyboardLayoutConverter converter(setup.layouts);
@@ -90,42 +123,19 @@ Score evaluate(const std::vector<std::string>& sentences, const LanguageSetup& s
     std::vector<Rule> rules;  // of the words of the current sentence, in order
     TypedTextReplay replay(session, TypedTextReplay::Options{eager},
                            [&rules](const TypedTextReplay::WordReport& r) { rules.push_back(r.rule); });
-    std::mt19937 random(seed);
     Score score;
-
-    for (const std::string& sentence : sentences) {
-        std::optional<std::u16string> line = runtime::utf8ToUtf16(sentence);
-        if (!line || line->empty()) continue;
-        std::vector<std::u16string> meant = splitSpaces(*line);
-        std::vector<std::u16string> typed = meant;
-        std::vector<bool> wrong(meant.size(), false);
-        for (std::size_t i = 0; i < meant.size(); ++i) {
-            // Only words written in one script with a layout pair can be typed on the wrong layout.
-            std::optional<Script> script = WordPlausibility::singleScript(meant[i]);
-            if (!script || !setup.mistyped.contains(*script)) continue;
-            bool pickIt =
-                scenario == Scenario::wholeSentence || (scenario == Scenario::someWords && random() % 5 == 0);
-            if (!pickIt) continue;
-            const KeyboardLayout& from = *setup.intended.at(*script);
-            const KeyboardLayout& to = *setup.wrong.at(*script);
-            // Hangul syllables are typed as their jamo, which only the converter takes apart.
-            std::u16string keys = from.script == Script::hangul ? converter.convert(meant[i], from, to)
-                                                                : sameKeys(meant[i], from, to);
-            if (keys == meant[i]) continue;
-            typed[i] = std::move(keys);
-            wrong[i] = true;
-        }
+    for (PlannedSentence& p : planSentences(sentences, setup, scenario, seed, converter)) {
         std::u16string input;
-        for (std::size_t i = 0; i < typed.size(); ++i) input += (i ? u" " : u"") + typed[i];
+        for (std::size_t i = 0; i < p.typed.size(); ++i) input += (i ? u" " : u"") + p.typed[i];
         input += u"\n";
         std::u16string output;
         rules.clear();
         replay.feed(input, output);
         if (!output.empty() && output.back() == u'\n') output.pop_back();
         std::vector<std::u16string> got = splitSpaces(output);
-        if (got.size() != meant.size()) continue;  // cannot happen: only words change
+        if (got.size() != p.meant.size()) continue;  // cannot happen: only words change
         score.addSentence(
-            TypedSentence{std::move(meant), std::move(typed), std::move(got), std::move(wrong), rules});
+            TypedSentence{std::move(p.meant), std::move(p.typed), std::move(got), std::move(p.wrong), rules});
     }
     return score;
 }

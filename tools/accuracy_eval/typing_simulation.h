@@ -37,6 +37,22 @@ struct LanguageSetup {
 // nothing for an unknown name.
 std::optional<LanguageSetup> setupFor(const std::string& name);
 
+// One sentence as the simulated user types it: word by word, what was meant, what the keys
+// give, and which words were typed on the wrong layout.
+struct PlannedSentence {
+    std::vector<std::u16string> meant;
+    std::vector<std::u16string> typed;
+    std::vector<bool> wrong;
+};
+
+// The sentences under the scenario (the random choices come from `seed`).
+std::vector<PlannedSentence> planSentences(const std::vector<std::string>& sentences,
+                                           const LanguageSetup& setup, Scenario scenario, std::uint32_t seed,
+                                           const KeyboardLayoutConverter& converter);
+
+// The words of a line cut at each space (empty words kept, so places line up).
+std::vector<std::u16string> splitSpaces(std::u16string_view line);
+
 // Types every sentence under the scenario and scores the outcome. Sentences are typed one per
 // line, in order, as one text.
 // With `eager`, the correction also converts mid-word, as the fixer does by default.

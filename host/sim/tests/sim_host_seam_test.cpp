@@ -141,6 +141,13 @@ TEST(HostSeam, CapsLockAndPasswordChecksSayWhenTheyFailed) {
     EXPECT_EQ(check->error, "check_failed");
 }
 
+TEST(HostSeam, ACharacterTypedAsTwoHalvesIsReportedWhole) {
+    SimHarness sim;
+    sim.desktop.typeChars(u"a🌹b");
+    EXPECT_EQ(sim.reportedChars(), "a🌹b");
+    EXPECT_EQ(sim.desktop.fieldText(), u"a🌹b");
+}
+
 TEST(HostSeam, TypedTextTravelsInWholeCodePoints) {
     SimHarness sim;
     sim.callNow("typeText", args({{"text", Value("бв😀")}}));

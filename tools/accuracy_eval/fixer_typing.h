@@ -1,0 +1,17 @@
+#pragma once
+// The evaluator's sentences typed key by key into the simulated desktop, reported by the real
+// host channels and corrected by the real layout fixer: the same table as the text replay,
+// measured on the program's own path.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "tools/accuracy_eval/typing_simulation.h"
+
+namespace vantor::accuracy {
+
+Score evaluateThroughFixer(const std::vector<std::string>& sentences, const LanguageSetup& setup,
+                           Scenario scenario, std::uint32_t seed, bool eager);
+
+}  // namespace vantor::accuracy
