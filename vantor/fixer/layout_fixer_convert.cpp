@@ -64,7 +64,7 @@ runtime::Task<bool> LayoutFixer::retype(std::u16string old, std::u16string repla
     const std::optional<RetypePlan> plan = RetypePlanner::plan(old, replacement, extraBackspaces);
     if (!plan) {
         trace("[LF " + timeText() +
-              "] retype: skip, the text to erase holds a character of several code points");
+              "] retype: skip, the text to erase holds an emoji of several code points");
         co_return false;
     }
     if (plan->kept > 0)

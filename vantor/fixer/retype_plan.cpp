@@ -11,8 +11,25 @@ namespace vantor {
 
 namespace {
 
-// Whether some user-perceived character of `text` is made of more than one code point.
-bool hasClusterOfSeveralCodePoints(std::u16string_view text) {
+// Parts of emoji sequences: pictographs, skin tones, flags' letters, joiners, variation and
+// tag characters.
+bool isEmojiPart(char32_t cp) {
+    return cp >= 0x1F000 || cp == 0x200D || cp == 0xFE0F || cp == 0x20E3 || (cp >= 0x2600 && cp <= 0x27BF) ||
+           (cp >= 0xE0020 && cp <= 0xE007F);
+}
+
+// Whether `cluster` is an emoji sequence of several code points.
+bool isEmojiSequence(std::u16string_view cluster) {
+    if (runtime::codePointCount(cluster) < 2) return false;
+    for (const runtime::CodePoint cp : runtime::CodePoints(cluster))
+        if (isEmojiPart(cp.value)) return true;
+    return false;
+}
+
+// Whether some user-perceived character of `text` is an emoji made of several code points.
+// Letters with combining marks (Thai, Arabic, accents) are erased a code point per press by
+// the editors we type into; emoji sequences are not erased alike everywhere.
+bool hasEmojiSequence(std::u16string_view text) {
     if (runtime::codePointCount(text) < 2) return false;
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::BreakIterator> graphemes(
@@ -25,7 +42,7 @@ bool hasClusterOfSeveralCodePoints(std::u16string_view text) {
     for (std::int32_t end = graphemes->next(); end != icu::BreakIterator::DONE; end = graphemes->next()) {
         const std::u16string_view cluster =
             text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-        if (runtime::codePointCount(cluster) > 1) return true;
+        if (isEmojiSequence(cluster)) return true;
         start = end;
     }
     return false;
@@ -44,7 +61,7 @@ std::optional<RetypePlan> RetypePlanner::plan(std::u16string_view old, std::u16s
                                               int extraBackspaces) {
     const std::size_t kept = commonPrefixLength(old, replacement);
     const std::u16string_view erased = old.substr(kept);
-    if (hasClusterOfSeveralCodePoints(erased)) return std::nullopt;
+    if (hasEmojiSequence(erased)) return std::nullopt;
     RetypePlan plan;
     plan.kept = kept;
     plan.backspaces = extraBackspaces + static_cast<int>(runtime::codePointCount(erased));

@@ -24,9 +24,9 @@ public:
 
     // The plan, with `extraBackspaces` more for text after `old` (the space of a word end). One
     // Backspace erases one code point in the editors we type into, so an emoji costs one press,
-    // not two. Nothing when the stretch to erase holds a character made of several code points
-    // (an emoji with a skin tone, a flag): editors differ on how many presses erase it, and a
-    // wrong count would eat the user's text.
+    // not two. Nothing when the stretch to erase holds an emoji made of several code points
+    // (with a skin tone, a flag, a joined family): editors differ on how many presses erase
+    // it, and a wrong count would eat the user's text.
     static std::optional<RetypePlan> plan(std::u16string_view old, std::u16string_view replacement,
                                           int extraBackspaces = 0);
 };

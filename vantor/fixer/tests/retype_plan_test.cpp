@@ -25,6 +25,8 @@ TEST(RetypePlanner, KeepsTheCommonBeginningAndErasesWholeCodePoints) {
         // A character of several code points: editors disagree on its presses; no edit.
         {u"ghb👍🏽", u"при👍🏽", 0, std::nullopt},
         {u"ghb🇷🇺", u"при", 0, std::nullopt},
+        // Letters with combining marks are erased a code point at a time.
+        {u"ที่", u"abc", 0, RetypePlan{0, 3, u"abc"}},
     };
     for (const auto& c : cases) EXPECT_EQ(RetypePlanner::plan(c.old, c.replacement, c.extra), c.plan);
 }
