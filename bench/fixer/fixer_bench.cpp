@@ -39,11 +39,12 @@ double percentile(std::vector<std::int64_t> values, double p) {
 void BM_FastTypist(benchmark::State& state) {
     const std::int64_t msPerKey = state.range(0);
     const int words = static_cast<int>(state.range(1));
+    const bool eager = state.range(2) != 0;
     for (auto _ : state) {
         testing::FixerHarness::Options options;
         options.latencyMs = 2;
         testing::FixerHarness h(options);
-        h.settings.setAutoConvertEager(false);
+        h.settings.setAutoConvertEager(eager);
         LayoutFixer fixer(
             {h.loop, h.automation, h.keyEvents, h.inputSource, h.settings, h.services.services(), {}});
         std::vector<std::int64_t> reported;
@@ -91,8 +92,16 @@ void BM_FastTypist(benchmark::State& state) {
         state.counters["wordEndP99Us"] = percentile(perWordEnd, 0.99) / 1000;
     }
 }
-// 10,000 words at 20 ms per key, and bursts at 5 ms per key.
-BENCHMARK(BM_FastTypist)->Args({20, 10'000})->Args({5, 2'000})->Iterations(1)->Unit(benchmark::kMillisecond);
+// 10,000 words at 20 ms per key, and bursts at 5 ms per key; word-end conversion only, and with
+// the conversion while typing (the default), whose check runs on every key.
+BENCHMARK(BM_FastTypist)
+    ->ArgNames({"msPerKey", "words", "eager"})
+    ->Args({20, 10'000, 0})
+    ->Args({5, 2'000, 0})
+    ->Args({20, 10'000, 1})
+    ->Args({5, 2'000, 1})
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
