@@ -7,6 +7,7 @@
 
 #include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/spawn.h"
+#include "vantor/fixer/layout_fixer.h"
 
 namespace vantor {
 namespace {
@@ -49,6 +50,28 @@ TEST(FixerHarness, TwoHarnessesInOneProcessShareNothing) {
     a.settings.setFixTypos(false);
     EXPECT_TRUE(b.settings.fixTypos().value());
     EXPECT_NE(a.settings.prefsStore(), b.settings.prefsStore());
+}
+
+TEST(FixerHarness, TwoFixersOnTwoDesktopsInOneProcess) {
+    FixerHarness a;
+    FixerHarness b;
+    a.settings.setAutoConvertEager(false);
+    b.settings.setAutoConvertEager(false);
+    b.settings.setAutoConvertWhileTyping(false);
+    LayoutFixer first(
+        {a.loop, a.automation, a.keyEvents, a.inputSource, a.settings, a.services.services(), {}});
+    LayoutFixer second(
+        {b.loop, b.automation, b.keyEvents, b.inputSource, b.settings, b.services.services(), {}});
+    first.start();
+    second.start();
+    a.loop.advance(20);
+    b.loop.advance(20);
+    a.desktop.typeKeys(u"ghbdtn ", 30);
+    b.desktop.typeKeys(u"ghbdtn ", 30);
+    a.loop.advance(300);
+    b.loop.advance(300);
+    EXPECT_EQ(a.desktop.fieldText(), u"привет ");
+    EXPECT_EQ(b.desktop.fieldText(), u"ghbdtn ") << "the second one's settings say not to fix";
 }
 
 TEST(FixerHarness, MalformedEventsAreDroppedAndTheStreamGoesOn) {
