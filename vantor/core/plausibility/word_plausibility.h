@@ -99,7 +99,7 @@ public:
     // Lower-cases and strips the runs of non-letters at both ends.
     static std::u16string normalize(std::u16string_view word);
     // The sorted distinct letters of a language's known words (empty for an unknown language).
-    static const std::u16string& alphabet(LanguageCode language);
+    static std::u16string_view alphabet(LanguageCode language);
 };
 
 }  // namespace vantor
