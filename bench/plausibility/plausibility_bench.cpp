@@ -5,11 +5,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <fstream>
 #include <string>
 
 #include "runtime/utf.h"
 #include "vantor/core/plausibility/language_tables.h"
+#include "vantor/core/plausibility/word_data.h"
 #include "vantor/core/plausibility/word_plausibility.h"
 
 namespace vantor {
@@ -38,19 +40,30 @@ void BM_ResidentGrowthAllLanguages(benchmark::State& state) {
 }
 BENCHMARK(BM_ResidentGrowthAllLanguages)->Iterations(1)->Unit(benchmark::kMillisecond);
 
-void BM_FirstUseOneLanguage(benchmark::State& state) {
-    const std::size_t index = static_cast<std::size_t>(state.range(0));
-    for (auto _ : state) benchmark::DoNotOptimize(LanguageTables::build(index));
-    state.SetLabel(std::string(WordPlausibility::allLanguages()[index]));
-}
-BENCHMARK(BM_FirstUseOneLanguage)->DenseRange(0, 12)->Unit(benchmark::kMillisecond);
-
+// First use maps the data file beside the program and checks its directory of tables; the pages
+// themselves are read in only when a lookup touches them.
 void BM_FirstUseAllLanguages(benchmark::State& state) {
-    for (auto _ : state)
-        for (std::size_t i = 0; i < WordPlausibility::allLanguages().size(); ++i)
-            benchmark::DoNotOptimize(LanguageTables::build(i));
+    const std::filesystem::path path = MappedFile::programFolder() / WordData::kFileName;
+    for (auto _ : state) benchmark::DoNotOptimize(WordData::open(path));
 }
-BENCHMARK(BM_FirstUseAllLanguages)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FirstUseAllLanguages)->Unit(benchmark::kMicrosecond);
+
+// Resident growth once every word of every language has been looked up: the worst case, every
+// page of the file read in (shared with other processes that map it, and reclaimable).
+void BM_ResidentGrowthEveryWordLookedUp(benchmark::State& state) {
+    double growthMb = 0;
+    for (auto _ : state) {
+        const long before = residentKb();
+        for (std::string_view code : WordPlausibility::allLanguages()) {
+            const LanguageTables* tables = LanguageTables::of(code);
+            for (std::size_t w = 0; w < tables->wordCount(); ++w)
+                benchmark::DoNotOptimize(tables->contains(tables->word(w)));
+        }
+        growthMb = static_cast<double>(residentKb() - before) / 1024.0;
+    }
+    state.counters["rss_growth_MB"] = growthMb;
+}
+BENCHMARK(BM_ResidentGrowthEveryWordLookedUp)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_IsKnownWord(benchmark::State& state) {
     const std::u16string word = u"example";

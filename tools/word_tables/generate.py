@@ -1,29 +1,41 @@
 #!/usr/bin/env python3
-"""Embeds the word lists and their trigram sets into a C++ source file.
+"""Writes the word lists and their trigram sets as one data file, in the form the program uses.
 
-  generate.py <data/words> <output.cpp>
+  generate.py <data/words> <output.dat>
 
-Per language: the known words (base list plus technical additions, sorted by UTF-16 code units,
-no duplicates) as one space-separated string, and the trigrams of the base list as another.
-Both are cut into string-literal pieces below MSVC's per-literal limit; the program joins them.
+A language's known words and trigrams come from `<lang>.txt` (chosen from frequency lists) and
+`<lang>_dict.txt.xz` (forms expanded from a dictionary, dictionary_forms.py); `<lang>_tech.txt`
+adds known words only. The program maps the file read-only and reads it in place, so everything is laid out here as the
+lookups want it. Per language: the known words (base list plus technical additions, sorted by
+UTF-16 code units, no duplicates) back to back in UTF-16, their start offsets, an open-addressing
+hash index of word numbers, the trigrams of the base list packed into integers in a second
+open-addressing set, and the sorted letters the words use. The layout is described in
+vantor/core/plausibility/word_data_format.h; both sides must agree on it and on the hashes.
 """
+import lzma
 import os
+import struct
 import sys
 
 sys.dont_write_bytecode = True  # keep the source tree clean when run from the build
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from languages import LANGUAGES, fits, trigrams, utf16_key  # noqa: E402
+from languages import LANGUAGES, LETTERS, fits, trigrams, utf16_key  # noqa: E402
 
-PIECE_BYTES = 15000
-# The program's hash index keeps a word number in 16 bits.
-MAX_WORDS = 0xFFFE
+MAGIC = b"VNTWORDS"
+VERSION = 1
+# A slot of the word index holds the word number + 1 in its low 24 bits and a tag in the top 8.
+MAX_WORDS = (1 << 24) - 2
+MASK64 = (1 << 64) - 1
+HEADER = struct.Struct("<8sII")
+# code, then (offset, count) for text, starts, slots, trigrams, alphabet; word and trigram counts.
+ENTRY = struct.Struct("<8s" + "QQ" * 5 + "QQ")
 
 
 def read_list(path, lang):
     words = []
     if not os.path.exists(path):
         return words
-    with open(path, encoding="utf-8") as f:
+    with (lzma.open if path.endswith(".xz") else open)(path, "rt", encoding="utf-8") as f:
         for n, line in enumerate(f, 1):
             w = line.strip()
             if not w:
@@ -34,87 +46,125 @@ def read_list(path, lang):
     return words
 
 
-def pieces(items):
-    """Space-separated items cut into literal-sized pieces; joined they give the whole string."""
-    out, cur, size = [], [], 0
-    for i, item in enumerate(items):
-        text = item + (" " if i + 1 < len(items) else "")
-        b = len(text.encode("utf-8"))
-        if cur and size + b > PIECE_BYTES:
-            out.append("".join(cur))
-            cur, size = [], 0
-        cur.append(text)
-        size += b
-    if cur:
-        out.append("".join(cur))
-    for p in out:
-        if any(c in p for c in '"\\?\n'):
-            raise SystemExit("a word list holds a character that needs escaping")
-    return out
+def utf16_units(text):
+    data = text.encode("utf-16-le")
+    return struct.unpack(f"<{len(data) // 2}H", data)
 
 
-def literal_array(name, items):
-    lines = [f"constexpr std::string_view {name}[] = {{"]
-    # With the length given, the compiler need not measure each literal in constant evaluation,
-    # which for megabytes of text costs seconds.
-    for p in pieces(items) or [""]:
-        lines.append(f'    {{"{p}", {len(p.encode("utf-8"))}}},')
-    lines.append("};")
-    return "\n".join(lines)
+def hash_units(units):
+    h = 0xCBF29CE484222325  # FNV-1a
+    for u in units:
+        h ^= u
+        h = (h * 0x100000001B3) & MASK64
+    return h ^ (h >> 29)
 
 
-def main(src, out_path):
-    body = []
-    table = []
+def mix_key(key):
+    key ^= key >> 33
+    key = (key * 0xFF51AFD7ED558CCD) & MASK64
+    key ^= key >> 33
+    return key
+
+
+def pack_trigram(tri):
+    a, b, c = (ord(ch) for ch in tri)
+    return (a << 42) | (b << 21) | c
+
+
+def table_size(count):
+    """A power of two with load factor at most two thirds."""
+    size = 16
+    while size * 2 < count * 3:
+        size *= 2
+    return size
+
+
+def language_sections(lang, words, tris):
+    units = [utf16_units(w) for w in words]
+    text, starts = [], []
+    for u in units:
+        starts.append(len(text))
+        text.extend(u)
+    starts.append(len(text))
+
+    slots = [0] * table_size(len(words))
+    mask = len(slots) - 1
+    for i, u in enumerate(units):
+        h = hash_units(u)
+        slot = h & mask
+        while slots[slot]:
+            slot = (slot + 1) & mask
+        slots[slot] = ((h >> 56) << 24) | (i + 1)
+
+    packed = [0] * table_size(len(tris))
+    tmask = len(packed) - 1
+    for tri in sorted(tris, key=utf16_key):
+        key = pack_trigram(tri)
+        slot = mix_key(key) & tmask
+        while packed[slot] and packed[slot] != key:
+            slot = (slot + 1) & tmask
+        packed[slot] = key
+
+    letters = LETTERS[lang]
+    alphabet = sorted({u for u in text if u in letters})
+    return [
+        (struct.pack(f"<{len(text)}H", *text), len(text)),
+        (struct.pack(f"<{len(starts)}I", *starts), len(starts)),
+        (struct.pack(f"<{len(slots)}I", *slots), len(slots)),
+        (struct.pack(f"<{len(packed)}Q", *packed), len(packed)),
+        (struct.pack(f"<{len(alphabet)}H", *alphabet), len(alphabet)),
+    ]
+
+
+def build(src):
+    languages = []
     for lang in LANGUAGES:
         base = read_list(os.path.join(src, lang + ".txt"), lang)
+        base += read_list(os.path.join(src, lang + "_dict.txt.xz"), lang)
         tech = read_list(os.path.join(src, lang + "_tech.txt"), lang)
         words = sorted(set(base) | set(tech), key=utf16_key)
         if len(words) > MAX_WORDS:
             raise SystemExit(f"{lang}: {len(words)} words, more than the index holds ({MAX_WORDS})")
+        for w in words:
+            if any(ord(c) > 0xFFFF for c in w):
+                raise SystemExit(f"{lang}: a letter outside the basic plane")
         tri = set()
         for w in base:
             tri |= trigrams(w)
-        body.append(literal_array(f"k_{lang}_words", words))
-        body.append(literal_array(f"k_{lang}_trigrams", sorted(tri, key=utf16_key)))
-        table.append(
-            f'    {{"{lang}", k_{lang}_words, std::size(k_{lang}_words), {len(words)}, '
-            f"k_{lang}_trigrams, std::size(k_{lang}_trigrams), {len(tri)}}},"
-        )
-    text = "\n".join(
-        [
-            "// Generated by tools/word_tables/generate.py from data/words/. Do not edit.",
-            '#include "vantor/core/plausibility/embedded_words.h"',
-            "",
-            "#include <iterator>",
-            "",
-            "namespace vantor {",
-            "namespace {",
-            "",
-            "\n\n".join(body),
-            "",
-            "constexpr EmbeddedLanguage kLanguages[] = {",
-            "\n".join(table),
-            "};",
-            "",
-            "}  // namespace",
-            "",
-            "std::span<const EmbeddedLanguage> embeddedLanguages() { return kLanguages; }",
-            "",
-            "}  // namespace vantor",
-            "",
-        ]
-    )
-    os.makedirs(os.path.dirname(out_path), exist_ok=True)
-    # Rewrite only on change so that an unchanged list does not trigger a rebuild.
+        languages.append((lang, len(words), len(tri), language_sections(lang, words, tri)))
+
+    offset = HEADER.size + ENTRY.size * len(languages)
+    blobs, entries = [], []
+    for lang, word_count, trigram_count, sections in languages:
+        fields = []
+        for data, count in sections:
+            offset += -offset % 8  # every array starts 8-aligned
+            blobs.append((offset, data))
+            fields += [offset, count]
+            offset += len(data)
+        entries.append(ENTRY.pack(lang.encode("ascii"), *fields, word_count, trigram_count))
+    out = bytearray(offset)
+    out[: HEADER.size] = HEADER.pack(MAGIC, VERSION, len(languages))
+    out[HEADER.size : HEADER.size + ENTRY.size * len(entries)] = b"".join(entries)
+    for at, data in blobs:
+        out[at : at + len(data)] = data
+    return bytes(out)
+
+
+def main(src, out_path):
+    data = build(src)
+    os.makedirs(os.path.dirname(os.path.abspath(out_path)), exist_ok=True)
+    # Rewrite only on change so that an unchanged list does not touch what depends on the file.
     try:
-        with open(out_path, encoding="utf-8") as f:
-            if f.read() == text:
+        with open(out_path, "rb") as f:
+            if f.read() == data:
                 return
     except FileNotFoundError:
         pass
-    with open(out_path, "w", encoding="utf-8", newline="\n") as f:
-        f.write(text)
+    tmp = out_path + ".tmp"
+    with open(tmp, "wb") as f:
+        f.write(data)
+    os.replace(tmp, out_path)
 
 
 if __name__ == "__main__":

@@ -33,13 +33,14 @@ printf 'привет\n' >"$dir/want"
 check "layouts en,uk-mac" "$dir/want" "$dir/out"
 
 # --eager: a word is converted while typed, so the keys after the conversion give the other
-# layout's characters: an English word with a colon typed on the Russian layout comes out whole,
-# which the word-end correction alone leaves as typed.
+# layout's characters: an English word with a colon typed on the Russian layout comes out whole.
+# The word-end correction alone restores it too: the colon's key gives Ж there, and file is a
+# known word.
 printf 'ашдуЖ ghbdtn?\n' | "$bin" fix --eager >"$dir/out" 2>"$dir/err"
 printf 'file: привет,\n' >"$dir/want"
 check "eager" "$dir/want" "$dir/out"
 printf 'ашдуЖ\n' | "$bin" fix >"$dir/out" 2>"$dir/err"
-printf 'ашдуЖ\n' >"$dir/want"
+printf 'file:\n' >"$dir/want"
 check "word end only" "$dir/want" "$dir/out"
 
 # Bad UTF-8 is refused with exit code 2 and a message that does not echo the input.

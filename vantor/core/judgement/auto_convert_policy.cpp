@@ -1,5 +1,6 @@
 #include "vantor/core/judgement/auto_convert_policy.h"
 
+#include "runtime/text_case.h"
 #include "runtime/utf.h"
 #include "vantor/core/judgement/judgement_text.h"
 #include "vantor/core/plausibility/word_plausibility.h"
@@ -68,6 +69,16 @@ Rule gateOf(std::u16string_view target, std::u16string_view source,
             const KeyboardLayoutConversion& conversion, const PersonalAllows& personal = {}) {
     return WP::gate(target, conversion.from->lang, conversion.from->script, source, conversion.to->lang,
                     conversion.to->script, personal);
+}
+
+// Two to five letters, all capitals, nothing else.
+bool isCapsAbbreviation(std::u16string_view text) {
+    std::size_t letters = 0;
+    for (runtime::CodePoint cp : runtime::CodePoints(text)) {
+        if (!isLetter(cp.value) || !runtime::isUpperCase(cp.value)) return false;
+        ++letters;
+    }
+    return letters >= 2 && letters <= 5;
 }
 
 }  // namespace
@@ -139,6 +150,12 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
             return Verdict(Rule::eagerTailPunct, *t, KeyboardLayoutConversion{*t, eagerTo, eagerTo}, end);
     }
     if (fires(whole.rule)) {
+        // An abbreviation in capitals among words of its own script only (ЦСУ in Russian text)
+        // was meant as typed unless its conversion is a known word.
+        if (whole.rule != Rule::targetKnown && whole.rule != Rule::allowedTarget &&
+            whole.rule != Rule::targetKnownTailPunct && isCapsAbbreviation(end.core()) &&
+            phraseScripts == std::set<Script>{whole.conversion->from->script})
+            return Verdict(Rule::capsAbbreviation);
         if (runtime::codePointCount(end.core()) == 1) {
             if (std::optional<Rule> veto =
                     singleLetterVeto(end, phraseScripts, lastText, *whole.conversion->to))
@@ -166,6 +183,10 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         }
     }
 
+    if (whole.rule == Rule::sourceKnown) {
+        if (std::optional<Verdict> phrase = phraseKnownTarget(end, phraseScripts, lastText)) return *phrase;
+    }
+
     if (!eager) {
         if (std::optional<Verdict> parts = compoundByParts(end, lexicon)) return *parts;
     } else {
@@ -174,6 +195,27 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
             return Verdict(Rule::eagerRevert, back, KeyboardLayoutConversion{back, eagerTo, eagerFrom}, end);
     }
     return Verdict(whole.rule);
+}
+
+std::optional<Verdict> AutoConvertPolicy::phraseKnownTarget(
+    const WordEnd& end, const std::set<Script>& phraseScripts,
+    const std::optional<std::u16string>& lastText) const {
+    // A new sentence may change language: the phrase before it does not decide.
+    if (phraseScripts.size() != 1 || !lastText || judgement_text::endsSentence(*lastText) ||
+        runtime::codePointCount(end.core()) < 3 || isCapsAbbreviation(end.core()))
+        return std::nullopt;
+    const Script phrase = *phraseScripts.begin();
+    for (const ConversionCandidate& candidate : end.candidates()) {
+        if (candidate.part != end.core()) continue;
+        std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, candidate.part);
+        if (!conversion || conversion->to->script != phrase || conversion->from->script == phrase ||
+            WP::singleScript(candidate.part) != std::optional<Script>(conversion->from->script) ||
+            WP::hasForeignPunct(conversion->text, candidate.part) ||
+            !WP::isKnownWord(conversion->text, conversion->to->script, conversion->to->lang))
+            return std::nullopt;
+        return Verdict(Rule::phraseKnownTarget, edgeMapped(candidate, *conversion), *conversion, end);
+    }
+    return std::nullopt;
 }
 
 std::optional<LayoutTypoCandidate> AutoConvertPolicy::layoutTypoCandidate(const WordEnd& end) const {

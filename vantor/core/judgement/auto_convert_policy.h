@@ -52,6 +52,12 @@ public:
     static std::optional<WordEnd> compoundHead(const WordEnd& end, const PersonalLexicon& lexicon);
     std::optional<Verdict> compoundByParts(const WordEnd& end, const PersonalLexicon& lexicon) const;
 
+    // A word of three or more letters known as typed and known once converted, inside a sentence
+    // whose recent words are all in the target's script (her among Russian words is рук): the
+    // phrase decides.
+    std::optional<Verdict> phraseKnownTarget(const WordEnd& end, const std::set<Script>& phraseScripts,
+                                             const std::optional<std::u16string>& lastText) const;
+
     static std::optional<Rule> singleLetterVeto(const WordEnd& end, const std::set<Script>& phraseScripts,
                                                 const std::optional<std::u16string>& lastText,
                                                 const KeyboardLayout& targetLayout);

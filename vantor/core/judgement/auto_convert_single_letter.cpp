@@ -6,6 +6,7 @@
 
 #include "runtime/text_case.h"
 #include "vantor/core/judgement/auto_convert_policy.h"
+#include "vantor/core/judgement/judgement_text.h"
 
 namespace vantor {
 
@@ -25,10 +26,6 @@ constexpr std::array<std::u16string_view, 79> kSingleLetterNouns = {
     u"variant",  u"category",  u"block",      u"zone",       u"sector",    u"exhibit",   u"appendix",
     u"grade",    u"team"};
 
-bool endsSentence(std::u16string_view text) {
-    return text.ends_with(u".") || text.ends_with(u"!") || text.ends_with(u"?") || text.ends_with(u"…");
-}
-
 }  // namespace
 
 bool AutoConvertPolicy::isSingleLetterNoun(std::u16string_view word) {
@@ -43,7 +40,8 @@ std::optional<Rule> AutoConvertPolicy::singleLetterVeto(const WordEnd& end,
     std::optional<std::u16string> previous;
     if (lastText) previous = WordEnd::split(runtime::toLower(*lastText)).core;
     const bool upper = runtime::toLower(end.core()) != end.core();
-    if (upper && previous && !previous->empty() && !endsSentence(*lastText)) return Rule::singleLetterUpper;
+    if (upper && previous && !previous->empty() && !judgement_text::endsSentence(*lastText))
+        return Rule::singleLetterUpper;
     if (previous && isSingleLetterNoun(*previous)) return Rule::singleLetterAfterNoun;
     if (!phraseScripts.empty() && !phraseScripts.contains(targetLayout.script))
         return Rule::singleLetterContext;

@@ -84,4 +84,8 @@ bool hasWhitespace(std::u16string_view text) {
     return false;
 }
 
+bool endsSentence(std::u16string_view text) {
+    return text.ends_with(u".") || text.ends_with(u"!") || text.ends_with(u"?") || text.ends_with(u"…");
+}
+
 }  // namespace vantor::judgement_text

@@ -13,6 +13,8 @@ namespace vantor::judgement_text {
 
 // Some code point is not a letter of any script.
 bool hasNonLetter(std::u16string_view text);
+// Ends with a full stop, "!", "?" or "…".
+bool endsSentence(std::u16string_view text);
 // Every code point is a letter of `script` (false for an empty text).
 bool allInScript(std::u16string_view text, Script script);
 // The number of letters.

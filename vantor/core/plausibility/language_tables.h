@@ -1,27 +1,35 @@
 #pragma once
-// One language's built-in word data in a compact, read-only form: the known words in one
-// contiguous UTF-16 buffer (sorted, for prefix search) with an open-addressing hash index of
-// their positions, and the trigrams packed into integers in a second open-addressing set.
+// One language's word data in its final, read-only form, viewed in place in the mapped word data
+// file (word_data.h): the known words in one contiguous UTF-16 buffer (sorted, for prefix search)
+// with an open-addressing hash index of their numbers, and the trigrams packed into integers in a
+// second open-addressing set.
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
-#include <string>
+#include <span>
 #include <string_view>
-#include <vector>
 
 namespace vantor {
 
 class LanguageTables {
 public:
-    // The process-wide tables of a language, built on first use (thread-safe); null for an
-    // unknown language code.
-    static const LanguageTables* of(std::string_view code);
-    // A fresh copy built from the embedded data; `index` in table order (< 13).
-    static std::unique_ptr<LanguageTables> build(std::size_t index);
+    // The arrays of one language, as the data file holds them.
+    struct Arrays {
+        std::span<const char16_t> text;
+        std::span<const std::uint32_t> starts;
+        std::span<const std::uint32_t> slots;
+        std::span<const std::uint64_t> trigrams;
+        std::u16string_view alphabet;
+        std::size_t trigramCount = 0;
+    };
 
-    LanguageTables(const LanguageTables&) = delete;
-    LanguageTables& operator=(const LanguageTables&) = delete;
+    // The tables of a language from the installed word data (WordData::installed, which throws
+    // WordDataError when the file is missing); null for an unknown language code.
+    static const LanguageTables* of(std::string_view code);
+
+    // `index` in table order; the arrays must outlive the tables. `starts` holds one entry more
+    // than there are words, `slots` and `trigrams` have power-of-two sizes.
+    LanguageTables(std::size_t index, std::string_view code, const Arrays& arrays);
 
     std::size_t index() const { return index_; }
     std::string_view code() const { return code_; }
@@ -36,26 +44,26 @@ public:
     bool hasTrigram(char32_t a, char32_t b, char32_t c) const;
 
     // The sorted distinct letters occurring in the known words.
-    const std::u16string& alphabet() const { return alphabet_; }
+    std::u16string_view alphabet() const { return alphabet_; }
 
     std::size_t wordCount() const { return starts_.empty() ? 0 : starts_.size() - 1; }
+    // Word i; empty if the file's offsets are out of order.
     std::u16string_view word(std::size_t i) const {
-        return std::u16string_view(text_).substr(starts_[i], starts_[i + 1] - starts_[i]);
+        const std::uint32_t begin = starts_[i], end = starts_[i + 1];
+        if (begin > end || end > text_.size()) return {};
+        return {text_.data() + begin, end - begin};
     }
     std::size_t trigramCount() const { return trigramCount_; }
 
 private:
-    LanguageTables() = default;
-    std::size_t findSlot(std::u16string_view word) const;
-
     std::size_t index_ = 0;
     std::string_view code_;
-    std::u16string text_;                  // all words back to back, in sorted order
-    std::vector<std::uint32_t> starts_;    // word i spans [starts_[i], starts_[i + 1])
-    std::vector<std::uint32_t> slots_;     // hash index: tag, word number + 1; 0 when empty
-    std::vector<std::uint64_t> trigrams_;  // packed trigrams, 0 for an empty slot
+    std::span<const char16_t> text_;
+    std::span<const std::uint32_t> starts_;
+    std::span<const std::uint32_t> slots_;
+    std::span<const std::uint64_t> trigrams_;
+    std::u16string_view alphabet_;
     std::size_t trigramCount_ = 0;
-    std::u16string alphabet_;
 };
 
 }  // namespace vantor

@@ -60,6 +60,9 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "typoTooShort",
     "typoKnownWord",
     "typoSecureField",
+    "phraseKnownTarget",
+    "capsAbbreviation",
+    "targetKnownTailPunct",
 };
 
 }  // namespace
@@ -91,6 +94,8 @@ bool fires(Rule rule) {
         case Rule::eagerPlausible:
         case Rule::typoFixed:
         case Rule::layoutTypoFixed:
+        case Rule::phraseKnownTarget:
+        case Rule::targetKnownTailPunct:
             return true;
         default:
             return false;

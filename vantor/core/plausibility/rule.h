@@ -62,9 +62,12 @@ enum class Rule : std::uint8_t {
     typoTooShort,
     typoKnownWord,
     typoSecureField,
+    phraseKnownTarget,
+    capsAbbreviation,
+    targetKnownTailPunct,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::typoSecureField) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::targetKnownTailPunct) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -82,10 +82,9 @@ std::u16string WordPlausibility::normalize(std::u16string_view word) {
     return word_text::normalize(word);
 }
 
-const std::u16string& WordPlausibility::alphabet(LanguageCode language) {
-    static const std::u16string none;
+std::u16string_view WordPlausibility::alphabet(LanguageCode language) {
     const LanguageTables* tables = LanguageTables::of(language);
-    return tables ? tables->alphabet() : none;
+    return tables ? tables->alphabet() : std::u16string_view();
 }
 
 bool WordPlausibility::isKnownWord(std::u16string_view word, Script script, LanguageCode language) {

@@ -90,6 +90,11 @@ public:
     // The target holds a non-word character that the source does not.
     static bool hasForeignPunct(std::u16string_view target, std::u16string_view source);
 
+    // The target is a known word of at least three letters followed by punctuation that the
+    // source does not hold (the keys of that punctuation give letters on the source layout).
+    static bool isKnownWordWithTailPunct(std::u16string_view target, LanguageCode targetLanguage,
+                                         Script targetScript, std::u16string_view source);
+
     // The keep-or-convert ladder for a word typed on the source layout whose conversion to
     // the target layout is `target`.
     static Rule gate(std::u16string_view target, LanguageCode sourceLanguage, Script sourceScript,
@@ -99,7 +104,7 @@ public:
     // Lower-cases and strips the runs of non-letters at both ends.
     static std::u16string normalize(std::u16string_view word);
     // The sorted distinct letters of a language's known words (empty for an unknown language).
-    static const std::u16string& alphabet(LanguageCode language);
+    static std::u16string_view alphabet(LanguageCode language);
 };
 
 }  // namespace vantor

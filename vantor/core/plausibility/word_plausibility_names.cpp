@@ -176,6 +176,20 @@ bool WordPlausibility::isOneDefect(std::u16string_view target, LanguageCode sour
     return t->back() - t->front() <= 2;
 }
 
+bool WordPlausibility::isKnownWordWithTailPunct(std::u16string_view target, LanguageCode targetLanguage,
+                                                Script targetScript, std::u16string_view source) {
+    const std::u16string lower = runtime::toLower(target);
+    std::size_t end = 0;
+    for (runtime::CodePoint cp : runtime::CodePoints(lower))
+        if (!word_chars::isNonWordChar(cp.value)) end = cp.offset + cp.length;
+    const std::u16string_view head = std::u16string_view(lower).substr(0, end);
+    if (end == lower.size() || hasForeignPunct(head, source) || runtime::codePointCount(head) < 3)
+        return false;
+    for (runtime::CodePoint cp : runtime::CodePoints(head))
+        if (!word_chars::isWordLetter(cp.value)) return false;
+    return isKnownWord(head, targetScript, targetLanguage);
+}
+
 Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLanguage, Script sourceScript,
                             std::u16string_view source, LanguageCode targetLanguage, Script targetScript,
                             const PersonalAllows& personal) {
@@ -184,7 +198,13 @@ Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLangu
     const auto sourceNearKnown = [&] { return isNearKnownWord(source, sourceScript, sourceLanguage); };
 
     if (hasForeignPunct(target, source)) {
-        if (!isDottedName(target, targetLanguage, personal, targetScript, source)) return Rule::foreignPunct;
+        if (!isDottedName(target, targetLanguage, personal, targetScript, source)) {
+            // Git, typed on a Cyrillic layout arrives as Пшеб: the comma's key gives a letter there.
+            if (isKnownWordWithTailPunct(target, targetLanguage, targetScript, source) && !sourceKnown() &&
+                !sourcePlausible())
+                return Rule::targetKnownTailPunct;
+            return Rule::foreignPunct;
+        }
         if (sourceKnown()) return Rule::foreignPunct;
         if (!sourcePlausible() && !sourceNearKnown()) return Rule::targetDottedName;
         return Rule::foreignPunct;

@@ -64,6 +64,51 @@ INSTANTIATE_TEST_SUITE_P(Words, JudgeWordTableTest,
                                          // Technical words typed correctly stay.
                                          WordCase{"git", Rule::sourceKnown, nullptr}));
 
+// Rules that read more than the word: the phrase around it, capitals, and punctuation whose key
+// gives a letter on the layout it was typed on.
+TEST_F(AutoConvertPolicyTest, PhraseCapitalsAndTailPunctuation) {
+    struct Case {
+        const char* typed;
+        std::set<Script> scripts;
+        std::optional<std::u16string> last;
+        Rule rule;
+        const char* text;  // nullptr: nothing to type
+    };
+    const Case cases[] = {
+        // her and рук are both words: the phrase decides, within a sentence.
+        {"her", {Script::cyrillic}, u16("руку"), Rule::phraseKnownTarget, "рук"},
+        {"Her", {Script::cyrillic}, u16("руку"), Rule::phraseKnownTarget, "Рук"},
+        {"her", {}, std::nullopt, Rule::sourceKnown, nullptr},
+        {"her", {Script::latin}, u"with", Rule::sourceKnown, nullptr},
+        {"her", {Script::cyrillic, Script::latin}, u16("руку"), Rule::sourceKnown, nullptr},
+        {"her", {Script::cyrillic}, u16("конец."), Rule::sourceKnown, nullptr},
+        {"HER", {Script::cyrillic}, u16("руку"), Rule::sourceKnown, nullptr},  // capitals: an abbreviation
+        // An abbreviation in capitals among words of its own script stays unless it converts to a
+        // known word; elsewhere it converts as before.
+        {"ЦСУ", {Script::cyrillic}, u16("данные"), Rule::capsAbbreviation, nullptr},
+        {"ЦСУ", {Script::latin}, u"data", Rule::targetPlausible, "WCE"},
+        {"Цсу", {Script::cyrillic}, u16("данные"), Rule::targetPlausible, "Wce"},
+        {"ЗКШТЕ", {Script::cyrillic}, u16("данные"), Rule::targetKnown, "PRINT"},
+        // The comma's key gives б on the Russian layout: Google, typed there is Пщщпдуб.
+        {"Пщщпдуб", {}, std::nullopt, Rule::targetKnownTailPunct, "Google,"},
+        {"Рщдщсфгыею", {Script::latin}, u"the", Rule::targetKnownTailPunct, "Holocaust."},
+        // Unless the word as typed could be Russian: пшеб might be, and Git, stays as typed.
+        {"Пшеб", {}, std::nullopt, Rule::foreignPunct, nullptr},
+        {"ghbdtn,", {}, std::nullopt, Rule::targetKnown, "привет,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Verdict v = judge(c.typed, c.scripts, c.last);
+        EXPECT_EQ(ruleName(v.rule), ruleName(c.rule));
+        if (c.text == nullptr) {
+            EXPECT_EQ(v.text, std::nullopt);
+        } else {
+            ASSERT_TRUE(v.text.has_value());
+            EXPECT_EQ(utf16ToUtf8(v.prefix + *v.text), c.text);
+        }
+    }
+}
+
 TEST_F(AutoConvertPolicyTest, ConversionGoesToTheFirstCyrillicLayout) {
     Verdict v = judge("ghbdtn");
     ASSERT_TRUE(v.conversion.has_value());

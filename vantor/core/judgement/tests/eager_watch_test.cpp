@@ -143,8 +143,15 @@ TEST_F(EagerWatchTest, ReplayConvertsMidWordOnlyWhenAsked) {
         replay.finish(out);
         return utf16ToUtf8(out);
     };
-    EXPECT_EQ(run(false, "ашдуЖ ghbdtn?\n"), "ашдуЖ привет,\n");
+    // Both reach file: — at the word's end because the colon's key gives Ж on the Russian layout
+    // and the rest is a known word, mid-word because файл cannot begin as ашд.
+    EXPECT_EQ(run(false, "ашдуЖ ghbdtn?\n"), "file: привет,\n");
+    ASSERT_FALSE(rules.empty());
+    EXPECT_EQ(rules.front(), Rule::targetKnownTailPunct);
+    rules.clear();
     EXPECT_EQ(run(true, "ашдуЖ ghbdtn?\n"), "file: привет,\n");
+    ASSERT_FALSE(rules.empty());
+    EXPECT_NE(rules.front(), Rule::targetKnownTailPunct);
     // An unfinished word keeps what the eager conversion made of it: that is what is on screen.
     EXPECT_EQ(run(true, "ghbdtn"), "привет");
 }

@@ -42,7 +42,12 @@ INSTANTIATE_TEST_SUITE_P(
     Ladder, GateTest,
     ::testing::Values(
         // The conversion brings in punctuation.
-        GateCase{"comma from the b key", "руддщб", "ru", C, "hello,", "en", L, Rule::foreignPunct},
+        // The comma's key gives б on the Russian layout: a known word with it is taken when the
+        // word as typed is neither known nor plausible.
+        GateCase{"comma from the b key", "руддщб", "ru", C, "hello,", "en", L, Rule::targetKnownTailPunct},
+        GateCase{"comma from the b key, plausible as typed", "пшеб", "ru", C, "git,", "en", L,
+                 Rule::foreignPunct},
+        GateCase{"punctuation inside the word", "руддщбф", "ru", C, "hello,a", "en", L, Rule::foreignPunct},
         GateCase{"dotted name from a hopeless word", "штвучюреьд", "ru", C, "index.html", "en", L,
                  Rule::targetDottedName},
         GateCase{"dotted name, but the source is a word", "привет", "ru", C, "index.html", "en", L,

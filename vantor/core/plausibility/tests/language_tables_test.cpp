@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "runtime/utf.h"
-#include "vantor/core/plausibility/embedded_words.h"
+#include "vantor/core/plausibility/word_data.h"
 #include "vantor/core/plausibility/word_plausibility.h"
 #include "vantor/core/plausibility/word_text.h"
 
@@ -17,18 +17,19 @@ namespace {
 using runtime::u16;
 
 // The stored lists must be strictly ascending by UTF-16 code units (prefix search relies on it),
-// every entry must be made of its language's letters and joiners, and the tables must hold
-// exactly what the generator embedded.
-TEST(LanguageTablesTest, EveryLanguageLoadsItsEmbeddedData) {
-    const auto embedded = embeddedLanguages();
-    ASSERT_EQ(WordPlausibility::allLanguages().size(), embedded.size());
-    for (std::size_t i = 0; i < embedded.size(); ++i) {
-        SCOPED_TRACE(std::string(embedded[i].code));
-        EXPECT_EQ(embedded[i].code, WordPlausibility::allLanguages()[i]);
-        const LanguageTables* tables = LanguageTables::of(embedded[i].code);
+// every entry must be made of its language's letters and joiners, and the index must find every
+// word of the file.
+TEST(LanguageTablesTest, EveryLanguageLoadsFromTheInstalledDataFile) {
+    const WordData& data = WordData::installed();
+    for (std::size_t i = 0; i < WordPlausibility::allLanguages().size(); ++i) {
+        const std::string_view code = WordPlausibility::allLanguages()[i];
+        SCOPED_TRACE(std::string(code));
+        const LanguageTables* tables = LanguageTables::of(code);
         ASSERT_NE(tables, nullptr);
-        EXPECT_EQ(tables->wordCount(), embedded[i].wordCount);
-        EXPECT_EQ(tables->trigramCount(), embedded[i].trigramCount);
+        EXPECT_EQ(tables, data.language(i));
+        EXPECT_EQ(tables->code(), code);
+        EXPECT_GT(tables->wordCount(), 1000u);
+        EXPECT_GT(tables->trigramCount(), 1000u);
         for (std::size_t w = 0; w < tables->wordCount(); ++w) {
             const std::u16string_view word = tables->word(w);
             if (w > 0) {
@@ -39,6 +40,7 @@ TEST(LanguageTablesTest, EveryLanguageLoadsItsEmbeddedData) {
                 ASSERT_TRUE(tables->isLetter(cp.value) || cp.value == u'-' || cp.value == u'\'') << w;
         }
     }
+    EXPECT_EQ(data.language(13), nullptr);
 }
 
 // Without technical additions, a language's trigram set is made from its own words, so each of
@@ -86,14 +88,14 @@ TEST(LanguageTablesTest, TechnicalAdditionsAddNoTrigrams) {
 
 TEST(LanguageTablesTest, AlphabetIsTheSortedLettersOfTheWords) {
     EXPECT_EQ(WordPlausibility::alphabet("en"), u"abcdefghijklmnopqrstuvwxyz");
-    const std::u16string& ru = WordPlausibility::alphabet("ru");
-    EXPECT_EQ(ru.find(u'\''), std::u16string::npos);  // joiners are not letters
-    EXPECT_NE(ru.find(u'ё'), std::u16string::npos);
+    const std::u16string_view ru = WordPlausibility::alphabet("ru");
+    EXPECT_EQ(ru.find(u'\''), std::u16string_view::npos);  // joiners are not letters
+    EXPECT_NE(ru.find(u'ё'), std::u16string_view::npos);
     EXPECT_TRUE(std::is_sorted(ru.begin(), ru.end()));
     EXPECT_TRUE(WordPlausibility::alphabet("xx").empty());
 }
 
-TEST(LanguageTablesTest, FirstUseFromManyThreadsBuildsOneTable) {
+TEST(LanguageTablesTest, FirstUseFromManyThreadsMapsOneTable) {
     std::vector<std::future<const LanguageTables*>> results;
     for (int i = 0; i < 4; ++i)
         results.push_back(std::async(std::launch::async, [] { return LanguageTables::of("ko"); }));

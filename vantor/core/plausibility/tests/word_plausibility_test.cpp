@@ -47,7 +47,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"что", Script::cyrillic, "uk", false},  // only the given language
                       WordCase{"сәлем", Script::cyrillic, "", true},   // found in kk, last of the script
                       WordCase{"hello", Script::latin, "xx", false},   // unknown language
-                      WordCase{"аб'ект", Script::cyrillic, "be", false},
+                      WordCase{"аб'ектх", Script::cyrillic, "be", false},
                       WordCase{"аб'ектыўна", Script::cyrillic, "be", true}));  // entry with a joiner
 
 // One common word per language, through the whole path: case mapping, letters, tables.
