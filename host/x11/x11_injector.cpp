@@ -125,6 +125,10 @@ std::size_t X11Injector::sendKeys(const InputBatch& batch) {
     return taken;
 }
 
+std::size_t X11Injector::sendInput(const InputBatch& batch) {
+    return sendKeys(batch);
+}
+
 bool X11Injector::typeOnSpareKey(char32_t codePoint) {
     Display* d = connection_.get();
     if (!d || !spareKeycode_) return false;
