@@ -152,12 +152,14 @@ bool X11Injector::typeOnSpareKey(char32_t codePoint) {
     return down && up;
 }
 
-bool X11Injector::keyDown(int keycode) {
+std::array<bool, 256> X11Injector::keysDown() {
+    std::array<bool, 256> down{};
     Display* d = connection_.get();
-    if (!d || keycode < 0 || keycode > 255) return false;
+    if (!d) return down;
     char keys[32] = {};
     XQueryKeymap(d, keys);
-    return (keys[keycode / 8] >> (keycode % 8)) & 1;
+    for (std::size_t code = 0; code < down.size(); ++code) down[code] = (keys[code / 8] >> (code % 8)) & 1;
+    return down;
 }
 
 void X11Injector::startJob(const InjectionJob& job, std::function<void(JobOutcome)> done) {

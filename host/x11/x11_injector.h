@@ -4,6 +4,7 @@
 // on a worker thread and post their outcome to the loop; a character that no group has is
 // typed on a spare key code remapped to it for that one press.
 
+#include <array>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -38,8 +39,8 @@ public:
     void finishRunningJob() override;
     JobOutcome runJobNow(const InjectionJob& job) override;
 
-    // Whether a key is down on the core keyboard.
-    bool keyDown(int keycode);
+    // Which keys are down on the core keyboard, by X key code.
+    std::array<bool, 256> keysDown();
 
 private:
     class Typist;

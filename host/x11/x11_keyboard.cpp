@@ -6,7 +6,13 @@ namespace vantor::x11 {
 
 X11Keyboard::X11Keyboard(X11Watcher& watcher, X11Layouts& layouts, X11Injector& injector,
                          std::function<void()> onInstall)
-    : watcher_(watcher), layouts_(layouts), injector_(injector), onInstall_(std::move(onInstall)) {}
+    : watcher_(watcher), layouts_(layouts), injector_(injector), onInstall_(std::move(onInstall)) {
+    down_ = injector_.keysDown();
+}
+
+void X11Keyboard::noteKey(int keycode, bool down) {
+    if (keycode >= 0 && keycode < 256) down_[static_cast<std::size_t>(keycode)] = down;
+}
 
 bool X11Keyboard::asyncKeyDown(int vk) const {
     // The generic codes stand for either key of the pair.
@@ -17,7 +23,7 @@ bool X11Keyboard::asyncKeyDown(int vk) const {
     for (const int code : pair) {
         if (code == 0) continue;
         const auto keycode = X11KeyTable::keycodeOf(code);
-        if (keycode && injector_.keyDown(*keycode)) return true;
+        if (keycode && down_[static_cast<std::size_t>(*keycode)]) return true;
     }
     return false;
 }

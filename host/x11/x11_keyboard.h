@@ -1,7 +1,11 @@
 #pragma once
-// The keyboard as the host's hook sees it on X11: key state from the server, a key's
-// characters in the locked group, and interception through the watcher's grabs.
+// The keyboard as the host's hook sees it on X11: the key state as of the event being
+// handled, a key's characters in the locked group, and interception through the watcher's
+// grabs. The events reach the hook a moment after the server has moved on, so the server's
+// own key state would already show later keys; the state is therefore kept from the events
+// themselves, starting from the server's.
 
+#include <array>
 #include <functional>
 
 #include "host/common/keyboard_backend.h"
@@ -30,6 +34,8 @@ public:
     void resumeHooks() override;
 
     bool listening() const { return listening_; }
+    // Before the hook sees the event: the key state it reads is the one of this event.
+    void noteKey(int keycode, bool down);
 
 private:
     X11Watcher& watcher_;
@@ -37,6 +43,7 @@ private:
     X11Injector& injector_;
     std::function<void()> onInstall_;
     bool listening_ = false;
+    std::array<bool, 256> down_{};
 };
 
 }  // namespace vantor::x11

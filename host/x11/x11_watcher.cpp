@@ -51,6 +51,9 @@ X11Watcher::X11Watcher(const std::string& displayName, OwnInputQueue& own, Watch
     XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
     XISelectEvents(d, root_, &mask, 1);
     XSelectInput(d, root_, PropertyChangeMask);
+    marker_ = XCreateSimpleWindow(d, root_, 0, 0, 1, 1, 0, 0, 0);
+    markerAtom_ = XInternAtom(d, "VANTOR_GRABS", False);
+    XSelectInput(d, marker_, PropertyChangeMask);
     XSync(d, False);
 
     if (pipe(wakePipe_) != 0) return;
@@ -67,6 +70,7 @@ X11Watcher::~X11Watcher() {
     if (thread_.joinable()) thread_.join();
     if (Display* d = connection_.get()) {
         for (const int code : applied_) XUngrabKey(d, code, AnyModifier, root_);
+        if (marker_) XDestroyWindow(d, marker_);
         XSync(d, False);
     }
     for (const int fd : wakePipe_)
@@ -121,13 +125,11 @@ void X11Watcher::applyGrabs(const std::set<int>& codes) {
         if (!applied_.contains(code))
             XGrabKey(d, code, AnyModifier, root_, False, GrabModeAsync, GrabModeSync);
     applied_ = codes;
+    grabChanges_.push_back(codes);
+    const unsigned char nothing = 0;
+    XChangeProperty(d, marker_, markerAtom_, XA_INTEGER, 8, PropModeReplace, &nothing, 1);
     // The grab must be in place before whoever asked for it goes on.
     XSync(d, False);
-}
-
-bool X11Watcher::grabbed(int keycode) const {
-    std::lock_guard lock(grabMutex_);
-    return applied_.contains(keycode);
 }
 
 void X11Watcher::allowGrabbed(bool swallow, unsigned long time) {
@@ -159,6 +161,14 @@ void X11Watcher::run() {
             XFreeEventData(d, &event.xcookie);
         } else if (event.type == KeyPress) {
             handleGrabbedPress(static_cast<int>(event.xkey.keycode), event.xkey.time);
+        } else if (event.type == KeyRelease) {
+            handleGrabbedRelease(static_cast<int>(event.xkey.keycode), event.xkey.time);
+        } else if (event.type == PropertyNotify && event.xproperty.window == marker_) {
+            std::lock_guard lock(grabMutex_);
+            if (!grabChanges_.empty()) {
+                serverGrabs_ = std::move(grabChanges_.front());
+                grabChanges_.pop_front();
+            }
         } else if (event.type == PropertyNotify && event.xproperty.atom == activeAtom_) {
             checkActiveWindow();
         }
@@ -173,6 +183,12 @@ void X11Watcher::handleRaw(int evtype, int keycode, int sourceid, unsigned long 
         return;
     }
     const bool up = evtype == XI_RawKeyRelease;
+    // The release of a grabbed press comes as a core event while the grab lasts; should its
+    // raw twin follow at once, it is the same release.
+    const bool twin = up && coreRelease_ == keycode;
+    coreRelease_.reset();
+    if (twin) return;
+    if (up) grabbedDown_.erase(keycode);
     RawKeyEvent e;
     e.message = up ? KeyMessage::keyUp : KeyMessage::keyDown;
     if (const auto id = X11KeyTable::identityOf(keycode)) {
@@ -185,7 +201,7 @@ void X11Watcher::handleRaw(int evtype, int keycode, int sourceid, unsigned long 
     e.time = static_cast<std::uint32_t>(time);
     if (!up) checkActiveWindow();
 
-    if (!up && grabbed(keycode)) {
+    if (!up && serverGrabs_.contains(keycode)) {
         auto& cores = coreWaiting_[keycode];
         if (cores.empty()) {
             rawWaiting_[keycode].push_back({e, keycode});
@@ -193,6 +209,7 @@ void X11Watcher::handleRaw(int evtype, int keycode, int sourceid, unsigned long 
         }
         const unsigned long grabTime = cores.front();
         cores.pop_front();
+        grabbedDown_[keycode] = e.injected;
         if (e.extraInfo == kOwnInputMarker || e.extraInfo == kReplayMarker) allowGrabbed(false, grabTime);
         listener_.keyEvent(e, keycode, e.extraInfo == 0 ? std::optional(grabTime) : std::nullopt);
         return;
@@ -208,9 +225,29 @@ void X11Watcher::handleGrabbedPress(int keycode, unsigned long time) {
     }
     const Pending pending = raws.front();
     raws.pop_front();
+    grabbedDown_[keycode] = pending.event.injected;
     const bool own = pending.event.extraInfo == kOwnInputMarker || pending.event.extraInfo == kReplayMarker;
     if (own) allowGrabbed(false, time);
     listener_.keyEvent(pending.event, keycode, own ? std::nullopt : std::optional(time));
+}
+
+void X11Watcher::handleGrabbedRelease(int keycode, unsigned long time) {
+    // A grabbed press's release while the grab lasts reaches only the grabbing client, and
+    // not always as a raw event.
+    const auto down = grabbedDown_.find(keycode);
+    if (down == grabbedDown_.end()) return;
+    RawKeyEvent e;
+    e.injected = down->second;
+    grabbedDown_.erase(down);
+    coreRelease_ = keycode;
+    e.message = KeyMessage::keyUp;
+    if (const auto id = X11KeyTable::identityOf(keycode)) {
+        e.vk = id->vk;
+        e.scan = id->scan;
+        e.extended = id->extended;
+    }
+    e.time = static_cast<std::uint32_t>(time);
+    listener_.keyEvent(e, keycode, std::nullopt);
 }
 
 void X11Watcher::checkActiveWindow() {

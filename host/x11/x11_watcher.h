@@ -63,9 +63,9 @@ private:
     void run();
     void handleRaw(int evtype, int keycode, int sourceid, unsigned long time);
     void handleGrabbedPress(int keycode, unsigned long time);
+    void handleGrabbedRelease(int keycode, unsigned long time);
     void checkActiveWindow();
     void applyGrabs(const std::set<int>& codes);
-    bool grabbed(int keycode) const;
     std::int64_t nowMs() const;
 
     X11Connection connection_;
@@ -80,12 +80,23 @@ private:
 
     mutable std::mutex grabMutex_;
     std::set<int> wanted_;   // what the mode needs
-    std::set<int> applied_;  // what the server has
+    std::set<int> applied_;  // what has been asked of the server
     bool suspended_ = false;
+    // Each change of grabs is followed by a property change on marker_, whose notification
+    // comes back among the key events: the sets wait here for it, and serverGrabs_ is what
+    // the server had when it sent the events being read (watcher thread only).
+    std::deque<std::set<int>> grabChanges_;
+    std::set<int> serverGrabs_;
+    unsigned long marker_ = 0;
+    unsigned long markerAtom_ = 0;
 
     // Raw presses of grabbed keys waiting for their grabbed core event, and the reverse.
     std::map<int, std::deque<Pending>> rawWaiting_;
     std::map<int, std::deque<unsigned long>> coreWaiting_;
+    // Keys whose press came through a grab and whose release has not been seen yet (whether
+    // the press was injected), and the key of a release that just came as a core event.
+    std::map<int, bool> grabbedDown_;
+    std::optional<int> coreRelease_;
 
     int wakePipe_[2] = {-1, -1};
     std::atomic<bool> stop_{false};

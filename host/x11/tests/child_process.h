@@ -2,11 +2,11 @@
 // A program the tests start (Xvfb, setxkbmap, the line edit peer): its standard input and
 // output as pipes, stopped and reaped when it goes.
 
+#include <sys/types.h>
+
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <sys/types.h>
 
 namespace vantor::x11::testing {
 
@@ -14,7 +14,8 @@ class ChildProcess {
 public:
     // Starts `argv` (found on PATH) with `env` added to the environment; `extraFd` is passed
     // on as descriptor 3 when it is not -1.
-    ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env = {}, int extraFd = -1);
+    ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env = {},
+                 int extraFd = -1);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;

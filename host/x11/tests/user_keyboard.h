@@ -27,6 +27,7 @@ public:
     static constexpr int kShiftLeft = 50;
     static constexpr int kEnter = 36;
     static constexpr int kTab = 23;
+    static constexpr int kHome = 110;
 
 private:
     X11Connection connection_;

@@ -52,13 +52,14 @@ TEST_F(X11DesktopTest, UserKeysReachTheHookWithTheirKeyCodesAndCharacters) {
         const char* chars;
     };
     const Case cases[] = {
-        {"us", U'q', 'Q', 0x10, "q"},   {"us", U'Q', 'Q', 0x10, "Q"},   {"us", U'1', '1', 0x02, "1"},
-        {"us", U'!', '1', 0x02, "!"},   {"us", U';', 0xBA, 0x27, ";"},  {"us", U' ', 0x20, 0x39, " "},
-        {"ru", U'q', 'Q', 0x10, "й"},   {"ru", U'Q', 'Q', 0x10, "Й"},   {"ru", U';', 0xBA, 0x27, "ж"},
-        {"ru", U'`', 0xC0, 0x29, "ё"},  {"ru", U'/', 0xBF, 0x35, "."},
+        {"us", U'q', 'Q', 0x10, "q"},  {"us", U'Q', 'Q', 0x10, "Q"},  {"us", U'1', '1', 0x02, "1"},
+        {"us", U'!', '1', 0x02, "!"},  {"us", U';', 0xBA, 0x27, ";"}, {"us", U' ', 0x20, 0x39, " "},
+        {"ru", U'q', 'Q', 0x10, "й"},  {"ru", U'Q', 'Q', 0x10, "Й"},  {"ru", U';', 0xBA, 0x27, "ж"},
+        {"ru", U'`', 0xC0, 0x29, "ё"}, {"ru", U'/', 0xBF, 0x35, "."},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.layout) + " " + runtime::utf16ToUtf8(std::u16string(1, char16_t(c.usKey))));
+        SCOPED_TRACE(std::string(c.layout) + " " +
+                     runtime::utf16ToUtf8(std::u16string(1, char16_t(c.usKey))));
         ASSERT_EQ(h().call("selectKeyboardLayout", {{"id", Value(c.layout)}}).value, Value(true));
         h().clearEvents();
         h().user->typeUs(std::u32string(1, c.usKey));
@@ -106,7 +107,8 @@ TEST_F(X11DesktopTest, LayoutTablesOfTheServerAreTheBuiltInOnes) {
         const LayoutRef layout = BuiltinLayouts::byId(expected[i].builtin);
         EXPECT_EQ(table.int32Entry("langId"), expected[i].langId);
         EXPECT_EQ(table.stringEntry("chars"), runtime::utf16ToUtf8(layout->chars)) << expected[i].builtin;
-        EXPECT_EQ(table.stringEntry("shiftChars"), runtime::utf16ToUtf8(layout->shiftChars)) << expected[i].builtin;
+        EXPECT_EQ(table.stringEntry("shiftChars"), runtime::utf16ToUtf8(layout->shiftChars))
+            << expected[i].builtin;
     }
 }
 
@@ -145,11 +147,12 @@ TEST_F(X11DesktopTest, KeysTypedDuringACaptureLandAfterTheEdit) {
     ASSERT_EQ(h().call("setTypingCapture", {{"enabled", Value(true)}}).error, "");
     h().user->typeUs(U"ab");
     EXPECT_EQ(h().call("typeText", {{"text", Value("XY")}}).error, "");
-    EXPECT_EQ(h().fieldText(), "XY");
+    EXPECT_EQ(waitForField("XY"), "XY");
     ASSERT_EQ(h().call("setTypingCapture", {{"enabled", Value(false)}}).error, "");
     EXPECT_EQ(waitForField("XYab"), "XYab");
     // The replayed keys are reported like typed ones, once each.
-    EXPECT_TRUE(X11Harness::waitUntil([&] { return h().reportedChars() == "ab"; })) << h().reportedChars();
+    std::string reported;
+    EXPECT_TRUE(X11Harness::waitUntil([&] { return (reported = h().reportedChars()) == "ab"; })) << reported;
 }
 
 TEST_F(X11DesktopTest, ClipboardWithTextAndImageSurvivesACopy) {
@@ -165,7 +168,8 @@ TEST_F(X11DesktopTest, ClipboardWithTextAndImageSurvivesACopy) {
     const Value countBefore = h().call("clipboardChangeCount").value;
     h().peer("select");
     ASSERT_EQ(h().call("copy").error, "");
-    ASSERT_TRUE(X11Harness::waitUntil([&] { return h().call("readClipboardText").value == Value("copied"); }));
+    ASSERT_TRUE(
+        X11Harness::waitUntil([&] { return h().call("readClipboardText").value == Value("copied"); }));
     EXPECT_NE(h().call("clipboardChangeCount").value, countBefore);
 
     ASSERT_EQ(h().call("restoreClipboard").error, "");
@@ -176,8 +180,12 @@ TEST_F(X11DesktopTest, ClipboardWithTextAndImageSurvivesACopy) {
 TEST_F(X11DesktopTest, PrimarySelectionIsReadWithoutACopy) {
     h().user->typeUs(U"chosen");
     ASSERT_EQ(waitForField("chosen"), "chosen");
-    h().peer("select");
-    EXPECT_TRUE(X11Harness::waitUntil([&] { return h().call("readSelectionText").value == Value("chosen"); }));
+    // Selecting with the keyboard is what puts the text on PRIMARY.
+    h().user->down(UserKeyboard::kShiftLeft);
+    h().user->press(UserKeyboard::kHome);
+    h().user->up(UserKeyboard::kShiftLeft);
+    EXPECT_TRUE(
+        X11Harness::waitUntil([&] { return h().call("readSelectionText").value == Value("chosen"); }));
 }
 
 TEST_F(X11DesktopTest, ForegroundFactsNameTheProgramAndItsClass) {
@@ -185,7 +193,8 @@ TEST_F(X11DesktopTest, ForegroundFactsNameTheProgramAndItsClass) {
     ASSERT_EQ(info.error, "");
     EXPECT_EQ(info.value.stringEntry("exe"), "line_edit_peer");
     EXPECT_EQ(info.value.boolEntry("terminal"), false);
-    EXPECT_EQ(h().call("isPasswordFieldFocused").value, Value(false));
+    // No accessibility service: the check cannot be made, which is no "no".
+    EXPECT_EQ(h().call("isPasswordFieldFocused").error, "check_failed");
     bool said = false;
     for (const auto& e : h().events())
         said = said || e.stringEntry("message") == X11Desktop::kNoPasswordCheck;

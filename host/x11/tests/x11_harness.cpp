@@ -35,9 +35,9 @@ X11Harness::X11Harness(HostConfig config) {
         problem_ = "Xvfb did not start";
         return;
     }
-    linePeer = std::make_unique<ChildProcess>(std::vector<std::string>{LINE_EDIT_PEER_PATH},
-                                              std::vector<std::string>{"DISPLAY=" + server.display(),
-                                                                       "QT_QPA_PLATFORM=xcb"});
+    linePeer = std::make_unique<ChildProcess>(
+        std::vector<std::string>{LINE_EDIT_PEER_PATH},
+        std::vector<std::string>{"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb"});
     if (linePeer->readLine() != "ready") {
         problem_ = "the line edit peer did not start";
         return;
@@ -96,7 +96,9 @@ void X11Harness::onLoop(std::function<void()> work) {
 CallResult X11Harness::call(const std::string& method, runtime::Value::Map args) {
     auto result = std::make_shared<std::promise<CallResult>>();
     std::future<CallResult> future = result->get_future();
-    loop.post([&, result] { runtime::spawn(loop, invoke(*automation_, method, runtime::Value(std::move(args)), result)); });
+    loop.post([&, result] {
+        runtime::spawn(loop, invoke(*automation_, method, runtime::Value(std::move(args)), result));
+    });
     if (future.wait_for(std::chrono::seconds(20)) != std::future_status::ready) return {{}, "no answer"};
     return future.get();
 }

@@ -22,13 +22,13 @@ TEST(X11KeyTableTest, KeycodesOfAPcKeyboardGiveTheirVirtualKeyAndScanCode) {
         KeyIdentity identity;
     };
     const Case cases[] = {
-        {9, {0x1B, 0x01, false}},    {10, {'1', 0x02, false}},   {23, {0x09, 0x0F, false}},
-        {24, {'Q', 0x10, false}},    {36, {0x0D, 0x1C, false}},  {37, {0xA2, 0x1D, false}},
-        {47, {0xBA, 0x27, false}},   {49, {0xC0, 0x29, false}},  {50, {0xA0, 0x2A, false}},
-        {62, {0xA1, 0x36, false}},   {64, {0xA4, 0x38, false}},  {65, {0x20, 0x39, false}},
-        {94, {0xE2, 0x56, false}},   {104, {0x0D, 0x1C, true}},  {105, {0xA3, 0x1D, true}},
-        {108, {0xA5, 0x38, true}},   {113, {0x25, 0x4B, true}},  {119, {0x2E, 0x53, true}},
-        {133, {0x5B, 0x5B, true}},   {22, {0x08, 0x0E, false}},
+        {9, {0x1B, 0x01, false}},  {10, {'1', 0x02, false}},  {23, {0x09, 0x0F, false}},
+        {24, {'Q', 0x10, false}},  {36, {0x0D, 0x1C, false}}, {37, {0xA2, 0x1D, false}},
+        {47, {0xBA, 0x27, false}}, {49, {0xC0, 0x29, false}}, {50, {0xA0, 0x2A, false}},
+        {62, {0xA1, 0x36, false}}, {64, {0xA4, 0x38, false}}, {65, {0x20, 0x39, false}},
+        {94, {0xE2, 0x56, false}}, {104, {0x0D, 0x1C, true}}, {105, {0xA3, 0x1D, true}},
+        {108, {0xA5, 0x38, true}}, {113, {0x25, 0x4B, true}}, {119, {0x2E, 0x53, true}},
+        {133, {0x5B, 0x5B, true}}, {22, {0x08, 0x0E, false}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(X11KeyTable::identityOf(c.keycode), c.identity) << c.keycode;
@@ -49,9 +49,8 @@ TEST(X11KeyTableTest, GenericModifiersNameTheLeftKeys) {
 
 TEST(LayoutLanguageTest, XkbLayoutNamesGiveWindowsLanguageIds) {
     const std::pair<const char*, std::int32_t> cases[] = {
-        {"us", 0x0409}, {"ru", 0x0419},       {"ua", 0x0422},  {"de", 0x0407},
-        {"by", 0x0423}, {"us(intl)", 0x0409}, {"ru:2", 0x0419}, {"xx", 0},
-        {"", 0},
+        {"us", 0x0409},       {"ru", 0x0419},   {"ua", 0x0422}, {"de", 0x0407}, {"by", 0x0423},
+        {"us(intl)", 0x0409}, {"ru:2", 0x0419}, {"xx", 0},      {"", 0},
     };
     for (const auto& [name, langId] : cases) EXPECT_EQ(LayoutLanguage::windowsLangId(name), langId) << name;
 }
@@ -63,7 +62,8 @@ TEST(XkbKeymapTest, CompiledUsAndRuEqualTheBuiltInLayouts) {
     const char* builtins[] = {"en", "ru"};
     for (std::size_t g = 0; g < 2; ++g) {
         const LayoutRef layout = BuiltinLayouts::byId(builtins[g]);
-        EXPECT_EQ(runtime::utf16ToUtf8(keymap->chars(g, false)), runtime::utf16ToUtf8(layout->chars)) << builtins[g];
+        EXPECT_EQ(runtime::utf16ToUtf8(keymap->chars(g, false)), runtime::utf16ToUtf8(layout->chars))
+            << builtins[g];
         EXPECT_EQ(runtime::utf16ToUtf8(keymap->chars(g, true)), runtime::utf16ToUtf8(layout->shiftChars))
             << builtins[g];
     }
@@ -78,7 +78,7 @@ TEST(XkbKeymapTest, KeysOfCharactersAndCharactersOfKeys) {
         std::optional<XkbStroke> stroke;
     };
     const Case cases[] = {
-        {U'g', 0, XkbStroke{42, false}}, {U'G', 0, XkbStroke{42, true}}, {U'п', 1, XkbStroke{42, false}},
+        {U'g', 0, XkbStroke{42, false}}, {U'G', 0, XkbStroke{42, true}},  {U'п', 1, XkbStroke{42, false}},
         {U'Ё', 1, XkbStroke{49, true}},  {U' ', 1, XkbStroke{65, false}}, {U'п', 0, std::nullopt},
         {U'ü', 0, std::nullopt},         {U'ü', 1, std::nullopt},
     };
@@ -123,11 +123,12 @@ TEST(OwnInputQueueTest, MatchesTheFrontInOrderAndForgetsStaleKeys) {
 
 TEST(X11WindowsTest, TerminalsAreRecognisedByTheirClass) {
     const std::pair<const char*, bool> cases[] = {
-        {"XTerm", true},        {"xterm", true}, {"Gnome-terminal", true}, {"konsole", true},
-        {"Alacritty", true},    {"kitty", true}, {"firefox", false},       {"line_edit_peer", false},
-        {"", false},
+        {"XTerm", true},    {"xterm", true},           {"Gnome-terminal", true},
+        {"konsole", true},  {"Alacritty", true},       {"kitty", true},
+        {"firefox", false}, {"line_edit_peer", false}, {"", false},
     };
-    for (const auto& [resClass, terminal] : cases) EXPECT_EQ(X11Windows::isTerminalClass(resClass), terminal) << resClass;
+    for (const auto& [resClass, terminal] : cases)
+        EXPECT_EQ(X11Windows::isTerminalClass(resClass), terminal) << resClass;
 }
 
 }  // namespace

@@ -110,7 +110,8 @@ int main(int argc, char** argv) {
             const QMimeData* data = QGuiApplication::clipboard()->mimeData();
             const QByteArray png = data ? data->data("image/png") : QByteArray();
             const QString text = data ? data->text() : QString();
-            reply("clip " + std::to_string(png.size()) + " " + std::to_string(checksum(png)) + " " + text.toStdString());
+            reply("clip " + std::to_string(png.size()) + " " + std::to_string(checksum(png)) + " " +
+                  text.toStdString());
         } else {
             reply("unknown");
         }
