@@ -40,9 +40,10 @@ void X11Desktop::onLoop(std::function<void()> work) {
 
 void X11Desktop::keyEvent(const RawKeyEvent& event, int keycode, std::optional<unsigned long> grabTime) {
     onLoop([this, event, keycode, grabTime] {
-        keyboard_->noteKey(keycode, event.message == KeyMessage::keyDown);
+        keyboard_->beginEvent(keycode, event.message == KeyMessage::keyDown);
         bool swallow = false;
         if (hook_ && keyboard_->listening()) swallow = hook_->onKeyEvent(event);
+        keyboard_->endEvent();
         // A grabbed press waits, with the keyboard frozen, for this answer.
         if (grabTime && watcher_) watcher_->allowGrabbed(swallow, *grabTime);
     });

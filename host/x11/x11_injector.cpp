@@ -79,7 +79,8 @@ X11Injector::X11Injector(const std::string& displayName, runtime::EventLoop& loo
     int major = 0;
     int minor = 0;
     if (connection_.ok() && !XTestQueryExtension(connection_.get(), &event, &error, &major, &minor)) return;
-    if (layouts_.ok()) spareKeycode_ = layouts_.keymap().spareKeycode();
+    if (layouts_.ok()) spareKeycodes_ = layouts_.keymap().spareKeycodes(kSpareKeys);
+    spareChars_.assign(spareKeycodes_.size(), 0);
     worker_ = std::thread([this] { work(); });
 }
 
@@ -91,9 +92,12 @@ X11Injector::~X11Injector() {
     }
     jobWake_.notify_all();
     if (worker_.joinable()) worker_.join();
-    if (spareKeycode_ && connection_.ok()) {
-        KeySym none = NoSymbol;
-        XChangeKeyboardMapping(connection_.get(), *spareKeycode_, 1, &none, 1);
+    if (connection_.ok()) {
+        for (std::size_t i = 0; i < spareKeycodes_.size(); ++i) {
+            if (spareChars_[i] == 0) continue;
+            KeySym none = NoSymbol;
+            XChangeKeyboardMapping(connection_.get(), spareKeycodes_[i], 1, &none, 1);
+        }
         XSync(connection_.get(), False);
     }
 }
@@ -131,24 +135,29 @@ std::size_t X11Injector::sendInput(const InputBatch& batch) {
 
 bool X11Injector::typeOnSpareKey(char32_t codePoint) {
     Display* d = connection_.get();
-    if (!d || !spareKeycode_) return false;
-    const int code = *spareKeycode_;
-    // The same symbol on both levels of every group: whatever group and Shift state the
-    // window is in, the key gives the character.
-    KeySym syms[4];
-    for (KeySym& s : syms) s = keysymOf(codePoint);
-    XChangeKeyboardMapping(d, code, 4, syms, 1);
-    XSync(d, False);
-    // Clients fetch the new mapping after the notification; a key pressed before that would
-    // give the old symbol.
-    sleepMs(kRemapSettleMs);
+    if (!d || spareKeycodes_.empty() || codePoint == 0) return false;
+    std::size_t slot = 0;
+    while (slot < spareChars_.size() && spareChars_[slot] != codePoint) ++slot;
+    if (slot == spareChars_.size()) {
+        slot = nextSpare_;
+        nextSpare_ = (nextSpare_ + 1) % spareKeycodes_.size();
+        // The same symbol on both levels of two groups: whatever group and Shift state the
+        // window is in, the key gives the character.
+        KeySym syms[4];
+        for (KeySym& s : syms) s = keysymOf(codePoint);
+        XChangeKeyboardMapping(d, spareKeycodes_[slot], 4, syms, 1);
+        XSync(d, False);
+        spareChars_[slot] = codePoint;
+        // Some clients fetch the new mapping a while after the notification; a key pressed
+        // before that would give nothing.
+        sleepMs(kRemapSettleMs);
+    }
+    const int code = spareKeycodes_[slot];
     own_.push(code, false, kOwnInputMarker, steadyMs());
     const bool down = XTestFakeKeyEvent(d, static_cast<unsigned>(code), True, CurrentTime) != 0;
     own_.push(code, true, kOwnInputMarker, steadyMs());
     const bool up = XTestFakeKeyEvent(d, static_cast<unsigned>(code), False, CurrentTime) != 0;
     XSync(d, False);
-    // And the next remap must not overtake this press in a client that has yet to read it.
-    sleepMs(kRemapSettleMs);
     return down && up;
 }
 

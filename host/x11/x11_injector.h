@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "host/common/injection_backend.h"
 #include "host/x11/own_input_queue.h"
@@ -24,6 +25,9 @@ class X11Injector final : public InjectionBackend {
 public:
     // How long a client needs to take in a remapped key before the key may be pressed.
     static constexpr int kRemapSettleMs = 40;
+    // Spare key codes taken in turn: a client that reads a remapped key late must still find
+    // it mapped as it was when pressed, so a code is remapped again only after all the others.
+    static constexpr std::size_t kSpareKeys = 8;
     // How long a layout switch is waited for.
     static constexpr int kSwitchWaitMs = 250;
 
@@ -54,7 +58,9 @@ private:
     runtime::EventLoop& loop_;
     OwnInputQueue& own_;
     X11Layouts& layouts_;
-    std::optional<int> spareKeycode_;
+    std::vector<int> spareKeycodes_;
+    std::vector<char32_t> spareChars_;  // what each spare code types now (0: nothing yet)
+    std::size_t nextSpare_ = 0;
     std::unique_ptr<Typist> typist_;
     std::mutex sendMutex_;  // one sender at a time, so the own-input record stays in order
 

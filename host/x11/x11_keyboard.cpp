@@ -10,32 +10,37 @@ X11Keyboard::X11Keyboard(X11Watcher& watcher, X11Layouts& layouts, X11Injector& 
     down_ = injector_.keysDown();
 }
 
-void X11Keyboard::noteKey(int keycode, bool down) {
+void X11Keyboard::beginEvent(int keycode, bool down) {
     if (keycode >= 0 && keycode < 256) down_[static_cast<std::size_t>(keycode)] = down;
+    inEvent_ = true;
 }
 
 bool X11Keyboard::asyncKeyDown(int vk) const {
-    // The generic codes stand for either key of the pair.
-    int pair[2] = {vk, 0};
-    if (vk == vk::shift) pair[0] = vk::shiftLeft, pair[1] = vk::shiftRight;
-    if (vk == vk::control) pair[0] = vk::controlLeft, pair[1] = vk::controlRight;
-    if (vk == vk::alt) pair[0] = vk::altLeft, pair[1] = vk::altRight;
-    for (const int code : pair) {
-        if (code == 0) continue;
+    const std::array<bool, 256> state = inEvent_ ? down_ : injector_.keysDown();
+    auto down = [&state](int code) {
         const auto keycode = X11KeyTable::keycodeOf(code);
-        if (keycode && down_[static_cast<std::size_t>(*keycode)]) return true;
+        return keycode && state[static_cast<std::size_t>(*keycode)];
+    };
+    // The generic codes stand for either key of the pair.
+    switch (vk) {
+        case vk::shift:
+            return down(vk::shiftLeft) || down(vk::shiftRight);
+        case vk::control:
+            return down(vk::controlLeft) || down(vk::controlRight);
+        case vk::alt:
+            return down(vk::altLeft) || down(vk::altRight);
+        default:
+            return down(vk);
     }
-    return false;
 }
 
 bool X11Keyboard::capsLockOn() const {
     return layouts_.capsLockOn();
 }
 
-std::u16string X11Keyboard::charsOfKey(int vk, int scan, bool shift, bool capsLock) {
+std::u16string X11Keyboard::charsOfKey(int vk, int, bool shift, bool capsLock) {
     if (!layouts_.ok()) return {};
-    // The scan code tells the keypad Enter from the main one; the table knows both.
-    const auto keycode = X11KeyTable::keycodeOf(vk, (scan & 0xE000) != 0);
+    const auto keycode = X11KeyTable::keycodeOf(vk);
     if (!keycode) return {};
     return layouts_.keymap().charsOf(*keycode, layouts_.currentGroup(), shift, capsLock);
 }

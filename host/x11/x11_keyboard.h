@@ -1,9 +1,9 @@
 #pragma once
-// The keyboard as the host's hook sees it on X11: the key state as of the event being
-// handled, a key's characters in the locked group, and interception through the watcher's
-// grabs. The events reach the hook a moment after the server has moved on, so the server's
-// own key state would already show later keys; the state is therefore kept from the events
-// themselves, starting from the server's.
+// The keyboard as the host's hook sees it on X11: key state, a key's characters in the
+// locked group, and interception through the watcher's grabs. Events reach the hook a moment
+// after the server has moved on, so while the hook handles one, the key state is the one of
+// that event (kept from the events themselves); at any other time (releasing a held key,
+// replaying captured ones) it is the server's, which decides what injected keys will mean.
 
 #include <array>
 #include <functional>
@@ -34,8 +34,10 @@ public:
     void resumeHooks() override;
 
     bool listening() const { return listening_; }
-    // Before the hook sees the event: the key state it reads is the one of this event.
-    void noteKey(int keycode, bool down);
+    // Around the hook's handling of one event: until endEvent() the key state it reads is the
+    // one of this event.
+    void beginEvent(int keycode, bool down);
+    void endEvent() { inEvent_ = false; }
 
 private:
     X11Watcher& watcher_;
@@ -44,6 +46,7 @@ private:
     std::function<void()> onInstall_;
     bool listening_ = false;
     std::array<bool, 256> down_{};
+    bool inEvent_ = false;
 };
 
 }  // namespace vantor::x11

@@ -136,9 +136,10 @@ std::optional<XkbStroke> XkbKeymap::keyFor(char32_t codePoint, std::size_t group
     return std::nullopt;
 }
 
-std::optional<int> XkbKeymap::spareKeycode() const {
+std::vector<int> XkbKeymap::spareKeycodes(std::size_t count) const {
+    std::vector<int> codes;
     // From the top: the highest codes are the ones no PC keyboard sends.
-    for (int code = kMaxKeycode; code >= kMinKeycode; --code) {
+    for (int code = kMaxKeycode; code >= kMinKeycode && codes.size() < count; --code) {
         bool empty = true;
         for (std::size_t g = 0; g < groupCount() && empty; ++g) {
             const xkb_keysym_t* syms = nullptr;
@@ -147,9 +148,9 @@ std::optional<int> XkbKeymap::spareKeycode() const {
                     xkb_keymap_key_get_syms_by_level(keymap_, static_cast<xkb_keycode_t>(code),
                                                      static_cast<xkb_layout_index_t>(g), level, &syms) == 0;
         }
-        if (empty) return code;
+        if (empty) codes.push_back(code);
     }
-    return std::nullopt;
+    return codes;
 }
 
 const std::array<int, kKeyPositions>& XkbKeymap::positionKeycodes() {

@@ -50,8 +50,9 @@ public:
     // UTF-16 unit).
     std::u16string chars(std::size_t group, bool shift) const;
     std::optional<XkbStroke> keyFor(char32_t codePoint, std::size_t group) const;
-    // A key code without symbols in any group, for typing characters no layout has.
-    std::optional<int> spareKeycode() const;
+    // Key codes without symbols in any group, highest first, at most `count`: for typing
+    // characters no layout has.
+    std::vector<int> spareKeycodes(std::size_t count) const;
     // The X key code at each of the 47 positions.
     static const std::array<int, kKeyPositions>& positionKeycodes();
 

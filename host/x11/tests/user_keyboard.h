@@ -28,6 +28,7 @@ public:
     static constexpr int kEnter = 36;
     static constexpr int kTab = 23;
     static constexpr int kHome = 110;
+    static constexpr int kEscape = 9;
 
 private:
     X11Connection connection_;

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "host/x11/tests/window_probe.h"
 #include "host/x11/tests/x11_harness.h"
 #include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/utf.h"
@@ -33,6 +34,14 @@ protected:
         for (const auto& e : h().events())
             if (e.stringEntry("type") == "keyDown") downs.push_back(e);
         return downs;
+    }
+    // The user presses Escape and waits until it is reported: every key before it has been
+    // reported by then too.
+    std::string reportedThroughEscape() {
+        h().user->press(UserKeyboard::kEscape);
+        std::string reported;
+        X11Harness::waitUntil([&] { return (reported = h().reportedChars()).ends_with('\x1b'); });
+        return reported;
     }
     std::string activeLayout() {
         std::string id;
@@ -74,14 +83,15 @@ TEST_F(X11DesktopTest, UserKeysReachTheHookWithTheirKeyCodesAndCharacters) {
 TEST_F(X11DesktopTest, WrongLayoutWordIsErasedAndRetypedInTheOtherGroup) {
     h().user->typeUs(U"ghbdtn");
     ASSERT_EQ(waitForField("ghbdtn"), "ghbdtn");
-    EXPECT_EQ(h().reportedChars(), "ghbdtn");
+    // The hook's reports travel through the loop and the channel: they may come a little later.
+    EXPECT_TRUE(X11Harness::waitUntil([&] { return h().reportedChars() == "ghbdtn"; }));
 
     EXPECT_EQ(h().call("backspace", {{"count", Value(6)}}).error, "");
     EXPECT_EQ(h().call("typeText", {{"text", Value("привет")}}).error, "");
     EXPECT_EQ(waitForField("привет"), "привет");
     EXPECT_EQ(activeLayout(), "ru");
     // The host's own keys are never reported as typed.
-    EXPECT_EQ(h().reportedChars(), "ghbdtn");
+    EXPECT_EQ(reportedThroughEscape(), "ghbdtn\x1b");
 }
 
 TEST_F(X11DesktopTest, LayoutTablesOfTheServerAreTheBuiltInOnes) {
@@ -113,9 +123,10 @@ TEST_F(X11DesktopTest, LayoutTablesOfTheServerAreTheBuiltInOnes) {
 }
 
 TEST_F(X11DesktopTest, CharactersOnNoGroupAreTypedOnTheSpareKey) {
-    EXPECT_EQ(h().call("typeText", {{"text", Value("aü€😀b")}}).error, "");
-    EXPECT_EQ(waitForField("aü€😀b"), "aü€😀b");
-    EXPECT_EQ(h().reportedChars(), "");
+    // Repeated and alternating: each character keeps its key while the others come and go.
+    EXPECT_EQ(h().call("typeText", {{"text", Value("aü€😀bü€üß")}}).error, "");
+    EXPECT_EQ(waitForField("aü€😀bü€üß"), "aü€😀bü€üß");
+    EXPECT_EQ(reportedThroughEscape(), "\x1b");
 }
 
 TEST_F(X11DesktopTest, HeldShiftEnterIsReleasedAsShiftEnter) {
@@ -199,6 +210,26 @@ TEST_F(X11DesktopTest, ForegroundFactsNameTheProgramAndItsClass) {
     for (const auto& e : h().events())
         said = said || e.stringEntry("message") == X11Desktop::kNoPasswordCheck;
     EXPECT_TRUE(said);
+}
+
+TEST_F(X11DesktopTest, HudIsAnOverrideRedirectWindowThatLetsClicksThrough) {
+    ASSERT_EQ(h().call("showHud", {{"text", Value("ghbdtn → привет")}}).error, "");
+    unsigned long hud = 0;
+    h().onLoop([&] { hud = h().desktop->hints().hudWindow(); });
+    ASSERT_NE(hud, 0u);
+    const WindowFacts facts = probeWindow(h().server.display(), hud);
+    ASSERT_TRUE(facts.exists);
+    EXPECT_TRUE(facts.overrideRedirect);
+    EXPECT_TRUE(facts.viewable);
+    // Inside the screen, clear of its edges.
+    EXPECT_GE(facts.x, 8);
+    EXPECT_GE(facts.y, 8);
+    EXPECT_LE(facts.x + facts.width, 1280 - 8);
+    EXPECT_LE(facts.y + facts.height, 800 - 8);
+    EXPECT_EQ(facts.inputRectangles, 0);
+    // The focus stayed with the line edit.
+    const CallResult info = h().call("foregroundWindowInfo");
+    EXPECT_EQ(info.value.stringEntry("exe"), "line_edit_peer");
 }
 
 TEST_F(X11DesktopTest, RandomStormOfTwoThousandKeysLosesAndDuplicatesNothing) {

@@ -87,9 +87,12 @@ TEST(XkbKeymapTest, KeysOfCharactersAndCharactersOfKeys) {
     EXPECT_EQ(keymap->charsOf(24, 1, false, true), u"Й");
     EXPECT_EQ(keymap->charsOf(24, 1, true, true), u"й");
     EXPECT_EQ(keymap->charsOf(10, 0, false, true), u"1");
-    const auto spare = keymap->spareKeycode();
-    ASSERT_TRUE(spare);
-    EXPECT_EQ(keymap->charsOf(*spare, 0, false, false), u"");
+    const std::vector<int> spare = keymap->spareKeycodes(8);
+    ASSERT_EQ(spare.size(), 8u);
+    for (const int code : spare) {
+        EXPECT_EQ(keymap->charsOf(code, 0, false, false), u"") << code;
+        EXPECT_EQ(keymap->charsOf(code, 1, true, false), u"") << code;
+    }
 }
 
 TEST(XkbKeymapTest, UnknownLayoutNamesCompileToNothing) {
