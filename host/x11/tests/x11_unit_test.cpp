@@ -6,11 +6,13 @@
 #include "host/common/host_input.h"
 #include "host/x11/layout_language.h"
 #include "host/x11/own_input_queue.h"
+#include "host/x11/x11_desktop.h"
 #include "host/x11/x11_key_table.h"
 #include "host/x11/x11_layouts.h"
 #include "host/x11/x11_windows.h"
 #include "host/x11/xkb_keymap.h"
 #include "keyboard_layout_kit/builtin_layouts.h"
+#include "runtime/manual_loop.h"
 #include "runtime/utf.h"
 
 namespace vantor::x11 {
@@ -132,6 +134,24 @@ TEST(X11WindowsTest, TerminalsAreRecognisedByTheirClass) {
     };
     for (const auto& [resClass, terminal] : cases)
         EXPECT_EQ(X11Windows::isTerminalClass(resClass), terminal) << resClass;
+}
+
+TEST(X11DesktopWithoutServerTest, SaysSoAndEveryCallAnswersEmpty) {
+    runtime::ManualLoop loop;
+    // Display numbers this high never exist.
+    X11Desktop desktop(loop, ":9999");
+    EXPECT_FALSE(desktop.ok());
+    HostBackend backend = desktop.backend();
+    EXPECT_FALSE(backend.clipboard.readAll());
+    EXPECT_FALSE(backend.clipboard.writeText(u"x"));
+    EXPECT_TRUE(backend.layouts.installedLayouts().empty());
+    EXPECT_FALSE(backend.layouts.activeLayout());
+    EXPECT_FALSE(backend.windows.foregroundWindow());
+    EXPECT_EQ(backend.injection.sendInput({InputKey{'A', 0x1E, false}}), 0u);
+    EXPECT_FALSE(backend.keyboard.asyncKeyDown(vk::shift));
+    backend.keyboard.setInterception(Interception::allTyping);
+    backend.hints.showHud(u"hint");
+    EXPECT_FALSE(backend.hints.canPlaySounds());
 }
 
 }  // namespace
