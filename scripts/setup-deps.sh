@@ -7,6 +7,8 @@ packages=(
     libicu-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
     libnuspell-dev hunspell-ru hunspell-en-us
     clang clang-format python3
+    libx11-dev libxi-dev libxtst-dev libxfixes-dev libxext-dev libxkbcommon-dev libxkbcommon-x11-dev libx11-xcb-dev
+    xkb-data x11-xkb-utils xvfb qt6-base-dev
 )
 missing=()
 for p in "${packages[@]}"; do

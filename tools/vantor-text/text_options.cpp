@@ -5,6 +5,7 @@
 
 #include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/utf.h"
+#include "tools/vantor-text/xkb_layout_source.h"
 
 namespace vantor::text_tool {
 
@@ -57,6 +58,16 @@ std::string printableId(const std::string& id) {
     return id;
 }
 
+namespace {
+
+// A built-in layout, else an XKB layout of that name.
+LayoutRef layoutNamed(const std::string& id) {
+    LayoutRef layout = BuiltinLayouts::byId(id);
+    return layout ? layout : xkbLayout(id);
+}
+
+}  // namespace
+
 std::optional<KeyboardLayoutConverter> converterFor(const TextOptions& options, CommandIo& io) {
     std::vector<LayoutRef> layouts;
     std::size_t start = 0;
@@ -65,7 +76,7 @@ std::optional<KeyboardLayoutConverter> converterFor(const TextOptions& options, 
         if (end == std::string::npos) end = options.layouts.size();
         const std::string id = options.layouts.substr(start, end - start);
         if (!id.empty()) {
-            LayoutRef layout = BuiltinLayouts::byId(id);
+            LayoutRef layout = layoutNamed(id);
             if (!layout) {
                 io.err << "vantor-text: unknown layout id " << printableId(id) << " in --layouts\n";
                 return std::nullopt;
@@ -86,7 +97,7 @@ LayoutRef layoutFor(const std::optional<std::string>& id, const char* option, Co
         io.err << "vantor-text: " << option << " ID is required\n";
         return nullptr;
     }
-    LayoutRef layout = BuiltinLayouts::byId(*id);
+    LayoutRef layout = layoutNamed(*id);
     if (!layout) io.err << "vantor-text: unknown layout id " << printableId(*id) << " for " << option << "\n";
     return layout;
 }

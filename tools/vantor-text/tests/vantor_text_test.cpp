@@ -94,6 +94,29 @@ TEST_F(VantorText, ConvertsAndGuesses) {
     }
 }
 
+TEST_F(VantorText, XkbLayoutNamesAreCompiledFromTheInstalledTables) {
+    if (!VANTOR_TEXT_XKB) GTEST_SKIP() << "built without libxkbcommon";
+    const struct {
+        std::vector<std::string> args;
+        std::string out;
+    } cases[] = {
+        {{"--layouts", "us,ru,ua", "convert", "--from", "us", "--to", "ua", "ghbdtn"}, "привет\n"},
+        {{"--layouts", "us,ru", "guess", "ghbdtn"}, "привет\tus\tru\n"},
+        {{"convert", "--from", "us(dvorak)", "--to", "us", "',."}, "qwe\n"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun r = run(c.args);
+        EXPECT_EQ(r.code, 0) << c.args.back();
+        EXPECT_EQ(r.out, c.out) << c.args.back();
+        EXPECT_EQ(r.err, "");
+    }
+    // Names that could reach the file system as paths are never looked up.
+    for (const std::string name : {"../ru", "us/../ru", "ru(", "us(intl)x", "/etc/passwd"}) {
+        const ProgramRun r = run({"--layouts", "en," + name, "guess", "a"});
+        EXPECT_EQ(r.code, 2) << name;
+    }
+}
+
 TEST_F(VantorText, NothingConverts) {
     for (const std::string text : {"12345", "!"}) {
         const ProgramRun r = run({"guess", text});

@@ -1,0 +1,35 @@
+#pragma once
+// Tells the host's own keys apart from the user's when both arrive through the same device
+// (under Xvfb every key is an XTest key): the injector records each key it is about to send,
+// in order, and the watcher matches the keys it sees against the front of that record.
+
+#include <cstdint>
+#include <deque>
+#include <mutex>
+
+namespace vantor::x11 {
+
+class OwnInputQueue {
+public:
+    // How long a sent key may take to come back before it counts as lost.
+    static constexpr std::int64_t kStaleMs = 1000;
+
+    // Before the key is sent.
+    void push(int keycode, bool up, std::uint32_t marker, std::int64_t nowMs);
+    // The marker of a key that came from the injection device, or 0 when it is not one of
+    // ours (another program's, or the user's under Xvfb). Stale records are dropped first.
+    std::uint32_t match(int keycode, bool up, std::int64_t nowMs);
+    bool empty() const;
+
+private:
+    struct Entry {
+        int keycode;
+        bool up;
+        std::uint32_t marker;
+        std::int64_t sentMs;
+    };
+    mutable std::mutex mutex_;
+    std::deque<Entry> entries_;
+};
+
+}  // namespace vantor::x11

@@ -1,0 +1,66 @@
+#include "host/x11/x11_desktop.h"
+
+namespace vantor::x11 {
+
+X11Desktop::X11Desktop(runtime::EventLoop& loop, const std::string& displayName)
+    : loop_(loop),
+      layouts_(std::make_unique<X11Layouts>(displayName)),
+      injector_(std::make_unique<X11Injector>(displayName, loop, own_, *layouts_)),
+      clipboard_(std::make_unique<X11Clipboard>(displayName)),
+      windows_(std::make_unique<X11Windows>(displayName)),
+      hints_(std::make_unique<X11Hints>(displayName, loop)),
+      watcher_(std::make_unique<X11Watcher>(displayName, own_, *this)),
+      keyboard_(std::make_unique<X11Keyboard>(*watcher_, *layouts_, *injector_, [this] {
+          if (saidNoPasswordCheck_ || !hook_) return;
+          saidNoPasswordCheck_ = true;
+          // After startListening has set the sink, so the line reaches the journal.
+          onLoop([this] { hook_->sendDiag(kNoPasswordCheck); });
+      })) {}
+
+X11Desktop::~X11Desktop() {
+    *alive_ = false;
+    // The watcher's thread goes first: nothing reports into the parts below any more.
+    watcher_.reset();
+}
+
+bool X11Desktop::ok() const {
+    return layouts_->ok() && injector_->ok() && clipboard_->ok() && watcher_ && watcher_->ok();
+}
+
+std::vector<int> X11Desktop::connectionFds() const {
+    return {watcher_ ? watcher_->fd() : -1, injector_->fd(), clipboard_->fd()};
+}
+
+void X11Desktop::onLoop(std::function<void()> work) {
+    loop_.post([alive = std::weak_ptr<bool>(alive_), work = std::move(work)] {
+        const auto token = alive.lock();
+        if (token && *token) work();
+    });
+}
+
+void X11Desktop::keyEvent(const RawKeyEvent& event, int keycode, std::optional<unsigned long> grabTime) {
+    onLoop([this, event, keycode, grabTime] {
+        keyboard_->beginEvent(keycode, event.message == KeyMessage::keyDown);
+        bool swallow = false;
+        if (hook_ && keyboard_->listening()) swallow = hook_->onKeyEvent(event);
+        keyboard_->endEvent();
+        // A grabbed press waits, with the keyboard frozen, for this answer.
+        if (grabTime && watcher_) watcher_->allowGrabbed(swallow, *grabTime);
+    });
+}
+
+void X11Desktop::buttonDown(bool injected) {
+    onLoop([this, injected] {
+        if (hook_) hook_->onMouseButtonDown(injected);
+    });
+}
+
+void X11Desktop::activeWindowChanged(std::uint64_t window) {
+    onLoop([this, window] {
+        if (!hook_) return;
+        hook_->onForegroundChanged();
+        hook_->onFocusChanged(static_cast<std::int64_t>(window), 0, 0);
+    });
+}
+
+}  // namespace vantor::x11

@@ -1,0 +1,69 @@
+#include "host/x11/x11_keyboard.h"
+
+#include "host/x11/x11_key_table.h"
+
+namespace vantor::x11 {
+
+X11Keyboard::X11Keyboard(X11Watcher& watcher, X11Layouts& layouts, X11Injector& injector,
+                         std::function<void()> onInstall)
+    : watcher_(watcher), layouts_(layouts), injector_(injector), onInstall_(std::move(onInstall)) {
+    down_ = injector_.keysDown();
+}
+
+void X11Keyboard::beginEvent(int keycode, bool down) {
+    if (keycode >= 0 && keycode < 256) down_[static_cast<std::size_t>(keycode)] = down;
+    inEvent_ = true;
+}
+
+bool X11Keyboard::asyncKeyDown(int vk) const {
+    const std::array<bool, 256> state = inEvent_ ? down_ : injector_.keysDown();
+    auto down = [&state](int code) {
+        const auto keycode = X11KeyTable::keycodeOf(code);
+        return keycode && state[static_cast<std::size_t>(*keycode)];
+    };
+    // The generic codes stand for either key of the pair.
+    switch (vk) {
+        case vk::shift:
+            return down(vk::shiftLeft) || down(vk::shiftRight);
+        case vk::control:
+            return down(vk::controlLeft) || down(vk::controlRight);
+        case vk::alt:
+            return down(vk::altLeft) || down(vk::altRight);
+        default:
+            return down(vk);
+    }
+}
+
+bool X11Keyboard::capsLockOn() const {
+    return layouts_.capsLockOn();
+}
+
+std::u16string X11Keyboard::charsOfKey(int vk, int, bool shift, bool capsLock) {
+    if (!layouts_.ok()) return {};
+    const auto keycode = X11KeyTable::keycodeOf(vk);
+    if (!keycode) return {};
+    return layouts_.keymap().charsOf(*keycode, layouts_.currentGroup(), shift, capsLock);
+}
+
+void X11Keyboard::setInterception(Interception mode) {
+    watcher_.setInterception(mode);
+}
+
+void X11Keyboard::installHooks() {
+    listening_ = true;
+    if (onInstall_) onInstall_();
+}
+
+void X11Keyboard::removeHooks() {
+    listening_ = false;
+}
+
+void X11Keyboard::suspendHooks() {
+    watcher_.suspendGrabs();
+}
+
+void X11Keyboard::resumeHooks() {
+    watcher_.resumeGrabs();
+}
+
+}  // namespace vantor::x11

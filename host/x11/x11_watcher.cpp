@@ -1,0 +1,278 @@
+#include "host/x11/x11_watcher.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/extensions/XInput2.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+
+#include "host/x11/x11_key_table.h"
+#include "host/x11/xkb_keymap.h"
+
+namespace vantor::x11 {
+
+namespace {
+
+// Buttons 4 to 7 are the wheel: scrolling is no click.
+bool isClickButton(int button) {
+    return button < 4 || button > 7;
+}
+
+}  // namespace
+
+X11Watcher::X11Watcher(const std::string& displayName, OwnInputQueue& own, WatchListener& listener)
+    : connection_(displayName), own_(own), listener_(listener) {
+    Display* d = connection_.get();
+    if (!d) return;
+    int event = 0;
+    int error = 0;
+    if (!XQueryExtension(d, "XInputExtension", &xiOpcode_, &event, &error)) return;
+    int major = 2;
+    int minor = 2;
+    if (XIQueryVersion(d, &major, &minor) != Success) return;
+    root_ = DefaultRootWindow(d);
+    activeAtom_ = XInternAtom(d, "_NET_ACTIVE_WINDOW", False);
+
+    int count = 0;
+    if (XIDeviceInfo* devices = XIQueryDevice(d, XIAllDevices, &count)) {
+        for (int i = 0; i < count; ++i)
+            if (devices[i].name && std::strstr(devices[i].name, "XTEST"))
+                xtestDevices_.insert(devices[i].deviceid);
+        XIFreeDeviceInfo(devices);
+    }
+
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    XISetMask(bits, XI_RawKeyPress);
+    XISetMask(bits, XI_RawKeyRelease);
+    XISetMask(bits, XI_RawButtonPress);
+    XIEventMask mask{XIAllMasterDevices, static_cast<int>(sizeof bits), bits};
+    XISelectEvents(d, root_, &mask, 1);
+    XSelectInput(d, root_, PropertyChangeMask);
+    marker_ = XCreateSimpleWindow(d, root_, 0, 0, 1, 1, 0, 0, 0);
+    markerAtom_ = XInternAtom(d, "VANTOR_GRABS", False);
+    XSelectInput(d, marker_, PropertyChangeMask);
+    XSync(d, False);
+
+    if (pipe(wakePipe_) != 0) return;
+    ready_ = true;
+    thread_ = std::thread([this] { run(); });
+}
+
+X11Watcher::~X11Watcher() {
+    stop_ = true;
+    if (wakePipe_[1] >= 0) {
+        const char byte = 1;
+        [[maybe_unused]] const auto written = write(wakePipe_[1], &byte, 1);
+    }
+    if (thread_.joinable()) thread_.join();
+    if (Display* d = connection_.get()) {
+        for (const int code : applied_) XUngrabKey(d, code, AnyModifier, root_);
+        if (marker_) XDestroyWindow(d, marker_);
+        XSync(d, False);
+    }
+    for (const int fd : wakePipe_)
+        if (fd >= 0) close(fd);
+}
+
+std::int64_t X11Watcher::nowMs() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+std::set<int> X11Watcher::keycodesFor(Interception mode) {
+    std::set<int> codes;
+    if (mode == Interception::nothing) return codes;
+    for (const int vk : {vk::tab, vk::enter})
+        if (const auto code = X11KeyTable::keycodeOf(vk)) codes.insert(*code);
+    if (const auto keypadEnter = X11KeyTable::keycodeOf(vk::enter, true)) codes.insert(*keypadEnter);
+    if (mode == Interception::wordEnds) return codes;
+    for (const int code : XkbKeymap::positionKeycodes()) codes.insert(code);
+    for (const int vk : {vk::space, vk::backspace})
+        if (const auto code = X11KeyTable::keycodeOf(vk)) codes.insert(*code);
+    return codes;
+}
+
+void X11Watcher::setInterception(Interception mode) {
+    std::lock_guard lock(grabMutex_);
+    wanted_ = keycodesFor(mode);
+    if (!suspended_) applyGrabs(wanted_);
+}
+
+void X11Watcher::suspendGrabs() {
+    std::lock_guard lock(grabMutex_);
+    suspended_ = true;
+    applyGrabs({});
+}
+
+void X11Watcher::resumeGrabs() {
+    std::lock_guard lock(grabMutex_);
+    suspended_ = false;
+    applyGrabs(wanted_);
+}
+
+void X11Watcher::applyGrabs(const std::set<int>& codes) {
+    Display* d = connection_.get();
+    if (!d || codes == applied_) return;
+    for (const int code : applied_)
+        if (!codes.contains(code)) XUngrabKey(d, code, AnyModifier, root_);
+    // Synchronous keyboard: the press freezes the keyboard until it is swallowed or replayed,
+    // so no later key can overtake it.
+    for (const int code : codes)
+        if (!applied_.contains(code))
+            XGrabKey(d, code, AnyModifier, root_, False, GrabModeAsync, GrabModeSync);
+    applied_ = codes;
+    grabChanges_.push_back(codes);
+    const unsigned char nothing = 0;
+    XChangeProperty(d, marker_, markerAtom_, XA_INTEGER, 8, PropModeReplace, &nothing, 1);
+    // The grab must be in place before whoever asked for it goes on.
+    XSync(d, False);
+}
+
+void X11Watcher::allowGrabbed(bool swallow, unsigned long time) {
+    Display* d = connection_.get();
+    if (!d) return;
+    XAllowEvents(d, swallow ? AsyncKeyboard : ReplayKeyboard, time);
+    // A swallowed press leaves the keyboard grabbed until its release; other keys typed in the
+    // meantime belong to the focused window.
+    if (swallow) XUngrabKeyboard(d, time);
+    XFlush(d);
+}
+
+void X11Watcher::run() {
+    Display* d = connection_.get();
+    pollfd fds[2] = {{connection_.fd(), POLLIN, 0}, {wakePipe_[0], POLLIN, 0}};
+    while (!stop_) {
+        if (XPending(d) == 0) {
+            fds[0].revents = fds[1].revents = 0;
+            if (poll(fds, 2, 200) < 0) continue;
+            if (stop_) break;
+            if (XPending(d) == 0) continue;
+        }
+        XEvent event;
+        XNextEvent(d, &event);
+        if (event.type == GenericEvent && event.xcookie.extension == xiOpcode_ &&
+            XGetEventData(d, &event.xcookie)) {
+            const auto* raw = static_cast<const XIRawEvent*>(event.xcookie.data);
+            handleRaw(event.xcookie.evtype, raw->detail, raw->sourceid, raw->time);
+            XFreeEventData(d, &event.xcookie);
+        } else if (event.type == KeyPress) {
+            handleGrabbedPress(static_cast<int>(event.xkey.keycode), event.xkey.time);
+        } else if (event.type == KeyRelease) {
+            handleGrabbedRelease(static_cast<int>(event.xkey.keycode), event.xkey.time);
+        } else if (event.type == PropertyNotify && event.xproperty.window == marker_) {
+            std::lock_guard lock(grabMutex_);
+            if (!grabChanges_.empty()) {
+                serverGrabs_ = std::move(grabChanges_.front());
+                grabChanges_.pop_front();
+            }
+        } else if (event.type == PropertyNotify && event.xproperty.atom == activeAtom_) {
+            checkActiveWindow();
+        }
+    }
+}
+
+void X11Watcher::handleRaw(int evtype, int keycode, int sourceid, unsigned long time) {
+    const bool injected = xtestDevices_.contains(sourceid);
+    if (evtype == XI_RawButtonPress) {
+        checkActiveWindow();
+        if (isClickButton(keycode)) listener_.buttonDown(injected);
+        return;
+    }
+    const bool up = evtype == XI_RawKeyRelease;
+    // The release of a grabbed press comes as a core event while the grab lasts; should its
+    // raw twin follow at once, it is the same release.
+    const bool twin = up && coreRelease_ == keycode;
+    coreRelease_.reset();
+    if (twin) return;
+    if (up) grabbedDown_.erase(keycode);
+    RawKeyEvent e;
+    e.message = up ? KeyMessage::keyUp : KeyMessage::keyDown;
+    if (const auto id = X11KeyTable::identityOf(keycode)) {
+        e.vk = id->vk;
+        e.scan = id->scan;
+        e.extended = id->extended;
+    }
+    e.injected = injected;
+    e.extraInfo = injected ? own_.match(keycode, up, nowMs()) : 0;
+    e.time = static_cast<std::uint32_t>(time);
+    if (!up) checkActiveWindow();
+
+    if (!up && serverGrabs_.contains(keycode)) {
+        auto& cores = coreWaiting_[keycode];
+        if (cores.empty()) {
+            rawWaiting_[keycode].push_back({e, keycode});
+            return;
+        }
+        const unsigned long grabTime = cores.front();
+        cores.pop_front();
+        grabbedDown_[keycode] = e.injected;
+        if (e.extraInfo == kOwnInputMarker || e.extraInfo == kReplayMarker) allowGrabbed(false, grabTime);
+        listener_.keyEvent(e, keycode, e.extraInfo == 0 ? std::optional(grabTime) : std::nullopt);
+        return;
+    }
+    listener_.keyEvent(e, keycode, std::nullopt);
+}
+
+void X11Watcher::handleGrabbedPress(int keycode, unsigned long time) {
+    auto& raws = rawWaiting_[keycode];
+    if (raws.empty()) {
+        coreWaiting_[keycode].push_back(time);
+        return;
+    }
+    const Pending pending = raws.front();
+    raws.pop_front();
+    grabbedDown_[keycode] = pending.event.injected;
+    const bool own = pending.event.extraInfo == kOwnInputMarker || pending.event.extraInfo == kReplayMarker;
+    if (own) allowGrabbed(false, time);
+    listener_.keyEvent(pending.event, keycode, own ? std::nullopt : std::optional(time));
+}
+
+void X11Watcher::handleGrabbedRelease(int keycode, unsigned long time) {
+    // A grabbed press's release while the grab lasts reaches only the grabbing client, and
+    // not always as a raw event.
+    const auto down = grabbedDown_.find(keycode);
+    if (down == grabbedDown_.end()) return;
+    RawKeyEvent e;
+    e.injected = down->second;
+    grabbedDown_.erase(down);
+    coreRelease_ = keycode;
+    e.message = KeyMessage::keyUp;
+    if (const auto id = X11KeyTable::identityOf(keycode)) {
+        e.vk = id->vk;
+        e.scan = id->scan;
+        e.extended = id->extended;
+    }
+    e.time = static_cast<std::uint32_t>(time);
+    listener_.keyEvent(e, keycode, std::nullopt);
+}
+
+void X11Watcher::checkActiveWindow() {
+    Display* d = connection_.get();
+    std::uint64_t window = 0;
+    Atom type = None;
+    int format = 0;
+    unsigned long items = 0;
+    unsigned long after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(d, root_, activeAtom_, 0, 1, False, XA_WINDOW, &type, &format, &items, &after,
+                           &data) == Success &&
+        data && items == 1 && format == 32)
+        window = *reinterpret_cast<unsigned long*>(data);
+    if (data) XFree(data);
+    if (window == 0) {
+        // No window manager that says which window is active: the input focus tells.
+        Window focus = None;
+        int revert = 0;
+        XGetInputFocus(d, &focus, &revert);
+        window = focus == PointerRoot ? 0 : focus;
+    }
+    if (window == activeWindow_) return;
+    activeWindow_ = window;
+    listener_.activeWindowChanged(window);
+}
+
+}  // namespace vantor::x11
