@@ -148,6 +148,8 @@ TEST_F(X11DesktopTest, HeldShiftEnterIsReleasedAsShiftEnter) {
         // Withheld: the window has not seen it yet.
         EXPECT_EQ(h().peer("keys"), "");
         ASSERT_EQ(h().call("releaseHeldKey", {{"id", Value(held)}}).error, "");
+        // The held word end also began a capture in case app edits; app had nothing to edit.
+        ASSERT_EQ(h().call("setTypingCapture", {{"enabled", Value(false)}}).error, "");
         std::string keys;
         X11Harness::waitUntil([&] { return !(keys = h().peer("keys")).empty(); });
         EXPECT_EQ(keys, withShift ? "S+Return" : "Return");
