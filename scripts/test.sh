@@ -5,6 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-deps.sh
 scripts/check-format.sh
+# Cache entries are found again from another checkout of the same tree (paths relative to its parent).
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd .. && pwd)}"
 jobs=$(nproc)
 for preset in ci asan; do
     echo "== $preset =="

@@ -8,6 +8,7 @@
 
 #include "tools/vantor-text/commands.h"
 #include "tools/vantor-text/fix_command.h"
+#include "vantor/core/plausibility/word_data.h"
 
 namespace {
 
@@ -85,6 +86,10 @@ int main(int argc, char** argv) {
         std::ios::sync_with_stdio(false);
         CommandIo io{std::cin, std::cout, std::cerr};
         return finishOutput(io, run(std::vector<std::string>(argv + 1, argv + argc), io));
+    } catch (const vantor::WordDataError& error) {
+        // Names the word data file and what is wrong with it; never the input.
+        std::cerr << "vantor-text: " << error.what() << '\n';
+        return 3;
     } catch (const std::exception&) {
         // Exception texts could carry input; report only that it failed.
         std::cerr << "vantor-text: internal error\n";
