@@ -7,6 +7,7 @@ scripts/setup-deps.sh
 scripts/check-format.sh
 # Cache entries are found again from another checkout of the same tree (paths relative to its parent).
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd .. && pwd)}"
+export CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-1}"
 jobs=$(nproc)
 for preset in ci asan; do
     echo "== $preset =="
