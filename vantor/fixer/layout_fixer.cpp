@@ -84,8 +84,12 @@ std::string LayoutFixer::timeText() const {
     return text;
 }
 
+bool LayoutFixer::tracing() const {
+    return settings_.typingDiagnostics().value();
+}
+
 void LayoutFixer::trace(const std::string& line) const {
-    if (settings_.typingDiagnostics().value()) runtime::debugPrint(line);
+    if (tracing()) runtime::debugPrint(line);
 }
 
 // ---- event entry ------------------------------------------------------------------------------
@@ -187,8 +191,10 @@ bool LayoutFixer::handleKeyDown(const NativeKeyEvent& event) {
         if (const auto end = WordEnd::classify(buffer_.value(), event.text, event.heldId)) {
             if (completeWord(*end)) return end->kind() == WordEndKind::held;
         }
-        trace("[LF] keyDown " + LogText::key(event.keycode, event.text) +
-              " buf=" + LogText::size(buffer_.value()));
+        // Every key passes here: the line is built only while it is printed.
+        if (tracing())
+            trace("[LF] keyDown " + LogText::key(event.keycode, event.text) +
+                  " buf=" + LogText::size(buffer_.value()));
         if (buffer_.addChars(event.text)) {
             if (focusHop_) focusHop_->typed += event.text;
             eagerCheck();

@@ -82,6 +82,7 @@ public:
 
     // Lines go to the debug output only while the typing-diagnostics setting is on.
     void trace(const std::string& line) const;
+    bool tracing() const;
 
 private:
     enum class Transform : std::uint8_t { layout, upper, lower, translit };

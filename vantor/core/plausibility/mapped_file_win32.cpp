@@ -70,23 +70,4 @@ void MappedFile::release() noexcept {
     size_ = 0;
 }
 
-MappedFile::MappedFile(MappedFile&& other) noexcept
-    : data_(std::exchange(other.data_, nullptr)),
-      size_(std::exchange(other.size_, 0)),
-      error_(std::exchange(other.error_, "not opened")) {}
-
-MappedFile& MappedFile::operator=(MappedFile&& other) noexcept {
-    if (this != &other) {
-        release();
-        data_ = std::exchange(other.data_, nullptr);
-        size_ = std::exchange(other.size_, 0);
-        error_ = std::exchange(other.error_, "not opened");
-    }
-    return *this;
-}
-
-MappedFile::~MappedFile() {
-    release();
-}
-
 }  // namespace vantor
