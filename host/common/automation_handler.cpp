@@ -210,9 +210,11 @@ std::optional<Value> AutomationHandler::immediate(const std::string& name, const
     if (name == method::foregroundWindowInfo) return foregroundWindowInfo();
     if (name == method::runningApps) return runningApps();
     if (name == method::isPasswordFieldFocused) {
-        const std::optional<bool> password =
-            windows.canCheckPasswordField() ? windows.passwordFieldFocused() : std::nullopt;
-        // A check that could not be made is no "no": app must be able to tell.
+        // A desktop without any way to check (X11 without an accessibility bus) answers "no",
+        // or nothing could ever be fixed there; the journal says so once. A check that was
+        // possible but failed is no "no": app must be able to tell.
+        if (!windows.canCheckPasswordField()) return Value(false);
+        const std::optional<bool> password = windows.passwordFieldFocused();
         if (!password)
             throw runtime::PlatformError("check_failed", "the focused element could not be checked");
         return Value(*password);

@@ -92,7 +92,8 @@ bool KeyHook::onKeyEvent(const RawKeyEvent& e) {
     if (!installed_ || !sink_ || e.vk < 0 || e.vk > 255) return false;
     const bool own = e.injected && e.extraInfo == kOwnInputMarker;
     const bool replay = e.injected && e.extraInfo == kReplayMarker;
-    const bool handled = replay || (!own && (!e.injected || acceptInjected_));
+    const bool foreignAccepted = acceptInjected_ && loop_.nowMs() >= ignoreInjectedUntilMs_;
+    const bool handled = replay || (!own && (!e.injected || foreignAccepted));
     const bool previousPhysical = physical_[e.vk];
     if (!e.injected) {
         if (isDown(e.message)) physical_[e.vk] = true;

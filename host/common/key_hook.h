@@ -4,6 +4,7 @@
 // user types while app rewrites text, replayed afterwards). Keeps the key tables that make the
 // reported modifier flags right even when the system loses key-up events.
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
@@ -56,6 +57,13 @@ public:
     void setTypingCapture(bool enabled);
     void setKeySounds(bool enabled) { keySounds_ = enabled; }
 
+    // Other programs' synthetic keys pass unseen for `ms` even when they are accepted: the
+    // self-test types through its own injector and marks it so, as the Windows marker does.
+    // 0 ends the pause.
+    void ignoreInjectedFor(std::int64_t ms) {
+        ignoreInjectedUntilMs_ = loop_.nowMs() + std::max<std::int64_t>(ms, 0);
+    }
+
     // Used around injections.
     void removeHook();
     void putBackHook();
@@ -97,6 +105,7 @@ private:
     HintBackend& hints_;
     Interception interception_ = Interception::nothing;
     bool acceptInjected_;
+    std::int64_t ignoreInjectedUntilMs_ = 0;
     EventSink sink_;
     bool installed_ = false;
     bool putBackWanted_ = false;

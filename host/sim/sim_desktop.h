@@ -151,6 +151,8 @@ public:
     void setCopyDelayMs(std::int64_t ms) { copyDelayMs_ = ms; }
     void setLayoutSwitchIgnored(bool ignored) { layoutSwitchIgnored_ = ignored; }
     void setPasswordCheckFails(bool fails) { passwordCheckFails_ = fails; }
+    // A desktop with no means at all to tell a password field.
+    void setPasswordCheckAvailable(bool available) { passwordCheckAvailable_ = available; }
     // The system takes at most this many further synthetic events (nothing: no limit).
     void setInputLimit(std::optional<std::size_t> events) { inputLimit_ = events; }
     void setCapsLockToggleIgnored(bool ignored) { capsToggleIgnored_ = ignored; }
@@ -216,7 +218,7 @@ public:
     std::optional<ForegroundFacts> foregroundWindow() override;
     std::vector<std::u16string> windowExecutables() override;
     std::vector<std::u16string> processExecutables() override;
-    bool canCheckPasswordField() const override { return true; }
+    bool canCheckPasswordField() const override { return passwordCheckAvailable_; }
     std::optional<bool> passwordFieldFocused() override;
     std::u16string selectedText() override;
     void rememberForegroundWindow() override;
@@ -277,6 +279,7 @@ private:
     std::int64_t copyDelayMs_ = 0;
     bool layoutSwitchIgnored_ = false;
     bool passwordCheckFails_ = false;
+    bool passwordCheckAvailable_ = true;
     std::optional<std::size_t> inputLimit_;
     bool capsToggleIgnored_ = false;
     Interception interceptionLimit_ = Interception::allTyping;

@@ -41,6 +41,7 @@ public:
     std::optional<KeyStroke> keyFor(char32_t codePoint, const std::string& layoutId) override {
         const auto group = injector_.layouts_.groupOf(layoutId);
         if (!group) return std::nullopt;
+        if (*group != 0 && injector_.typingKeysGrabbed_) return std::nullopt;
         const auto stroke = injector_.layouts_.keymap().keyFor(codePoint, *group);
         if (!stroke) return std::nullopt;
         const auto id = X11KeyTable::identityOf(stroke->keycode);

@@ -5,6 +5,7 @@
 // typed on a spare key code remapped to it for that one press.
 
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <functional>
 #include <memory>
@@ -46,6 +47,12 @@ public:
     // Which keys are down on the core keyboard, by X key code.
     std::array<bool, 256> keysDown();
 
+    // While every typing key is grabbed (the user's typing held back during an edit), our own
+    // keys reach the window only after the server processes them again, and they then arrive
+    // as keys of the first group whatever group is locked: characters of other groups must go
+    // through a spare key code, which types the same in every group.
+    void setTypingKeysGrabbed(bool grabbed) { typingKeysGrabbed_ = grabbed; }
+
 private:
     class Typist;
     friend class Typist;
@@ -61,6 +68,7 @@ private:
     std::vector<int> spareKeycodes_;
     std::vector<char32_t> spareChars_;  // what each spare code types now (0: nothing yet)
     std::size_t nextSpare_ = 0;
+    std::atomic<bool> typingKeysGrabbed_{false};
     std::unique_ptr<Typist> typist_;
     std::mutex sendMutex_;  // one sender at a time, so the own-input record stays in order
 

@@ -47,6 +47,7 @@ std::u16string X11Keyboard::charsOfKey(int vk, int, bool shift, bool capsLock) {
 
 void X11Keyboard::setInterception(Interception mode) {
     watcher_.setInterception(mode);
+    injector_.setTypingKeysGrabbed(mode == Interception::allTyping);
 }
 
 void X11Keyboard::installHooks() {

@@ -139,6 +139,9 @@ TEST(HostSeam, CapsLockAndPasswordChecksSayWhenTheyFailed) {
     const auto check = sim.call("isPasswordFieldFocused");
     sim.loop.runUntilIdle();
     EXPECT_EQ(check->error, "check_failed");
+    // A desktop that cannot tell at all answers "no", so fixing still works there.
+    sim.desktop.setPasswordCheckAvailable(false);
+    EXPECT_EQ(sim.callNow("isPasswordFieldFocused"), Value(false));
 }
 
 TEST(HostSeam, ACharacterTypedAsTwoHalvesIsReportedWhole) {

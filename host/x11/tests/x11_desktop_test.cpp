@@ -156,6 +156,23 @@ TEST_F(X11DesktopTest, HeldShiftEnterIsReleasedAsShiftEnter) {
     }
 }
 
+// A hotkey's edit: Control and Shift still down when the edit starts, the keyboard captured,
+// and a text that needs the other group.
+TEST_F(X11DesktopTest, TextOfTheOtherGroupIsTypedRightDuringACaptureAfterAChord) {
+    h().user->typeUs(U"moskva");
+    ASSERT_EQ(waitForField("moskva"), "moskva");
+    h().user->down(37);  // left Control
+    h().user->down(UserKeyboard::kShiftLeft);
+    h().user->press(h().user->strokeOf(U't').keycode);
+    ASSERT_EQ(h().call("setTypingCapture", {{"enabled", Value(true)}}).error, "");
+    EXPECT_EQ(h().call("backspace", {{"count", Value(6)}}).error, "");
+    EXPECT_EQ(h().call("typeText", {{"text", Value("москва")}}).error, "");
+    ASSERT_EQ(h().call("setTypingCapture", {{"enabled", Value(false)}}).error, "");
+    h().user->up(UserKeyboard::kShiftLeft);
+    h().user->up(37);
+    EXPECT_EQ(waitForField("москва"), "москва");
+}
+
 TEST_F(X11DesktopTest, KeysTypedDuringACaptureLandAfterTheEdit) {
     ASSERT_EQ(h().call("setTypingCapture", {{"enabled", Value(true)}}).error, "");
     h().user->typeUs(U"ab");
@@ -206,8 +223,9 @@ TEST_F(X11DesktopTest, ForegroundFactsNameTheProgramAndItsClass) {
     ASSERT_EQ(info.error, "");
     EXPECT_EQ(info.value.stringEntry("exe"), "line_edit_peer");
     EXPECT_EQ(info.value.boolEntry("terminal"), false);
-    // No accessibility service: the check cannot be made, which is no "no".
-    EXPECT_EQ(h().call("isPasswordFieldFocused").error, "check_failed");
+    // No accessibility service: password fields cannot be told, and the journal says so once;
+    // the answer is "no", or nothing could ever be fixed on such a desktop.
+    EXPECT_EQ(h().call("isPasswordFieldFocused").value, Value(false));
     bool said = false;
     for (const auto& e : h().events())
         said = said || e.stringEntry("message") == X11Desktop::kNoPasswordCheck;

@@ -1,0 +1,94 @@
+#include "vantor/main/desktop_program.h"
+
+#include "host/x11/single_instance.h"
+#include "runtime/debug_print.h"
+#include "runtime/platform_error.h"
+
+namespace vantor {
+
+DesktopProgram::DesktopProgram(runtime::EventLoop& loop, Options options)
+    : loop_(loop),
+      options_(std::move(options)),
+      journal_(loop),
+      link_(loop),
+      inputSource_(inputSourcePort_, [](std::string_view line) { runtime::debugPrint(line); }) {}
+
+DesktopProgram::~DesktopProgram() {
+    runtime::debugPrint("[Window] quit");
+    fixer_.reset();
+    spellPlugin_.reset();
+    fileOpenHost_.reset();
+    host_.reset();
+    if (desktop_) desktop_->attachHook(nullptr);
+    desktop_.reset();
+    journal_.logger().flush();
+}
+
+bool DesktopProgram::connect(std::string& problem) {
+    desktop_ = std::make_unique<x11::X11Desktop>(loop_, options_.display);
+    if (!desktop_->ok()) {
+        problem = "cannot open the X display" + (options_.display.empty() ? "" : " " + options_.display);
+        desktop_.reset();
+        return false;
+    }
+    host_ = std::make_unique<HostChannels>(link_.host(), desktop_->backend(), options_.host);
+    desktop_->attachHook(&host_->hook());
+    fileOpenHost_ = std::make_unique<FileOpenHandler>(link_.host());
+    spellPlugin_ = std::make_unique<Tessel>(link_.host());
+    return true;
+}
+
+runtime::Task<void> DesktopProgram::start() {
+    // The order matters: the guard before anyone opens the preferences, the journal before
+    // anything worth recording, settings before the parts that read them.
+    repair_ = guardPrefsFile();
+    journal_.init();
+    if (repair_) runtime::debugPrint("[App] error: " + repair_->text());
+    if (const auto folder = journal_.journalFolder()) {
+        try {
+            co_await automation_.setLogDirectory(folder->string());
+        } catch (const runtime::PlatformError&) {
+        } catch (const runtime::NotImplementedError&) {
+        }
+    }
+    settings_.load();
+    co_await fileOpen_.init(options_.args);
+
+    std::shared_ptr<const KeyboardLayoutConverter> converter;
+    try {
+        auto layouts = co_await automation_.systemKeyboardLayouts();
+        if (KeyboardLayoutConverter::isUsableSet(layouts))
+            converter = std::make_shared<const KeyboardLayoutConverter>(std::move(layouts));
+    } catch (const runtime::PlatformError& error) {
+        runtime::debugPrint("[App] layouts unavailable: " + error.code());
+    }
+    if (!converter) runtime::debugPrint("[App] the desktop's layouts are not a usable pair; using en and ru");
+    fixer_ = std::make_unique<LayoutFixer>(
+        LayoutFixer::Collaborators{
+            loop_, automation_, keyEvents_, inputSource_, settings_, fixerServices_.services(), {}},
+        converter);
+    fixer_->start();
+    std::string names;
+    for (const auto& layout : fixer_->converter().layouts()) names += (names.empty() ? "" : ",") + layout->id;
+    runtime::debugPrint("[App] fixer started, layouts " + names);
+}
+
+bool DesktopProgram::understands(const runtime::Value& request) {
+    const std::string command = request.stringEntry("command");
+    return command == x11::SingleInstance::kActivate || command == x11::SingleInstance::kQuiet;
+}
+
+void DesktopProgram::handleRequest(const runtime::Value& request) {
+    const std::string command = request.stringEntry("command");
+    if (command == x11::SingleInstance::kActivate) {
+        // Without screens there is no window to reveal; a file still reaches app.
+        const std::string path = request.stringEntry("path");
+        runtime::debugPrint(std::string("[Instance] a later start asked for ") +
+                            (path.empty() ? "the window" : "a file"));
+        if (fileOpenHost_) fileOpenHost_->deliver(path);
+    } else if (command == x11::SingleInstance::kQuiet) {
+        if (host_) host_->hook().ignoreInjectedFor(request.int64Entry("ms"));
+    }
+}
+
+}  // namespace vantor

@@ -1,0 +1,87 @@
+#pragma once
+// Vantor on an X11 desktop, without its screens: the host (the X11 backend served by the
+// shared host channels, the file-open queue, the spell-check plug-in) and app (journal,
+// settings, automation client, key events, spell service, layout fixer) in one process, on
+// one event loop, talking only through the channels, as they would across a process border.
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app_spell_kit/app_spell_check_service.h"
+#include "host/common/file_open_handler.h"
+#include "host/common/host_channels.h"
+#include "host/common/host_config.h"
+#include "host/x11/x11_desktop.h"
+#include "keyboard_layout_kit/keyboard_input_source.h"
+#include "runtime/event_loop.h"
+#include "runtime/messenger.h"
+#include "tessel/tessel.h"
+#include "vantor/core/key_events/key_event_stream.h"
+#include "vantor/fixer/layout_fixer.h"
+#include "vantor/main/journal_fixer_services.h"
+#include "vantor/services/app_log/app_log.h"
+#include "vantor/services/automation/automation.h"
+#include "vantor/services/automation/automation_input_source.h"
+#include "vantor/services/file_open/file_open.h"
+#include "vantor/settings/app_settings.h"
+#include "vantor/settings/prefs_file_guard.h"
+
+namespace vantor {
+
+class DesktopProgram {
+public:
+    struct Options {
+        std::string display;  // $DISPLAY when empty
+        HostConfig host;
+        std::vector<std::string> args;
+    };
+
+    // Everything below is created and used on `loop`'s thread.
+    DesktopProgram(runtime::EventLoop& loop, Options options);
+    // The shutdown order: the fixer stops, the host releases a held key, stops listening and
+    // carries out queued edits, the desktop connections close, the journal is written.
+    ~DesktopProgram();
+    DesktopProgram(const DesktopProgram&) = delete;
+    DesktopProgram& operator=(const DesktopProgram&) = delete;
+
+    // Connects to the display; false with the reason when it cannot.
+    bool connect(std::string& problem);
+    // The start-up sequence; the fixer runs when it has finished.
+    runtime::Task<void> start();
+    // A later start's request (see SingleInstance): whether it is one (any thread), and
+    // carrying it out (on the loop).
+    static bool understands(const runtime::Value& request);
+    void handleRequest(const runtime::Value& request);
+
+    LayoutFixer* fixer() { return fixer_.get(); }
+    AppLog& journal() { return journal_; }
+
+private:
+    runtime::EventLoop& loop_;
+    Options options_;
+    std::optional<PrefsFileRepair> repair_;
+    AppLog journal_;
+    runtime::LocalMessengerLink link_;
+
+    // Host side.
+    std::unique_ptr<x11::X11Desktop> desktop_;
+    std::unique_ptr<HostChannels> host_;
+    std::unique_ptr<FileOpenHandler> fileOpenHost_;
+    std::unique_ptr<Tessel> spellPlugin_;
+
+    // App side.
+    AppSettings settings_;
+    Automation automation_{link_.app()};
+    KeyEventStream keyEvents_{link_.app()};
+    AutomationInputSource inputSourcePort_{automation_};
+    KeyboardInputSource inputSource_;
+    AppSpellCheckService spell_{link_.app()};
+    FileOpen fileOpen_{link_.app()};
+    JournalFixerServices fixerServices_;
+    std::unique_ptr<LayoutFixer> fixer_;
+};
+
+}  // namespace vantor

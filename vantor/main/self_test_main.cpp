@@ -1,0 +1,72 @@
+#include "vantor/main/self_test_main.h"
+
+#include <QApplication>
+#include <chrono>
+#include <cstdlib>
+#include <future>
+#include <thread>
+
+#include "host/x11/self_test/self_test.h"
+#include "host/x11/single_instance.h"
+#include "vantor/ui/self_test_window.h"
+
+namespace vantor {
+
+namespace {
+
+class WindowField final : public x11::SelfTestField {
+public:
+    explicit WindowField(ui::SelfTestWindow& window) : window_(window) {}
+    bool makeForeground() override { return window_.makeForeground(); }
+    void setText(const std::u16string& text) override { window_.setText(text); }
+    void selectAll() override { window_.selectAll(); }
+    std::u16string text() override { return window_.text(); }
+    void close() override { window_.requestClose(); }
+
+private:
+    ui::SelfTestWindow& window_;
+};
+
+}  // namespace
+
+int runSelfTest(int argc, char** argv, const CommandLine& line) {
+    constexpr int kFatal = 255;
+    x11::SelfTestReport report(x11::SelfTestReport::defaultPath());
+    const char* display = std::getenv("DISPLAY");
+    const std::string displayName = display ? display : "";
+    x11::SelfTest::Options options{
+        displayName, x11::SelfTestSettings::parse(line.args), {}, x11::SingleInstance::lockName(displayName)};
+    if (const auto folder = x11::SingleInstance::defaultFolder()) options.instanceFolder = *folder;
+    x11::SelfTest test(options, report);
+    if (displayName.empty() || !test.prepare()) {
+        report.line("FATAL: could not create test window");
+        return kFatal;
+    }
+
+    QApplication app(argc, argv);
+    ui::SelfTestWindow window;
+    window.show();
+    window.makeForeground();
+    WindowField field(window);
+    std::promise<int> result;
+    std::future<int> failures = result.get_future();
+    std::thread worker([&] { result.set_value(test.run(field)); });
+    QApplication::exec();
+
+    // The worker ends on its own after closing the window; one stuck in a field call (the
+    // window was closed by someone else) is left behind.
+    int total = 0;
+    if (failures.wait_for(std::chrono::milliseconds(5000)) == std::future_status::ready) {
+        worker.join();
+        total = failures.get();
+    } else {
+        worker.detach();
+        report.line("FATAL: the worker did not finish");
+        total = kFatal;
+    }
+    report.line("=== done: total failures = " + std::to_string(total) + " ===");
+    if (total == kFatal) std::_Exit(kFatal);
+    return total;
+}
+
+}  // namespace vantor
