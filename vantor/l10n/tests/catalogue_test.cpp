@@ -96,6 +96,12 @@ TEST(Catalogue, HotkeyMarkersSurviveEveryTranslation) {
             EXPECT_EQ(count(ops, marker), 1u) << +marker[0];
         const std::string fixed = catalogue->hudAutoConverted("\x01", "\x02", "\x03");
         EXPECT_LT(fixed.find('\x01'), fixed.find('\x02')) << "the typed word comes before its fix";
+        if (catalogue->isRightToLeft()) {
+            // Isolated, the two words keep the paragraph's direction whatever their script, so
+            // the arrow between them points from the typed word to its fix.
+            EXPECT_NE(fixed.find("\u2068\x01\u2069"), std::string::npos);
+            EXPECT_NE(fixed.find("\u2068\x02\u2069"), std::string::npos);
+        }
     }
 }
 
