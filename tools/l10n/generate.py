@@ -203,7 +203,7 @@ def class_name(code):
     return "AppLocalizations" + code[0].upper() + code[1:]
 
 
-def abstract_header(keys):
+def abstract_header(keys, english):
     lines = [HEADER, "#pragma once", "", "#include <cstdint>", "#include <initializer_list>", "#include <string>",
              "#include <string_view>", "#include <utility>", "", "namespace vantor::l10n {", "",
              "// The message catalogue: one method per message key, returning the UTF-8 text in the",
@@ -216,6 +216,8 @@ def abstract_header(keys):
              "    const std::string& localeName() const { return localeName_; }",
              "    bool isRightToLeft() const { return rightToLeft_; }", ""]
     for key, (params, _) in keys.items():
+        # The English text, quoted so that a trailing backslash cannot continue the comment.
+        lines.append('    // "' + " ".join(english[key].split()) + '"')
         lines.append(f"    virtual {signature(key, params)} = 0;")
     lines += ["", "protected:",
               "    AppLocalizations(std::string localeName, bool rightToLeft)",
@@ -298,7 +300,7 @@ def generate(out_dir, paths):
 
     folder = os.path.join(out_dir, "vantor", "l10n")
     os.makedirs(folder, exist_ok=True)
-    write_if_changed(os.path.join(folder, "app_localizations.h"), abstract_header(keys))
+    write_if_changed(os.path.join(folder, "app_localizations.h"), abstract_header(keys, english))
     for code, (rtl, texts, _) in languages.items():
         write_if_changed(os.path.join(folder, f"app_localizations_{code}.h"), language_header(code, keys))
         write_if_changed(os.path.join(folder, f"app_localizations_{code}.cpp"),
