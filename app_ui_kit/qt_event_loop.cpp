@@ -1,6 +1,8 @@
 #include "app_ui_kit/qt_event_loop.h"
 
 #include <QCoreApplication>
+#include <QObject>
+#include <QTimer>
 #include <algorithm>
 
 namespace vantor::ui {
@@ -12,15 +14,20 @@ constexpr int kEntriesPerTurn = 256;
 
 }  // namespace
 
-QtEventLoop::QtEventLoop() : origin_(std::chrono::steady_clock::now()) {
-    nextDue_.setSingleShot(true);
-    nextDue_.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&nextDue_, &QTimer::timeout, &context_, [this] { runDue(); });
+struct QtEventLoop::Pump {
+    QObject context;
+    QTimer nextDue;
+};
+
+QtEventLoop::QtEventLoop() : origin_(std::chrono::steady_clock::now()), pump_(std::make_unique<Pump>()) {
+    pump_->nextDue.setSingleShot(true);
+    pump_->nextDue.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&pump_->nextDue, &QTimer::timeout, &pump_->context, [this] { runDue(); });
 }
 
 QtEventLoop::~QtEventLoop() {
     destroySpawnedTasks();
-    nextDue_.stop();
+    pump_->nextDue.stop();
     queue_.discardAll(mutex_);
 }
 
@@ -55,7 +62,7 @@ void QtEventLoop::cancelTimer(runtime::TimerId id) {
 void QtEventLoop::wake() {
     if (wakePending_.exchange(true)) return;
     QMetaObject::invokeMethod(
-        &context_, [this] { runDue(); }, Qt::QueuedConnection);
+        &pump_->context, [this] { runDue(); }, Qt::QueuedConnection);
 }
 
 void QtEventLoop::runDue() {
@@ -76,7 +83,7 @@ void QtEventLoop::runDue() {
         next = queue_.nextDueMs();
     }
     if (!next) {
-        nextDue_.stop();
+        pump_->nextDue.stop();
         return;
     }
     const std::int64_t wait = std::max<std::int64_t>(*next - nowMs(), 0);
@@ -84,7 +91,7 @@ void QtEventLoop::runDue() {
         wake();
         return;
     }
-    nextDue_.start(static_cast<int>(std::min<std::int64_t>(wait, 24LL * 3600 * 1000)));
+    pump_->nextDue.start(static_cast<int>(std::min<std::int64_t>(wait, 24LL * 3600 * 1000)));
 }
 
 }  // namespace vantor::ui

@@ -2,10 +2,9 @@
 // The app's event loop inside Qt's: posted work and timers of the runtime loop run on the Qt
 // thread, in the runtime loop's order, between Qt's own events (X11 input, windows, the tray).
 
-#include <QObject>
-#include <QTimer>
 #include <atomic>
 #include <chrono>
+#include <memory>
 #include <mutex>
 
 #include "runtime/event_loop.h"
@@ -35,8 +34,9 @@ private:
     std::mutex mutex_;
     runtime::LoopQueue queue_;
     std::atomic<bool> wakePending_{false};
-    QObject context_;  // lives on the Qt thread; queued calls run in its thread
-    QTimer nextDue_;
+    // Qt's side: a receiver on the Qt thread for queued calls, and a timer for the next entry.
+    struct Pump;
+    std::unique_ptr<Pump> pump_;
 };
 
 }  // namespace vantor::ui

@@ -32,7 +32,18 @@ check vantor/core "$app_above_core"
 check vantor/settings 'vantor/(services|fixer|main|ui|l10n)/|host/|tessel/'
 check vantor/services 'vantor/(fixer|main|ui)/|host/|tessel/'
 check vantor/fixer 'vantor/(main|ui)/|host/|tessel/'
+check vantor/l10n 'vantor/(core|settings|services|fixer|main|ui)/|app_|host/|tessel/'
+check app_ui_kit 'vantor/(main|ui)/|host/|tessel/'
+check vantor/ui 'vantor/main/|host/|tessel/'
 check host 'vantor/|app_|prefs_kit/|tessel/'
 check tessel 'vantor/|host/'
+# Qt lives in the UI folders only; everything else reaches it through their Qt-free headers.
+qt_hits=$(grep -rnE '^#include <Q' --include='*.h' --include='*.cpp' . |
+    grep -vE '^\./(app_ui_kit|vantor/ui|build)/|/tests/' || true)
+if [ -n "$qt_hits" ]; then
+    echo "layer violation: Qt outside app_ui_kit/ and vantor/ui/"
+    echo "$qt_hits"
+    status=1
+fi
 [ "$status" -eq 0 ] && echo "layers: every include points down"
 exit "$status"

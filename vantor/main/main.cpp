@@ -1,13 +1,13 @@
 // The program's entry: the self-test, or defer to the program already running on this
 // display, or start: the X11 host and app on Qt's loop until Quit or a termination signal.
 
-#include <QApplication>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <thread>
 
 #include "app_ui_kit/qt_event_loop.h"
+#include "app_ui_kit/ui_application.h"
 #include "host/x11/single_instance.h"
 #include "runtime/spawn.h"
 #include "vantor/main/command_line.h"
@@ -68,8 +68,8 @@ int main(int argc, char** argv) {
     }
 
     vantor::TerminationSignals endSignals;  // before Qt and the host start their threads
-    QApplication app(argc, argv);
-    QApplication::setQuitOnLastWindowClosed(false);
+    vantor::ui::UiApplication app(argc, argv);
+    app.keepRunningWithoutWindows();
     int exitCode = 0;
     {
         vantor::ui::QtEventLoop loop;
@@ -79,9 +79,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "vantor: %s\n", problem.c_str());
             return 1;
         }
-        endSignals.deliverTo(loop, [] { QApplication::quit(); });
+        endSignals.deliverTo(loop, [] { vantor::ui::UiApplication::quit(); });
         runtime::spawn(loop, startAndServe(program, instance, loop));
-        exitCode = QApplication::exec();
+        exitCode = app.run();
     }
     return exitCode;
 }

@@ -1,11 +1,11 @@
 #include "vantor/main/self_test_main.h"
 
-#include <QApplication>
 #include <chrono>
 #include <cstdlib>
 #include <future>
 #include <thread>
 
+#include "app_ui_kit/ui_application.h"
 #include "host/x11/self_test/self_test.h"
 #include "host/x11/single_instance.h"
 #include "vantor/ui/self_test_window.h"
@@ -43,15 +43,14 @@ int runSelfTest(int argc, char** argv, const CommandLine& line) {
         return kFatal;
     }
 
-    QApplication app(argc, argv);
+    ui::UiApplication app(argc, argv);
     ui::SelfTestWindow window;
-    window.show();
     window.makeForeground();
     WindowField field(window);
     std::promise<int> result;
     std::future<int> failures = result.get_future();
     std::thread worker([&] { result.set_value(test.run(field)); });
-    QApplication::exec();
+    app.run();
 
     // The worker ends on its own after closing the window; one stuck in a field call (the
     // window was closed by someone else) is left behind.

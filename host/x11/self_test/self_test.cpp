@@ -26,6 +26,7 @@ constexpr std::int32_t kRussian = 0x19;
 constexpr std::int32_t kEnglish = 0x09;
 // Longer than the slowest injector run of a scenario, so the program never sees part of it.
 constexpr int kQuietMs = 8000;
+constexpr int kAfterEditMs = 400;
 
 void sleepMs(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
@@ -155,9 +156,14 @@ int SelfTest::run(SelfTestField& field) {
         job.keyDelayMs = s.delayMs;
         return job;
     };
+    // The input-language change, then 100 ms; asked again while it has not taken, since the
+    // program may still be switching the layout after the previous run's edit.
     auto switchTo = [&](const std::string& layout) {
-        keys_->layouts().requestLayout(layout);
-        sleepMs(100);
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            keys_->layouts().requestLayout(layout);
+            sleepMs(100);
+            if (keys_->layouts().activeLayout() == layout) return;
+        }
     };
     // End (a caret key: the program's word tracking starts afresh, as it does on Windows when
     // the edit control gets the focus; a synthetic click would not count), Backspace, 80 ms,
@@ -277,6 +283,9 @@ int SelfTest::runScenario(const Scenario& scenario, SelfTestField& field) {
                 text = field.text();
                 if (text == scenario.expected) break;
             }
+            // The program finishes its edit after the text is right (the layout follows, the
+            // keyboard is released): the next run must not overlap it.
+            sleepMs(kAfterEditMs);
         } else {
             sleepMs(300);
             text = field.text();

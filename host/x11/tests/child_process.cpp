@@ -85,6 +85,12 @@ int ChildProcess::wait() {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+int ChildProcess::terminate() {
+    if (pid_ <= 0) return -1;
+    kill(pid_, SIGTERM);
+    return wait();
+}
+
 void ChildProcess::stop() {
     if (in_ >= 0) close(in_);
     in_ = -1;

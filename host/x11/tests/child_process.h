@@ -26,6 +26,8 @@ public:
     std::optional<std::string> readLine(int timeoutMs = 10000);
     // Waits for the program to end by itself; its exit status.
     int wait();
+    // Sends SIGTERM and waits; the exit status, -1 when a signal ended the program.
+    int terminate();
     void stop();
 
 private:
