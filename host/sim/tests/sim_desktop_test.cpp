@@ -557,6 +557,26 @@ TEST(SimDesktopEvents, KeysInjectedByOtherProgramsAreReportedOnlyWhenAccepted) {
     }
 }
 
+// The self-test types through its own injector while the program runs; the program is told to
+// overlook such keys for a while, as the Windows marker makes it do.
+TEST(SimDesktopEvents, AcceptedForeignKeysPassUnseenWhileTheHookIsToldToOverlookThem) {
+    HostConfig config;
+    config.acceptInjected = true;
+    SimHarness sim(config);
+    sim.host.hook().ignoreInjectedFor(500);
+    sim.desktop.foreignKey('A');
+    sim.desktop.typeKeys(u"b");
+    EXPECT_EQ(sim.desktop.fieldText(), u"ab");
+    EXPECT_EQ(sim.keyDowns().size(), 1u) << "the user's own key is still seen";
+    sim.loop.advance(500);
+    sim.desktop.foreignKey('C');
+    EXPECT_EQ(sim.keyDowns().size(), 2u) << "the pause has ended";
+    sim.host.hook().ignoreInjectedFor(10000);
+    sim.host.hook().ignoreInjectedFor(0);
+    sim.desktop.foreignKey('D');
+    EXPECT_EQ(sim.keyDowns().size(), 3u) << "0 ends the pause at once";
+}
+
 TEST(SimDesktopCapture, StopListeningReplaysCapturedKeysWithoutReportingThem) {
     SimHarness sim;
     sim.callNow("setTypingCapture", args({{"enabled", true}}));

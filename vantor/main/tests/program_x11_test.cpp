@@ -49,12 +49,16 @@ protected:
         return std::make_unique<ChildProcess>(args, environment());
     }
 
+    static bool saysItRuns(ChildProcess& program) {
+        for (auto line = program.readLine(20000); line; line = program.readLine(20000))
+            if (*line == "vantor: running") return true;
+        return false;
+    }
+
     // Starts the program and waits until it says it runs.
     std::unique_ptr<ChildProcess> startProgram() const {
         auto program = start({});
-        for (auto line = program->readLine(20000); line; line = program->readLine(20000))
-            if (*line == "vantor: running") return program;
-        ADD_FAILURE() << "the program never said it runs";
+        EXPECT_TRUE(saysItRuns(*program)) << "the program never said it runs";
         return program;
     }
 
@@ -100,10 +104,7 @@ TEST_F(ProgramTest, LaterStartsDeferToTheRunningProgram) {
     // The relaunch takes over once the running program has ended.
     auto relaunch = start({"--relaunch"});
     EXPECT_EQ(program->terminate(), 0);
-    bool running = false;
-    for (auto line = relaunch->readLine(20000); line && !running; line = relaunch->readLine(20000))
-        running = *line == "vantor: running";
-    EXPECT_TRUE(running);
+    EXPECT_TRUE(saysItRuns(*relaunch));
     EXPECT_EQ(relaunch->terminate(), 0);
     EXPECT_NE(journal().find("[Instance] a later start asked for a file"), std::string::npos) << journal();
 }

@@ -6,6 +6,8 @@
 //   setclip TEXT N     -> "ok": CLIPBOARD gets TEXT and N bytes of image/png
 //   clip               -> "clip <png size> <png checksum> <text>"
 //   focus              -> "focus <1 when the window has the focus>"
+//   watch              -> "ok"; from then on every change of the text is told at once as
+//                         "changed <monotonic clock in microseconds> <text>" (for timing)
 // At start it shows the window, takes the focus and prints "ready".
 
 #include <QApplication>
@@ -15,6 +17,7 @@
 #include <QMimeData>
 #include <QSocketNotifier>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -95,6 +98,14 @@ int main(int argc, char** argv) {
             reply("ok");
         } else if (command == "keys") {
             reply("keys " + keyLog.log);
+        } else if (command == "watch") {
+            QObject::connect(&edit, &QLineEdit::textChanged, [](const QString& text) {
+                const auto us = std::chrono::duration_cast<std::chrono::microseconds>(
+                                    std::chrono::steady_clock::now().time_since_epoch())
+                                    .count();
+                reply("changed " + std::to_string(us) + " " + text.toStdString());
+            });
+            reply("ok");
         } else if (command == "focus") {
             edit.activateWindow();
             edit.setFocus();
