@@ -10,6 +10,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <memory>
 #include <random>
@@ -59,6 +61,9 @@ public:
             std::filesystem::create_directories(home_ / folder);
         std::filesystem::permissions(home_ / "runtime", std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::replace);
+        // VANTOR_BENCH_PREFS: preferences to run with, e.g. {"vantor.auto_convert_eager": false}.
+        if (const char* prefs = std::getenv("VANTOR_BENCH_PREFS"))
+            home_.write("config/vantor/preferences.json", prefs);
         peer_ = std::make_unique<ChildProcess>(std::vector<std::string>{LINE_EDIT_PEER_PATH},
                                                std::vector<std::string>{"DISPLAY=" + server_.display()});
         if (peer_->readLine() != "ready") return;
@@ -91,14 +96,16 @@ public:
     }
 
     // Waits for the line edit to hold `text`; the time it changed to it (µs), or -1.
-    std::int64_t waitForText(const std::string& text, int limitMs = 10000) {
+    std::int64_t waitForText(const std::string& text, int limitMs = 3000) {
         for (auto line = peer_->readLine(limitMs); line; line = peer_->readLine(limitMs)) {
             if (line->rfind("changed ", 0) != 0) continue;
             const std::size_t space = line->find(' ', 8);
-            if (line->substr(space + 1) == text) return std::stoll(line->substr(8, space - 8));
+            lastText_ = line->substr(space + 1);
+            if (lastText_ == text) return std::stoll(line->substr(8, space - 8));
         }
         return -1;
     }
+    const std::string& lastText() const { return lastText_; }
 
     // A fresh field on the US layout, with vantor's word tracking reset (End is a caret key).
     void freshField() {
@@ -147,6 +154,7 @@ private:
     std::unique_ptr<X11Layouts> layouts_;
     pid_t pid_ = -1;
     bool ok_ = false;
+    std::string lastText_;
 };
 
 double percentile(std::vector<double> values, double p) {
@@ -172,9 +180,11 @@ void BM_SpaceToCorrectedWord(benchmark::State& state) {
         const std::int64_t spaceUs = nowUs();
         desktop.user().typeUs(U" ");
         const std::int64_t doneUs = desktop.waitForText(std::string(word.fixed) + " ");
-        if (doneUs < 0)
+        if (doneUs < 0) {
             ++failed;
-        else
+            if (std::getenv("VANTOR_BENCH_VERBOSE"))
+                std::fprintf(stderr, "left: %s\n", desktop.lastText().c_str());
+        } else
             ms.push_back(static_cast<double>(doneUs - spaceUs) / 1000.0);
         sleepMs(300);  // the layout follows and the keyboard is released before the next word
     }

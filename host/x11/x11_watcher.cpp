@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 
@@ -214,10 +215,23 @@ void X11Watcher::handleRaw(int evtype, int keycode, int sourceid, unsigned long 
         listener_.keyEvent(e, keycode, e.extraInfo == 0 ? std::optional(grabTime) : std::nullopt);
         return;
     }
+    if (!up) {
+        passedPresses_.emplace_back(keycode, time);
+        if (passedPresses_.size() > kPassedPressesKept) passedPresses_.pop_front();
+    }
     listener_.keyEvent(e, keycode, std::nullopt);
 }
 
 void X11Watcher::handleGrabbedPress(int keycode, unsigned long time) {
+    // The grab was set up while this press was on its way: it was already reported as typed
+    // and must reach the window, or the keyboard would stay frozen.
+    const auto passed =
+        std::find(passedPresses_.begin(), passedPresses_.end(), std::make_pair(keycode, time));
+    if (passed != passedPresses_.end()) {
+        passedPresses_.erase(passed);
+        allowGrabbed(false, time);
+        return;
+    }
     auto& raws = rawWaiting_[keycode];
     if (raws.empty()) {
         coreWaiting_[keycode].push_back(time);

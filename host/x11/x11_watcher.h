@@ -55,6 +55,8 @@ public:
     static std::set<int> keycodesFor(Interception mode);
 
 private:
+    static constexpr std::size_t kPassedPressesKept = 64;
+
     struct Pending {
         RawKeyEvent event;
         int keycode;
@@ -93,6 +95,9 @@ private:
     // Raw presses of grabbed keys waiting for their grabbed core event, and the reverse.
     std::map<int, std::deque<Pending>> rawWaiting_;
     std::map<int, std::deque<unsigned long>> coreWaiting_;
+    // Presses reported as not grabbed, by key code and server time: a grab set up while such a
+    // press was on its way still catches it, and its core event must then be let go.
+    std::deque<std::pair<int, unsigned long>> passedPresses_;
     // Keys whose press came through a grab and whose release has not been seen yet (whether
     // the press was injected), and the key of a release that just came as a core event.
     std::map<int, bool> grabbedDown_;
