@@ -140,6 +140,17 @@ std::optional<Value> AutomationHandler::immediate(const std::string& name, const
         hook_.setTypingCapture(args.boolEntry(key::enabled));
         return Value();
     }
+    if (name == method::setHotkeyChords) {
+        std::vector<KeyChord> chords;
+        const Value* list = args.find(key::chords);
+        if (list && list->asList())
+            for (const Value& entry : *list->asList())
+                chords.push_back(KeyChord{static_cast<std::uint32_t>(entry.int64Entry(key::usage)),
+                                          entry.boolEntry(key::control), entry.boolEntry(key::shift),
+                                          entry.boolEntry(key::alt), entry.boolEntry(key::meta)});
+        hook_.setHotkeyChords(std::move(chords));
+        return Value();
+    }
     if (name == method::setCapsLock) {
         const bool wanted = args.boolEntry(key::enabled);
         if (wanted != backend_.keyboard.capsLockOn()) {

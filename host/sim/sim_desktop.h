@@ -172,6 +172,7 @@ public:
     int interrupts() const { return interrupts_; }
     // Keys the host withheld without having asked for that much interception first.
     int unannouncedWithholds() const { return unannouncedWithholds_; }
+    const std::vector<KeyChord>& hotkeyChords() const { return chords_; }
     int relaunches() const { return relaunches_; }
     // Whether the UI-access executable and the host program exist next to the running one.
     void setProgramFiles(bool uiAccessPresent, bool hostPresent) {
@@ -185,6 +186,7 @@ public:
     std::u16string charsOfKey(int vk, int scan, bool shift, bool capsLock) override;
     bool canIntercept(Interception mode) const override { return mode <= interceptionLimit_; }
     void setInterception(Interception mode) override;
+    void setHotkeyChords(const std::vector<KeyChord>& chords) override { chords_ = chords; }
     void installHooks() override { hookLog_.push_back("install"); }
     void removeHooks() override { hookLog_.push_back("remove"); }
     void suspendHooks() override { hookLog_.push_back("suspend"); }
@@ -281,6 +283,7 @@ private:
     bool capsToggleIgnored_ = false;
     Interception interceptionLimit_ = Interception::allTyping;
     Interception interception_ = Interception::nothing;
+    std::vector<KeyChord> chords_;  // grabbed with exactly their modifiers, like X11 passive grabs
 
     std::int64_t jobDurationMs_ = 5;
     OneShotTimer jobTimer_;

@@ -62,6 +62,8 @@ LayoutFixer::LayoutFixer(Collaborators c, std::shared_ptr<const KeyboardLayoutCo
 
 LayoutFixer::~LayoutFixer() {
     *alive_ = false;
+    const auto hotkeys = settings_.hotkeyNotifiers();
+    for (std::size_t i = 0; i < hotkeyWatches_.size(); ++i) hotkeys[i]->unsubscribe(hotkeyWatches_[i]);
     if (spellWatched_) {
         settings_.fixTypos().unsubscribe(fixTyposWatch_);
         settings_.autoConvertWhileTyping().unsubscribe(autoConvertWatch_);
@@ -75,6 +77,7 @@ void LayoutFixer::start() {
     events_.start([this](const NativeKeyEvent& event) { onEvent(event); },
                   [this](const runtime::PlatformError& error) { status_ = error.what(); });
     refreshForeground(false);
+    watchHotkeyChords();
     armSpellWarmUp();
 }
 

@@ -153,6 +153,8 @@ private:
     void buildDetectors();
     bool feedDetectors(const KeyTransition& transition);
     void cancelDetectors(const std::string& reason);
+    void watchHotkeyChords();
+    void sendHotkeyChords();
     void applyTransform(Transform transform);
     runtime::Task<void> transformAction(Transform transform, std::u16string word,
                                         std::shared_ptr<bool> saved);
@@ -238,6 +240,7 @@ private:
     bool spellWarmed_ = false;
     bool spellWatched_ = false;
     runtime::Observable<bool>::SubscriptionId fixTyposWatch_ = 0, autoConvertWatch_ = 0;
+    std::vector<AppSettings::HotkeyObservable::SubscriptionId> hotkeyWatches_;
     std::vector<DoubleModifierDetector> detectors_;
     runtime::Observable<std::optional<std::u16string>> replacementRequest_;
 

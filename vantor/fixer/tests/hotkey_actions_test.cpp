@@ -139,5 +139,54 @@ TEST(HotkeyActions, AddToReplacementsOffersTheSelectionOrTheWord) {
     EXPECT_EQ(k.fixer.replacementRequest().value(), std::optional<std::u16string>(u"brb"));
 }
 
+// A chord that fires is ours alone: the focused app never sees its key (Ctrl+Shift+T would
+// reopen a browser tab while we transliterate). Other chords reach the app as pressed.
+TEST(HotkeyActions, AChordThatFiresIsWithheldFromTheApp) {
+    Hotkeys k;
+    auto chordKeysDelivered = [&k](int key) {
+        int n = 0;
+        for (const SimDeliveredKey& delivered : k.h.desktop.deliveredKeys())
+            n += delivered.vk == key && delivered.control && delivered.shift ? 1 : 0;
+        return n;
+    };
+    k.h.desktop.typeKeys(u"privet", 40);
+    k.chord('T');
+    EXPECT_EQ(k.h.desktop.fieldText(), u"привет");
+    EXPECT_EQ(chordKeysDelivered('T'), 0);
+    EXPECT_EQ(k.h.desktop.unannouncedWithholds(), 0) << "the host grabbed the chord beforehand";
+
+    // Held down, the key repeats: every repeat is withheld too, and the action runs once.
+    k.h.desktop.keyDown(vk::controlLeft);
+    k.h.desktop.keyDown(vk::shiftLeft);
+    for (int i = 0; i < 3; ++i) k.h.desktop.keyDown('U');
+    k.h.desktop.keyUp('U');
+    k.h.desktop.keyUp(vk::shiftLeft);
+    k.h.desktop.keyUp(vk::controlLeft);
+    k.h.loop.advance(600);
+    EXPECT_EQ(chordKeysDelivered('U'), 0);
+    EXPECT_EQ(k.h.desktop.fieldText(), u"ПРИВЕТ");
+
+    k.chord('X');  // not one of ours
+    EXPECT_EQ(chordKeysDelivered('X'), 1);
+    // Exactly the chord's modifiers: with Alt as well (AltGr on some layouts) it is not ours.
+    k.h.desktop.keyDown(vk::alt);
+    k.chord('T');
+    k.h.desktop.keyUp(vk::alt);
+    EXPECT_EQ(chordKeysDelivered('T'), 1);
+
+    // With another key for transliteration, T reaches the app again.
+    ChordHotkey other = k.h.settings.translitHotkey().value().chord()
+                            ? *k.h.settings.translitHotkey().value().chord()
+                            : ChordHotkey{};
+    other.usage = 0x7001C;  // Y
+    other.label = "Y";
+    k.h.settings.setTranslitHotkey(other);
+    k.h.loop.advance(50);
+    k.chord('T');
+    EXPECT_EQ(chordKeysDelivered('T'), 2);
+    EXPECT_EQ(k.h.desktop.hotkeyChords().size(), 4u);
+    EXPECT_EQ(k.h.desktop.unannouncedWithholds(), 0);
+}
+
 }  // namespace
 }  // namespace vantor
