@@ -306,6 +306,7 @@ void SimDesktop::setClipboard(std::optional<std::u16string> text) {
 }
 
 void SimDesktop::setClipboardContent(ClipboardContent content) {
+    clipboardHistory_.push_back(content);
     clipboard_ = std::move(content);
     ++clipboardSequence_;
 }
@@ -530,6 +531,18 @@ std::optional<std::u16string> SimDesktop::readText() {
 bool SimDesktop::writeText(const std::u16string& text) {
     if (clipboardOpenFails_) return false;
     setClipboard(text);
+    return true;
+}
+
+bool SimDesktop::writeAllMarked(const ClipboardContent& content, ClipboardHistory history) {
+    if (!writeAll(content)) return false;
+    if (history == ClipboardHistory::exclude) clipboardHistory_.pop_back();
+    return true;
+}
+
+bool SimDesktop::writeTextMarked(const std::u16string& text, ClipboardHistory history) {
+    if (!writeText(text)) return false;
+    if (history == ClipboardHistory::exclude) clipboardHistory_.pop_back();
     return true;
 }
 

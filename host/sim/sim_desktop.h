@@ -162,6 +162,9 @@ public:
     const std::vector<SimEdit>& edits() const { return edits_; }
     std::optional<std::u16string> clipboard() const;
     const ClipboardContent& clipboardContent() const { return clipboard_; }
+    // What the system's clipboard history holds: every write not marked to stay out of it, the
+    // user's own copies included, oldest first.
+    const std::vector<ClipboardContent>& clipboardHistory() const { return clipboardHistory_; }
     const std::vector<std::u16string>& hudTexts() const { return hudTexts_; }
     const std::vector<std::string>& playedSounds() const { return playedSounds_; }
     const std::vector<SimLayoutChange>& layoutChanges() const { return layoutChanges_; }
@@ -203,6 +206,8 @@ public:
     bool writeAll(const ClipboardContent& content) override;
     std::optional<std::u16string> readText() override;
     bool writeText(const std::u16string& text) override;
+    bool writeAllMarked(const ClipboardContent& content, ClipboardHistory history) override;
+    bool writeTextMarked(const std::u16string& text, ClipboardHistory history) override;
     std::int32_t changeCount() const override { return clipboardSequence_; }
     bool canReadSelection() const override { return false; }
     std::optional<std::u16string> readSelection() override { return std::nullopt; }
@@ -283,7 +288,9 @@ private:
     bool capsToggleIgnored_ = false;
     Interception interceptionLimit_ = Interception::allTyping;
     Interception interception_ = Interception::nothing;
-    std::vector<KeyChord> chords_;  // grabbed with exactly their modifiers, like X11 passive grabs
+    std::vector<KeyChord> chords_;
+    std::vector<ClipboardContent>
+        clipboardHistory_;  // grabbed with exactly their modifiers, like X11 passive grabs
 
     std::int64_t jobDurationMs_ = 5;
     OneShotTimer jobTimer_;

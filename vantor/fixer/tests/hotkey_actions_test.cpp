@@ -96,6 +96,10 @@ TEST(HotkeyActions, UpperCaseOfASelectionKeepsEveryClipboardFormat) {
     k.chord('U');
     EXPECT_EQ(k.h.desktop.fieldText(), u"hello WORLD");
     EXPECT_EQ(k.h.desktop.clipboardContent(), copied);
+    // The history holds the user's copy and the app's copy of the selection; giving the
+    // clipboard back is no new entry there.
+    ASSERT_EQ(k.h.desktop.clipboardHistory().size(), 2u);
+    EXPECT_EQ(k.h.desktop.clipboardHistory().front(), copied);
 }
 
 TEST(HotkeyActions, AFailingEditStillGivesTheClipboardBack) {
