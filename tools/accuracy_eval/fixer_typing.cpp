@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::int64_t kMsPerKey = 25;
 
-// The keyboard the simulated user has: each layout the words are meant or mistyped on, as an
-// installed layout whose handle carries its language.
+}  // namespace
+
 std::vector<SimLayout> installedFor(const LanguageSetup& setup) {
     std::vector<LayoutRef> layouts;
     auto add = [&](const LayoutRef& layout) {
@@ -34,8 +34,6 @@ std::vector<SimLayout> installedFor(const LanguageSetup& setup) {
     }
     return installed;
 }
-
-}  // namespace
 
 Score evaluateThroughFixer(const std::vector<std::string>& sentences, const LanguageSetup& setup,
                            Scenario scenario, std::uint32_t seed, bool eager) {
