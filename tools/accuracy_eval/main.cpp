@@ -158,8 +158,9 @@ void printTypoRow(const std::string& name, const TypoScore& s) {
 int runTypos(const Options& options, const std::vector<LayoutRef>& defaults) {
     std::printf(
         "typos: one typo in %.0f%% of the words (seed %u), typed through the fixer with Nuspell\n"
-        "right: typo words restored as meant; wrong: changed into another word; left: kept as typed;\n"
-        "changed: correctly typed words changed\n",
+        "right: typo words restored as meant; wrong: fixed into another word; convert: changed by a\n"
+        "layout conversion; left: kept as typed; correct: words typed right; changed: of those, changed\n"
+        "by a typo fix; conv: changed by a layout conversion\n",
         kTypoSharePercent, options.seed);
     std::printf("%-16s %7s %8s %8s %8s %8s %9s %8s %8s\n", "file", "typos", "right", "wrong", "convert",
                 "left", "correct", "changed", "conv");
