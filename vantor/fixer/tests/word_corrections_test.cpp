@@ -288,5 +288,19 @@ TEST(WordCorrections, RealSpellChecker) {
     }
 }
 
+TEST(WordCorrections, AnImplausiblePartOfACompoundIsSpellCheckedAlone) {
+    Corrections f;
+    f.h.spellPlugin.misspelt = {u"мирр"};
+    f.h.spellPlugin.suggestions[u"мирр"] = {"мир"};
+    f.type(u"ghbdtn-vbhh ");
+    // The part alone went to the spell checker; мир, мирра, миро... leave no one convincing
+    // fix, so the conversion stands as it is.
+    const auto asked = std::find_if(f.h.spellPlugin.calls.begin(), f.h.spellPlugin.calls.end(),
+                                    [](const auto& call) { return call.text == "мирр"; });
+    EXPECT_NE(asked, f.h.spellPlugin.calls.end());
+    EXPECT_TRUE(f.traced("compoundTypo word=<11 latin+punct> part <4 cyrillic> -> skip rule=typoAmbiguous"));
+    EXPECT_EQ(f.h.desktop.fieldText(), u"привет-мирр ");
+}
+
 }  // namespace
 }  // namespace vantor
