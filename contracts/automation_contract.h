@@ -31,6 +31,11 @@ inline constexpr const char* extendHold = "extendHold";              // {id} -> 
 inline constexpr const char* releaseHeldKey = "releaseHeldKey";      // {id} -> null
 inline constexpr const char* setTypingCapture = "setTypingCapture";  // {enabled} -> null
 inline constexpr const char* setCapsLock = "setCapsLock";  // {enabled} -> bool: the state is now as asked
+// The chord hotkeys app acts on, replacing the previous list: the host withholds the press,
+// repeats and release of a chord's key from the focused window when it is pressed with exactly
+// the chord's modifiers, and still reports the press.
+inline constexpr const char* setHotkeyChords =
+    "setHotkeyChords";  // {chords: [{usage, control, shift, alt, meta}]} -> null
 // Layouts.
 inline constexpr const char* listKeyboardLayouts = "listKeyboardLayouts";  // -> [{id, name, langId}]
 inline constexpr const char* systemLayouts = "systemLayouts";              // -> [{langId, chars, shiftChars}]
@@ -58,7 +63,7 @@ inline constexpr const char* setLogDirectory = "setLogDirectory";  // {path} -> 
 }  // namespace method
 
 // Every method the host serves, for tests that walk them all.
-inline constexpr std::array<const char*, 34> kMethods = {
+inline constexpr std::array<const char*, 35> kMethods = {
     method::typeText,
     method::backspace,
     method::copy,
@@ -74,6 +79,7 @@ inline constexpr std::array<const char*, 34> kMethods = {
     method::releaseHeldKey,
     method::setTypingCapture,
     method::setCapsLock,
+    method::setHotkeyChords,
     method::listKeyboardLayouts,
     method::systemLayouts,
     method::selectKeyboardLayout,
@@ -117,6 +123,12 @@ inline constexpr const char* terminal = "terminal";  // bool of foregroundWindow
 inline constexpr const char* available = "available";
 inline constexpr const char* active = "active";
 inline constexpr const char* error = "error";
+inline constexpr const char* chords = "chords";
+inline constexpr const char* usage = "usage";  // a physical key as a USB HID usage with its page
+inline constexpr const char* control = "control";
+inline constexpr const char* shift = "shift";
+inline constexpr const char* alt = "alt";
+inline constexpr const char* meta = "meta";
 }  // namespace key
 
 // Error codes of the queued edits and the layout switch.

@@ -2,7 +2,8 @@
 // Everything the layout fixer runs against, in one process and on one virtual clock: the
 // simulated desktop served by the real host channels (with latency and per-method faults),
 // app's automation client and key-event stream, settings over a preferences file in a
-// temporary folder, the spell service over a scripted plug-in, and recording stand-ins for the
+// temporary folder, the spell service over a scripted plug-in (or the real one, with Nuspell),
+// and recording stand-ins for the
 // HUD, the update check, the typo introduction and the elevated-window notice. Harnesses share
 // nothing, so several can live side by side.
 
@@ -10,12 +11,14 @@
 #include <ostream>
 
 #include "app_spell_kit/app_spell_check_service.h"
+#include "app_spell_kit/system_spell_backend.h"
 #include "host/common/host_channels.h"
 #include "host/sim/sim_desktop.h"
 #include "host/sim/sim_faults.h"
 #include "keyboard_layout_kit/keyboard_input_source.h"
 #include "runtime/manual_loop.h"
 #include "runtime/messenger.h"
+#include "tessel/tessel.h"
 #include "test_support/fake_spell_plugin.h"
 #include "test_support/recording_fixer_services.h"
 #include "test_support/temp_folder.h"
@@ -44,6 +47,9 @@ public:
         HostConfig host;
         std::int64_t latencyMs = 0;  // between host and app, each way
         std::vector<SimLayout> layouts = SimDesktop::defaultLayouts();
+        // The real spell-check plug-in (Nuspell with the system's dictionaries) answers instead
+        // of the scripted one.
+        bool realSpellChecker = false;
     };
 
     FixerHarness() : FixerHarness(Options{}) {}
@@ -54,6 +60,7 @@ public:
         host.setCallFilter(faults.filter());
         settings.load(folder / "preferences.json");
         desktop.openWindow(SimWindow{});
+        if (options.realSpellChecker) tessel = std::make_unique<Tessel>(link.host());
     }
 
     FixerHarness(const FixerHarness&) = delete;
@@ -73,7 +80,10 @@ public:
                                     [this](std::string_view line) { traces.emplace_back(line); }};
     AppSettings settings;
     FakeSpellPlugin spellPlugin{link.host()};
+    // Declared after the scripted plug-in, so it takes the channel over and lets go of it first.
+    std::unique_ptr<Tessel> tessel;
     AppSpellCheckService spell{link.app()};
+    SystemSpellBackend spellBackend{spell};
     RecordingFixerServices services;
 };
 

@@ -108,7 +108,8 @@ std::optional<Value> AutomationHandler::immediate(const std::string& name, const
         return Value();
     }
     if (name == method::restoreClipboard) {
-        if (savedClipboard_ && !clipboard.writeAll(*savedClipboard_)) diag("clipboard restore failed");
+        if (savedClipboard_ && !clipboard.writeAllMarked(*savedClipboard_, ClipboardHistory::exclude))
+            diag("clipboard restore failed");
         savedClipboard_.reset();
         return Value();
     }
@@ -117,7 +118,8 @@ std::optional<Value> AutomationHandler::immediate(const std::string& name, const
         return text ? Value(utf8(*text)) : Value();
     }
     if (name == method::writeClipboardText)
-        return Value(clipboard.writeText(runtime::utf8ToUtf16Lossy(args.stringEntry(key::text))));
+        return Value(clipboard.writeTextMarked(runtime::utf8ToUtf16Lossy(args.stringEntry(key::text)),
+                                               ClipboardHistory::exclude));
     if (name == method::clipboardChangeCount) return Value(clipboard.changeCount());
     if (name == method::readSelectionText) {
         if (!clipboard.canReadSelection()) return Value();
@@ -138,6 +140,17 @@ std::optional<Value> AutomationHandler::immediate(const std::string& name, const
     }
     if (name == method::setTypingCapture) {
         hook_.setTypingCapture(args.boolEntry(key::enabled));
+        return Value();
+    }
+    if (name == method::setHotkeyChords) {
+        std::vector<KeyChord> chords;
+        const Value* list = args.find(key::chords);
+        if (list && list->asList())
+            for (const Value& entry : *list->asList())
+                chords.push_back(KeyChord{static_cast<std::uint32_t>(entry.int64Entry(key::usage)),
+                                          entry.boolEntry(key::control), entry.boolEntry(key::shift),
+                                          entry.boolEntry(key::alt), entry.boolEntry(key::meta)});
+        hook_.setHotkeyChords(std::move(chords));
         return Value();
     }
     if (name == method::setCapsLock) {

@@ -25,6 +25,13 @@ struct ClipboardContent {
     bool operator==(const ClipboardContent&) const = default;
 };
 
+// Whether a write belongs in the clipboard history and in clipboard managers. The host's own
+// writes (the user's clipboard given back after a selection probe, text the app puts there) are
+// no copies of the user's and are kept out where the platform allows: Windows has the formats
+// "ExcludeClipboardContentFromMonitorProcessing" and "CanIncludeInClipboardHistory" (0), X11
+// managers honour the target "x-kde-passwordManagerHint" holding "secret".
+enum class ClipboardHistory : std::uint8_t { record, exclude };
+
 class ClipboardBackend {
 public:
     ClipboardBackend() = default;
@@ -39,6 +46,16 @@ public:
     // The text, or nothing when it cannot be opened or holds none.
     virtual std::optional<std::u16string> readText() = 0;
     virtual bool writeText(const std::u16string& text) = 0;
+    // The same writes with their history mark. A backend that cannot mark a write makes it
+    // plain.
+    virtual bool writeAllMarked(const ClipboardContent& content, ClipboardHistory history) {
+        (void)history;
+        return writeAll(content);
+    }
+    virtual bool writeTextMarked(const std::u16string& text, ClipboardHistory history) {
+        (void)history;
+        return writeText(text);
+    }
     // A number that changes whenever the content does.
     virtual std::int32_t changeCount() const = 0;
 

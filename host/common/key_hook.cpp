@@ -1,6 +1,9 @@
 #include "host/common/key_hook.h"
 
+#include <algorithm>
 #include <string_view>
+
+#include "keyboard_layout_kit/key_codes.h"
 
 namespace vantor {
 
@@ -138,6 +141,19 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
         clicks(code))
         hints_.keyClick(code);
 
+    if (chordTakes(e, down)) {
+        // The press is still reported: app's detector fires on it.
+        if (!down || repeat) return true;
+        HostEvent event;
+        event.kind = HostEventKind::keyDown;
+        event.keycode = code;
+        event.scan = e.scan + (e.extended ? 0xE000 : 0);
+        event.capsLock = keyboard_.capsLockOn();
+        event.modifiers = flags_;
+        emit(event);
+        return true;
+    }
+
     if (capture_ && captureTakes(e, down)) return true;
 
     if (up) {
@@ -222,6 +238,29 @@ bool KeyHook::captureTakes(const RawKeyEvent& e, bool down) {
     captured_.push_back({e.vk, e.scan, e.extended, physicalShift()});
     swallowUp_[e.vk] = true;
     return true;
+}
+
+void KeyHook::setHotkeyChords(std::vector<KeyChord> chords) {
+    chords_ = std::move(chords);
+    keyboard_.setHotkeyChords(chords_);
+}
+
+bool KeyHook::chordTakes(const RawKeyEvent& e, bool down) {
+    if (!down) {
+        if (!chordKeyDown_[e.vk]) return false;
+        chordKeyDown_[e.vk] = false;
+        return true;
+    }
+    if (chordKeyDown_[e.vk]) return true;  // auto-repeat of a withheld chord key
+    if (chords_.empty() || !flags_.any()) return false;
+    const std::optional<PhysicalKey> usage = physicalKeyOfScanCode(e.scan + (e.extended ? 0xE000 : 0));
+    if (!usage) return false;
+    const bool fires = std::any_of(chords_.begin(), chords_.end(), [&](const KeyChord& chord) {
+        return chord.usage == *usage && chord.control == flags_.control && chord.shift == flags_.shift &&
+               chord.alt == flags_.alt && chord.meta == flags_.meta;
+    });
+    if (fires) chordKeyDown_[e.vk] = true;
+    return fires;
 }
 
 void KeyHook::reportModifier(int code, bool down) {

@@ -56,6 +56,9 @@ public:
     void releaseHeldKey(std::uint32_t id);
     void setTypingCapture(bool enabled);
     void setKeySounds(bool enabled) { keySounds_ = enabled; }
+    // A chord app acts on must not also reach the window (Ctrl+Shift+T would reopen a browser
+    // tab while we transliterate): its key's press, repeats and release are withheld.
+    void setHotkeyChords(std::vector<KeyChord> chords);
 
     // Other programs' synthetic keys pass unseen for `ms` even when they are accepted: the
     // self-test types through its own injector and marks it so, as the Windows marker does.
@@ -88,6 +91,7 @@ private:
 
     bool decide(const RawKeyEvent& e, bool replay, bool physical, bool previousPhysical);
     bool captureTakes(const RawKeyEvent& e, bool down);
+    bool chordTakes(const RawKeyEvent& e, bool down);
     void reportModifier(int vk, bool down);
     void recomputeFlags();
     void stuckModifierCheck(const std::string& reason);
@@ -136,6 +140,9 @@ private:
     std::deque<bool> shiftQueue_;
 
     std::optional<char16_t> pendingHighSurrogate_;
+
+    std::vector<KeyChord> chords_;
+    std::array<bool, 256> chordKeyDown_{};  // withheld as a chord until its release
 
     std::int64_t focusHwnd_ = 0;
     std::int32_t focusObject_ = 0;

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "host/common/host_input.h"
 
@@ -15,6 +16,18 @@ enum class Interception : std::uint8_t {
     nothing,    // every key reaches the window as typed
     wordEnds,   // Tab and Enter may be held until app releases them
     allTyping,  // every typing key may be captured and replayed later
+};
+
+// A hotkey chord: a physical key (USB HID usage with its page) pressed with exactly these
+// modifiers.
+struct KeyChord {
+    std::uint32_t usage = 0;
+    bool control = false;
+    bool shift = false;
+    bool alt = false;
+    bool meta = false;
+
+    bool operator==(const KeyChord&) const = default;
 };
 
 class KeyboardBackend {
@@ -33,6 +46,10 @@ public:
     // Called before the host relies on withholding keys of `mode`, and with `nothing` when it
     // no longer does.
     virtual void setInterception(Interception mode) = 0;
+    // The chords whose key the host withholds when they fire. A platform that can only hold
+    // back what it grabbed beforehand (X11) grabs each key with exactly these modifiers; where
+    // the hook's answer withholds a key (Win32) nothing needs doing.
+    virtual void setHotkeyChords(const std::vector<KeyChord>& chords) { (void)chords; }
 
     // The hook's life: installed when app listens, removed when it stops, and taken out and
     // put back around input that the hook must not see.

@@ -1,11 +1,13 @@
 #include "host/sim/sim_desktop.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <stdexcept>
 
 #include "host/common/injection_routine.h"
 #include "host/sim/sim_keyboard.h"
 #include "keyboard_layout_kit/builtin_layouts.h"
+#include "keyboard_layout_kit/key_codes.h"
 #include "runtime/utf.h"
 
 namespace vantor {
@@ -205,10 +207,12 @@ void SimDesktop::userKey(int vk, int scan, bool up, bool drain) {
 }
 
 void SimDesktop::keyDown(int vk) {
-    userKey(vk, 0, false);
+    const auto position = SimKeyboard::positionOfVk(vk);
+    userKey(vk, position ? SimKeyboard::scanAt(*position) : 0, false);
 }
 void SimDesktop::keyUp(int vk) {
-    userKey(vk, 0, true);
+    const auto position = SimKeyboard::positionOfVk(vk);
+    userKey(vk, position ? SimKeyboard::scanAt(*position) : 0, true);
 }
 
 void SimDesktop::pressKey(int vk, std::int64_t msAfter) {
@@ -302,6 +306,7 @@ void SimDesktop::setClipboard(std::optional<std::u16string> text) {
 }
 
 void SimDesktop::setClipboardContent(ClipboardContent content) {
+    clipboardHistory_.push_back(content);
     clipboard_ = std::move(content);
     ++clipboardSequence_;
 }
@@ -373,7 +378,19 @@ std::size_t SimDesktop::sendInput(const InputBatch& batch) {
 
 bool SimDesktop::withholdAnnounced(const RawKeyEvent& event) const {
     if (interception_ == Interception::allTyping) return true;
-    return interception_ == Interception::wordEnds && (event.vk == vk::tab || event.vk == vk::enter);
+    if (interception_ == Interception::wordEnds && (event.vk == vk::tab || event.vk == vk::enter))
+        return true;
+    // A grabbed chord: its key with exactly the chord's modifiers down (a grab also takes the
+    // key's release, whatever is held by then).
+    const std::optional<PhysicalKey> usage =
+        physicalKeyOfScanCode(event.scan + (event.extended ? 0xE000 : 0));
+    const bool control = asyncKeyDown(vk::control), shift = asyncKeyDown(vk::shift),
+               alt = asyncKeyDown(vk::alt), meta = asyncKeyDown(vk::metaLeft) || asyncKeyDown(vk::metaRight);
+    return usage && std::any_of(chords_.begin(), chords_.end(), [&](const KeyChord& chord) {
+               return chord.usage == *usage &&
+                      (!isDown(event.message) || (chord.control == control && chord.shift == shift &&
+                                                  chord.alt == alt && chord.meta == meta));
+           });
 }
 
 void SimDesktop::deliver(const RawKeyEvent& event) {
@@ -514,6 +531,18 @@ std::optional<std::u16string> SimDesktop::readText() {
 bool SimDesktop::writeText(const std::u16string& text) {
     if (clipboardOpenFails_) return false;
     setClipboard(text);
+    return true;
+}
+
+bool SimDesktop::writeAllMarked(const ClipboardContent& content, ClipboardHistory history) {
+    if (!writeAll(content)) return false;
+    if (history == ClipboardHistory::exclude) clipboardHistory_.pop_back();
+    return true;
+}
+
+bool SimDesktop::writeTextMarked(const std::u16string& text, ClipboardHistory history) {
+    if (!writeText(text)) return false;
+    if (history == ClipboardHistory::exclude) clipboardHistory_.pop_back();
     return true;
 }
 

@@ -164,6 +164,9 @@ public:
     const std::vector<SimEdit>& edits() const { return edits_; }
     std::optional<std::u16string> clipboard() const;
     const ClipboardContent& clipboardContent() const { return clipboard_; }
+    // What the system's clipboard history holds: every write not marked to stay out of it, the
+    // user's own copies included, oldest first.
+    const std::vector<ClipboardContent>& clipboardHistory() const { return clipboardHistory_; }
     const std::vector<std::u16string>& hudTexts() const { return hudTexts_; }
     const std::vector<std::string>& playedSounds() const { return playedSounds_; }
     const std::vector<SimLayoutChange>& layoutChanges() const { return layoutChanges_; }
@@ -174,6 +177,7 @@ public:
     int interrupts() const { return interrupts_; }
     // Keys the host withheld without having asked for that much interception first.
     int unannouncedWithholds() const { return unannouncedWithholds_; }
+    const std::vector<KeyChord>& hotkeyChords() const { return chords_; }
     int relaunches() const { return relaunches_; }
     // Whether the UI-access executable and the host program exist next to the running one.
     void setProgramFiles(bool uiAccessPresent, bool hostPresent) {
@@ -187,6 +191,7 @@ public:
     std::u16string charsOfKey(int vk, int scan, bool shift, bool capsLock) override;
     bool canIntercept(Interception mode) const override { return mode <= interceptionLimit_; }
     void setInterception(Interception mode) override;
+    void setHotkeyChords(const std::vector<KeyChord>& chords) override { chords_ = chords; }
     void installHooks() override { hookLog_.push_back("install"); }
     void removeHooks() override { hookLog_.push_back("remove"); }
     void suspendHooks() override { hookLog_.push_back("suspend"); }
@@ -203,6 +208,8 @@ public:
     bool writeAll(const ClipboardContent& content) override;
     std::optional<std::u16string> readText() override;
     bool writeText(const std::u16string& text) override;
+    bool writeAllMarked(const ClipboardContent& content, ClipboardHistory history) override;
+    bool writeTextMarked(const std::u16string& text, ClipboardHistory history) override;
     std::int32_t changeCount() const override { return clipboardSequence_; }
     bool canReadSelection() const override { return false; }
     std::optional<std::u16string> readSelection() override { return std::nullopt; }
@@ -284,6 +291,9 @@ private:
     bool capsToggleIgnored_ = false;
     Interception interceptionLimit_ = Interception::allTyping;
     Interception interception_ = Interception::nothing;
+    std::vector<KeyChord> chords_;
+    std::vector<ClipboardContent>
+        clipboardHistory_;  // grabbed with exactly their modifiers, like X11 passive grabs
 
     std::int64_t jobDurationMs_ = 5;
     OneShotTimer jobTimer_;

@@ -13,8 +13,8 @@ namespace {
 
 constexpr std::int64_t kMsPerKey = 25;
 
-// The keyboard the simulated user has: each layout the words are meant or mistyped on, as an
-// installed layout whose handle carries its language.
+}  // namespace
+
 std::vector<SimLayout> installedFor(const LanguageSetup& setup) {
     std::vector<LayoutRef> layouts;
     auto add = [&](const LayoutRef& layout) {
@@ -35,8 +35,6 @@ std::vector<SimLayout> installedFor(const LanguageSetup& setup) {
     return installed;
 }
 
-}  // namespace
-
 Score evaluateThroughFixer(const std::vector<std::string>& sentences, const LanguageSetup& setup,
                            Scenario scenario, std::uint32_t seed, bool eager) {
     auto converter = std::make_shared<const KeyboardLayoutConverter>(setup.layouts);
@@ -44,8 +42,15 @@ Score evaluateThroughFixer(const std::vector<std::string>& sentences, const Lang
     options.layouts = installedFor(setup);
     testing::FixerHarness h(options);
     h.settings.setAutoConvertEager(eager);
-    LayoutFixer fixer(
-        {h.loop, h.automation, h.keyEvents, h.inputSource, h.settings, h.services.services(), {}}, converter);
+    LayoutFixer fixer({h.loop,
+                       h.automation,
+                       h.keyEvents,
+                       h.inputSource,
+                       h.settings,
+                       h.spellBackend,
+                       h.services.services(),
+                       {}},
+                      converter);
     fixer.start();
     h.loop.advance(50);
     h.desktop.openWindow(SimWindow{});

@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "host/sim/sim_desktop.h"
 #include "tools/accuracy_eval/typing_simulation.h"
 
 namespace vantor::accuracy {
+
+// The keyboard the simulated user has: each layout the words are meant or mistyped on, as an
+// installed layout whose handle carries its language.
+std::vector<SimLayout> installedFor(const LanguageSetup& setup);
 
 Score evaluateThroughFixer(const std::vector<std::string>& sentences, const LanguageSetup& setup,
                            Scenario scenario, std::uint32_t seed, bool eager);

@@ -13,6 +13,7 @@
 #include "keyboard_layout_kit/builtin_layouts.h"
 #include "tools/accuracy_eval/fixer_typing.h"
 #include "tools/accuracy_eval/typing_simulation.h"
+#include "tools/accuracy_eval/typo_run.h"
 #include "tools/shared/default_layouts.h"
 
 namespace {
@@ -28,6 +29,7 @@ struct Options {
     bool rules = false;              // also print the rules behind misses and false conversions
     bool eager = false;              // the correction also converts mid-word
     bool throughFixer = false;       // type key by key through the simulated desktop and the fixer
+    bool typos = false;              // the typo run: one typo in 5% of the words, the real spell checker
     std::vector<LayoutRef> layouts;  // --layouts: the correction's layouts for every file
 };
 
@@ -61,16 +63,19 @@ std::vector<LayoutRef> defaultLayoutsFor(const LanguageSetup& setup, const std::
 }
 
 void usage() {
-    std::cerr << "usage: accuracy_eval [--seed N] [--examples N] [--rules] [--eager] [--through-fixer] "
-                 "[--layouts ID,ID,...] "
-                 "FILE_OR_DIR...\n"
-              << "--layouts: the correction's layouts (default: " << vantor::tools::defaultLayoutIds()
-              << ", as for vantor-text;\n"
-                 "  for a language without a layout there: en and that language's own layout).\n"
-                 "--eager: also convert while a word is typed, as the fixer does by default.\n"
-                 "--through-fixer: type every key into the simulated desktop and let the fixer correct it.\n"
-                 "Each file holds sentences, one per line, named by language: ru.txt, en.txt,\n"
-                 "mixed_ru_en.txt, uk.txt, ... A directory stands for its .txt files.\n";
+    std::cerr
+        << "usage: accuracy_eval [--seed N] [--examples N] [--rules] [--eager] [--through-fixer] "
+           "[--layouts ID,ID,...] "
+           "FILE_OR_DIR...\n"
+        << "--layouts: the correction's layouts (default: " << vantor::tools::defaultLayoutIds()
+        << ", as for vantor-text;\n"
+           "  for a language without a layout there: en and that language's own layout).\n"
+           "--eager: also convert while a word is typed, as the fixer does by default.\n"
+           "--through-fixer: type every key into the simulated desktop and let the fixer correct it.\n"
+           "--typos: type the sentences right, with one typo (swap, drop, double, neighbour key) in 5%\n"
+           "  of the words, through the fixer with the real spell checker; count the fixes.\n"
+           "Each file holds sentences, one per line, named by language: ru.txt, en.txt,\n"
+           "mixed_ru_en.txt, uk.txt, ... A directory stands for its .txt files.\n";
 }
 
 bool parse(int argc, char** argv, Options& options) {
@@ -93,6 +98,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.eager = true;
         } else if (arg == "--through-fixer") {
             options.throughFixer = true;
+        } else if (arg == "--typos") {
+            options.typos = true;
         } else if (!arg.empty() && arg[0] == '-') {
             return false;
         } else if (fs::is_directory(arg)) {
@@ -135,6 +142,56 @@ void printExamples(const char* title, const std::map<std::pair<std::string, std:
                     sorted[i].second.second.c_str());
 }
 
+constexpr double kTypoSharePercent = 5.0;
+
+void printTypoRow(const std::string& name, const TypoScore& s) {
+    const std::uint64_t left = s.typoWords - s.fixedRight - s.fixedWrong - s.convertedWrong;
+    std::printf("%-16s %7llu %8s %8s %8s %8s %9llu %8s %8s\n", name.c_str(),
+                static_cast<unsigned long long>(s.typoWords), percent(s.fixedRight, s.typoWords).c_str(),
+                percent(s.fixedWrong, s.typoWords).c_str(), percent(s.convertedWrong, s.typoWords).c_str(),
+                percent(left, s.typoWords).c_str(), static_cast<unsigned long long>(s.correctWords),
+                percent(s.correctChanged, s.correctWords).c_str(),
+                percent(s.correctConverted, s.correctWords).c_str());
+}
+
+// The typo run: its own table, one row per file.
+int runTypos(const Options& options, const std::vector<LayoutRef>& defaults) {
+    std::printf(
+        "typos: one typo in %.0f%% of the words (seed %u), typed through the fixer with Nuspell\n"
+        "right: typo words restored as meant; wrong: fixed into another word; convert: changed by a\n"
+        "layout conversion; left: kept as typed; correct: words typed right; changed: of those, changed\n"
+        "by a typo fix; conv: changed by a layout conversion\n",
+        kTypoSharePercent, options.seed);
+    std::printf("%-16s %7s %8s %8s %8s %8s %9s %8s %8s\n", "file", "typos", "right", "wrong", "convert",
+                "left", "correct", "changed", "conv");
+    TypoScore total;
+    for (const fs::path& file : options.files) {
+        const std::string name = file.stem().string();
+        std::optional<LanguageSetup> setup = setupFor(name);
+        if (!setup) continue;
+        setup->layouts = options.layouts.empty() ? defaultLayoutsFor(*setup, defaults) : options.layouts;
+        std::ifstream in(file, std::ios::binary);
+        std::vector<std::string> sentences;
+        for (std::string line; std::getline(in, line);) {
+            if (!line.empty() && line.back() == '\r') line.pop_back();
+            sentences.push_back(line);
+        }
+        const TypoScore score =
+            evaluateTyposThroughFixer(sentences, *setup, options.seed, kTypoSharePercent, options.eager);
+        printTypoRow(name, score);
+        for (const auto& [kind, count] : score.typosByKind) {
+            const auto right = score.rightByKind.find(kind);
+            std::printf("    %s: %llu, right %s\n", kind.c_str(), static_cast<unsigned long long>(count),
+                        percent(right == score.rightByKind.end() ? 0 : right->second, count).c_str());
+        }
+        printExamples("wrong  ", score.wrongExamples, options.examples);
+        printExamples("changed", score.changedExamples, options.examples);
+        total.add(score);
+    }
+    printTypoRow("TOTAL", total);
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -143,6 +200,7 @@ int main(int argc, char** argv) {
         usage();
         return 2;
     }
+    if (options.typos) return runTypos(options, layoutsOf(vantor::tools::defaultLayoutIds()));
     std::printf(
         "s: a every word of a sentence mistyped, b 20%% of words mistyped (seeded), c typed correctly\n"
         "wrong3+: mistyped words of 3+ letters; recall3+: restored exactly; letters3+: letters restored;\n"

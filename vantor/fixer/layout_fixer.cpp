@@ -47,6 +47,7 @@ LayoutFixer::LayoutFixer(Collaborators c, std::shared_ptr<const KeyboardLayoutCo
       events_(c.events),
       inputSource_(c.inputSource),
       settings_(c.settings),
+      spell_(c.spell),
       services_(c.services),
       timeOfDayMs_(std::move(c.timeOfDayMs)),
       converter_(
@@ -61,6 +62,12 @@ LayoutFixer::LayoutFixer(Collaborators c, std::shared_ptr<const KeyboardLayoutCo
 
 LayoutFixer::~LayoutFixer() {
     *alive_ = false;
+    const auto hotkeys = settings_.hotkeyNotifiers();
+    for (std::size_t i = 0; i < hotkeyWatches_.size(); ++i) hotkeys[i]->unsubscribe(hotkeyWatches_[i]);
+    if (spellWatched_) {
+        settings_.fixTypos().unsubscribe(fixTyposWatch_);
+        settings_.autoConvertWhileTyping().unsubscribe(autoConvertWatch_);
+    }
     if (foregroundRecheck_) loop_.cancelTimer(*foregroundRecheck_);
 }
 
@@ -70,6 +77,8 @@ void LayoutFixer::start() {
     events_.start([this](const NativeKeyEvent& event) { onEvent(event); },
                   [this](const runtime::PlatformError& error) { status_ = error.what(); });
     refreshForeground(false);
+    watchHotkeyChords();
+    armSpellWarmUp();
 }
 
 // ---- trace ------------------------------------------------------------------------------------
@@ -266,6 +275,7 @@ void LayoutFixer::resetEagerWatch() {
 
 bool LayoutFixer::completeWord(const WordEnd& end) {
     services_.updateCheck.onUsed();
+    if (applyReplacement(end)) return true;
     if (!settings_.autoConvertWhileTyping().value() || end.core().empty()) return false;
     if (buffer_.interrupted() || foregroundExcluded()) {
         trace("[LF " + timeText() + "] autoConvert word=" + LogText::of(end.typed()) + " -> skip [" +

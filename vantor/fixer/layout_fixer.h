@@ -16,6 +16,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "app_spell_kit/system_spell_backend.h"
 #include "keyboard_layout_kit/keyboard_input_source.h"
 #include "keyboard_layout_kit/keyboard_layout_converter.h"
 #include "runtime/event_loop.h"
@@ -24,6 +25,7 @@
 #include "vantor/core/judgement/eager_watch.h"
 #include "vantor/core/judgement/personal_lexicon.h"
 #include "vantor/core/judgement/phrase_context.h"
+#include "vantor/core/judgement/typo_policy.h"
 #include "vantor/core/key_events/key_event_stream.h"
 #include "vantor/core/typing/last_word_buffer.h"
 #include "vantor/core/typing/word_end.h"
@@ -50,6 +52,7 @@ public:
         KeyEventStream& events;
         KeyboardInputSource& inputSource;
         AppSettings& settings;
+        SystemSpellBackend& spell;
         FixerServices services;
         // Local time of day in milliseconds, for trace lines; the loop's clock when absent.
         std::function<std::int64_t()> timeOfDayMs;
@@ -62,7 +65,7 @@ public:
     LayoutFixer(const LayoutFixer&) = delete;
     LayoutFixer& operator=(const LayoutFixer&) = delete;
 
-    // Subscribes to the host's events and reads the foreground once.
+    // Subscribes to the host's events, reads the foreground once and arms the spell warm-up.
     void start();
     bool isActive() const { return events_.active(); }
     // The error the event channel reported, or "accessibility_revoked"; empty while running.
@@ -150,6 +153,8 @@ private:
     void buildDetectors();
     bool feedDetectors(const KeyTransition& transition);
     void cancelDetectors(const std::string& reason);
+    void watchHotkeyChords();
+    void sendHotkeyChords();
     void applyTransform(Transform transform);
     runtime::Task<void> transformAction(Transform transform, std::u16string word,
                                         std::shared_ptr<bool> saved);
@@ -159,6 +164,28 @@ private:
     runtime::Task<bool> foregroundIsTerminal();
     runtime::Task<std::optional<std::u16string>> probeSelection(std::shared_ptr<bool> saved);
     void captureForReplacement();
+
+    // Replacements, the Caps Lock fix and typo correction of words that end.
+    bool applyReplacement(const WordEnd& end);
+    runtime::Task<void> replacementAction(WordEnd end, std::u16string text, LayoutRef switchTo);
+    runtime::Task<void> fixCapsLockOnly(WordEnd end, std::shared_ptr<WordResume> resume);
+    runtime::Task<void> releaseCapsLock();
+    runtime::Task<TypoPrecheck> typoPrecheck(WordEnd end, bool eagerConverted, bool sentenceStart,
+                                             bool allowHeld);
+    // The spell answer for a word, with the skip rule when there is nothing to fix.
+    struct TypoFix {
+        std::optional<TypoVerdict> verdict;
+        std::optional<Rule> skip;
+    };
+    runtime::Task<TypoFix> spellFix(std::u16string core, LayoutRef layout, const KeyboardLayout& judgeLayout,
+                                    std::optional<std::int64_t> heldId);
+    runtime::Task<void> maybeFixTypo(WordEnd end, bool eagerConverted, std::shared_ptr<WordResume> resume,
+                                     bool sentenceStart);
+    runtime::Task<std::optional<Verdict>> layoutTypoVerdict(WordEnd end, bool sentenceStart);
+    runtime::Task<std::optional<Verdict>> compoundPartTypoVerdict(WordEnd end, Verdict verdict,
+                                                                  bool sentenceStart);
+    void armSpellWarmUp();
+    void maybeWarmUpSpell();
 
     // Focus hops and word resumption.
     void stashBeforeFocusHop(const std::optional<FocusIdentity>& oldKey);
@@ -181,6 +208,7 @@ private:
     KeyEventStream& events_;
     KeyboardInputSource& inputSource_;
     AppSettings& settings_;
+    SystemSpellBackend& spell_;
     FixerServices services_;
     std::function<std::int64_t()> timeOfDayMs_;
     std::shared_ptr<const KeyboardLayoutConverter> converter_;
@@ -209,6 +237,10 @@ private:
     std::shared_ptr<WordResume> wordResume_;
     LayoutRef resumeUndoLayout_;
     bool holdWordEnd_ = false;
+    bool spellWarmed_ = false;
+    bool spellWatched_ = false;
+    runtime::Observable<bool>::SubscriptionId fixTyposWatch_ = 0, autoConvertWatch_ = 0;
+    std::vector<AppSettings::HotkeyObservable::SubscriptionId> hotkeyWatches_;
     std::vector<DoubleModifierDetector> detectors_;
     runtime::Observable<std::optional<std::u16string>> replacementRequest_;
 

@@ -4,20 +4,16 @@
 #include "runtime/debug_print.h"
 #include "runtime/spawn.h"
 #include "runtime/text_case.h"
+#include "vantor/core/judgement/caps_lock_fix.h"
 #include "vantor/core/judgement/typo_policy.h"
 #include "vantor/core/typing/log_text.h"
+#include "vantor/fixer/action_abandoned.h"
 #include "vantor/fixer/layout_fixer.h"
 #include "vantor/fixer/retype_plan.h"
 
 namespace vantor {
 
 namespace {
-
-// A reply came after its action was given up; nothing more may be typed for it.
-class ActionAbandoned : public std::runtime_error {
-public:
-    ActionAbandoned() : std::runtime_error("given up after the time-out") {}
-};
 
 std::u16string coreOrWhole(std::u16string_view text) {
     const WordSplit split = WordEnd::split(text);
@@ -123,6 +119,19 @@ runtime::Task<void> LayoutFixer::autoConvertAction(ConversionInput input) {
           (verdict.text ? LogText::of(verdict.prefix + *verdict.text) : std::string("null")) + " [" +
           endName(end) + "] rule=" + std::string(ruleName(verdict.rule)));
 
+    const bool sentenceStart = input.afterBreak || TypoPolicy::startsSentence(input.lastText);
+    const bool eagerWord = input.eagerFrom && input.eagerTo;
+    // A converted word that reads wrong in the target language may be a misspelt word of it.
+    if ((verdict.rule == Rule::targetImplausible || verdict.rule == Rule::targetOneDefect) && !eagerWord) {
+        runtime::Task<std::optional<Verdict>> asking = layoutTypoVerdict(end, sentenceStart);
+        if (std::optional<Verdict> typo = co_await std::move(asking)) verdict = std::move(*typo);
+        if (!actionLive(generation)) throw ActionAbandoned();
+    } else if (verdict.rule == Rule::targetCompoundParts && verdict.parts) {
+        runtime::Task<std::optional<Verdict>> asking = compoundPartTypoVerdict(end, verdict, sentenceStart);
+        if (std::optional<Verdict> typo = co_await std::move(asking)) verdict = std::move(*typo);
+        if (!actionLive(generation)) throw ActionAbandoned();
+    }
+
     if (!verdict.text || !verdict.fires()) {
         if (input.eagerFrom && input.eagerTo) {
             // The word was converted while it was typed and the conversion stands.
@@ -142,8 +151,14 @@ runtime::Task<void> LayoutFixer::autoConvertAction(ConversionInput input) {
                 }
             }
         }
-        // Words kept as typed go on to the Caps Lock and typo fixes, which come with the spell
-        // checker's part of the fixer.
+        if (capsLockOn_ && CapsLockFix::inverted(end.core())) {
+            runtime::Task<void> fixing = fixCapsLockOnly(end, input.resume);
+            co_await std::move(fixing);
+        } else {
+            runtime::Task<void> fixing =
+                maybeFixTypo(end, eagerWord && !input.eagerTypoKept, input.resume, sentenceStart);
+            co_await std::move(fixing);
+        }
         co_return;
     }
 
@@ -151,6 +166,14 @@ runtime::Task<void> LayoutFixer::autoConvertAction(ConversionInput input) {
     const WordEnd replaced = verdict.end ? *verdict.end : end;
     std::u16string text = *verdict.text;
     const bool space = end.kind() == WordEndKind::space;
+    // Typed with Caps Lock on by accident, on the wrong layout as well.
+    const bool capsFix = capsLockOn_ && CapsLockFix::inverted(coreOrWhole(text));
+    if (capsFix) {
+        const std::u16string swapped = CapsLockFix::swapCase(text);
+        trace("[LF " + timeText() + "] autoConvert capsLock: " + LogText::of(text) + " -> " +
+              LogText::of(swapped) + " rule=capsLock");
+        text = swapped;
+    }
     if (!space && end.heldId()) {
         runtime::Task<void> extending = automation_.extendHold(*end.heldId());
         co_await std::move(extending);
@@ -166,6 +189,10 @@ runtime::Task<void> LayoutFixer::autoConvertAction(ConversionInput input) {
         retype(replaced.typed() + (space ? u" " : u""), text + (space ? u" " : u""), 0);
     if (!co_await std::move(retyping)) co_return;
     if (input.resume) input.resume->text = verdict.prefix + text;
+    if (capsFix) {
+        runtime::Task<void> releasing = releaseCapsLock();
+        co_await std::move(releasing);
+    }
 
     if (!verdict.headOnly) {
         phrase_.converted(conversion, verdict.prefix + text);
@@ -191,7 +218,7 @@ runtime::Task<void> LayoutFixer::autoConvertAction(ConversionInput input) {
 
     lastFrom_ = replaced.typed();
     lastTo_ = text;
-    lastEnding_ = space ? u" " : u"";
+    lastEnding_.assign(space ? 1 : 0, u' ');
     lastFromLayout_ = conversion.from;
     lastToLayout_ = conversion.to;
     undoable_ = space;

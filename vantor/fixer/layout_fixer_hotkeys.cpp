@@ -56,6 +56,23 @@ bool LayoutFixer::feedDetectors(const KeyTransition& transition) {
     return fired;
 }
 
+void LayoutFixer::watchHotkeyChords() {
+    if (hotkeyWatches_.empty())
+        for (const AppSettings::HotkeyObservable* hotkey : settings_.hotkeyNotifiers())
+            hotkeyWatches_.push_back(
+                hotkey->subscribe([this](const LayoutSwitchHotkey&) { sendHotkeyChords(); }));
+    sendHotkeyChords();
+}
+
+void LayoutFixer::sendHotkeyChords() {
+    // The host withholds a chord's key from the focused window, so the chord that fires here
+    // does nothing there as well (Ctrl+Shift+T would reopen a browser tab).
+    std::vector<ChordHotkey> chords;
+    for (const AppSettings::HotkeyObservable* hotkey : settings_.hotkeyNotifiers())
+        if (const ChordHotkey* chord = hotkey->value().chord()) chords.push_back(*chord);
+    runtime::spawn(loop_, automation_.setHotkeyChords(std::move(chords)));
+}
+
 void LayoutFixer::cancelDetectors(const std::string& reason) {
     for (DoubleModifierDetector& detector : detectors_) detector.cancel(reason, loop_.nowMs());
 }

@@ -58,10 +58,22 @@ TEST(FixerHarness, TwoFixersOnTwoDesktopsInOneProcess) {
     a.settings.setAutoConvertEager(false);
     b.settings.setAutoConvertEager(false);
     b.settings.setAutoConvertWhileTyping(false);
-    LayoutFixer first(
-        {a.loop, a.automation, a.keyEvents, a.inputSource, a.settings, a.services.services(), {}});
-    LayoutFixer second(
-        {b.loop, b.automation, b.keyEvents, b.inputSource, b.settings, b.services.services(), {}});
+    LayoutFixer first({a.loop,
+                       a.automation,
+                       a.keyEvents,
+                       a.inputSource,
+                       a.settings,
+                       a.spellBackend,
+                       a.services.services(),
+                       {}});
+    LayoutFixer second({b.loop,
+                        b.automation,
+                        b.keyEvents,
+                        b.inputSource,
+                        b.settings,
+                        b.spellBackend,
+                        b.services.services(),
+                        {}});
     first.start();
     second.start();
     a.loop.advance(20);

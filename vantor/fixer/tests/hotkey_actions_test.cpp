@@ -38,8 +38,14 @@ struct Hotkeys {
 
     runtime::DebugPrintCapture capture;
     FixerHarness h;
-    LayoutFixer fixer{
-        {h.loop, h.automation, h.keyEvents, h.inputSource, h.settings, h.services.services(), {}}};
+    LayoutFixer fixer{{h.loop,
+                       h.automation,
+                       h.keyEvents,
+                       h.inputSource,
+                       h.settings,
+                       h.spellBackend,
+                       h.services.services(),
+                       {}}};
 };
 
 TEST(HotkeyActions, DoubleShiftConvertsTheWordAndCyclesWithFurtherPresses) {
@@ -90,6 +96,10 @@ TEST(HotkeyActions, UpperCaseOfASelectionKeepsEveryClipboardFormat) {
     k.chord('U');
     EXPECT_EQ(k.h.desktop.fieldText(), u"hello WORLD");
     EXPECT_EQ(k.h.desktop.clipboardContent(), copied);
+    // The history holds the user's copy and the app's copy of the selection; giving the
+    // clipboard back is no new entry there.
+    ASSERT_EQ(k.h.desktop.clipboardHistory().size(), 2u);
+    EXPECT_EQ(k.h.desktop.clipboardHistory().front(), copied);
 }
 
 TEST(HotkeyActions, AFailingEditStillGivesTheClipboardBack) {
@@ -131,6 +141,55 @@ TEST(HotkeyActions, AddToReplacementsOffersTheSelectionOrTheWord) {
     k.h.desktop.typeKeys(u"brb", 40);
     k.chord('R');
     EXPECT_EQ(k.fixer.replacementRequest().value(), std::optional<std::u16string>(u"brb"));
+}
+
+// A chord that fires is ours alone: the focused app never sees its key (Ctrl+Shift+T would
+// reopen a browser tab while we transliterate). Other chords reach the app as pressed.
+TEST(HotkeyActions, AChordThatFiresIsWithheldFromTheApp) {
+    Hotkeys k;
+    auto chordKeysDelivered = [&k](int key) {
+        int n = 0;
+        for (const SimDeliveredKey& delivered : k.h.desktop.deliveredKeys())
+            n += delivered.vk == key && delivered.control && delivered.shift ? 1 : 0;
+        return n;
+    };
+    k.h.desktop.typeKeys(u"privet", 40);
+    k.chord('T');
+    EXPECT_EQ(k.h.desktop.fieldText(), u"привет");
+    EXPECT_EQ(chordKeysDelivered('T'), 0);
+    EXPECT_EQ(k.h.desktop.unannouncedWithholds(), 0) << "the host grabbed the chord beforehand";
+
+    // Held down, the key repeats: every repeat is withheld too, and the action runs once.
+    k.h.desktop.keyDown(vk::controlLeft);
+    k.h.desktop.keyDown(vk::shiftLeft);
+    for (int i = 0; i < 3; ++i) k.h.desktop.keyDown('U');
+    k.h.desktop.keyUp('U');
+    k.h.desktop.keyUp(vk::shiftLeft);
+    k.h.desktop.keyUp(vk::controlLeft);
+    k.h.loop.advance(600);
+    EXPECT_EQ(chordKeysDelivered('U'), 0);
+    EXPECT_EQ(k.h.desktop.fieldText(), u"ПРИВЕТ");
+
+    k.chord('X');  // not one of ours
+    EXPECT_EQ(chordKeysDelivered('X'), 1);
+    // Exactly the chord's modifiers: with Alt as well (AltGr on some layouts) it is not ours.
+    k.h.desktop.keyDown(vk::alt);
+    k.chord('T');
+    k.h.desktop.keyUp(vk::alt);
+    EXPECT_EQ(chordKeysDelivered('T'), 1);
+
+    // With another key for transliteration, T reaches the app again.
+    ChordHotkey other = k.h.settings.translitHotkey().value().chord()
+                            ? *k.h.settings.translitHotkey().value().chord()
+                            : ChordHotkey{};
+    other.usage = 0x7001C;  // Y
+    other.label = "Y";
+    k.h.settings.setTranslitHotkey(other);
+    k.h.loop.advance(50);
+    k.chord('T');
+    EXPECT_EQ(chordKeysDelivered('T'), 2);
+    EXPECT_EQ(k.h.desktop.hotkeyChords().size(), 4u);
+    EXPECT_EQ(k.h.desktop.unannouncedWithholds(), 0);
 }
 
 }  // namespace

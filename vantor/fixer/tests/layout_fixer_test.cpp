@@ -51,8 +51,14 @@ struct Fixer {
 
     runtime::DebugPrintCapture capture;
     FixerHarness h;
-    LayoutFixer fixer{
-        {h.loop, h.automation, h.keyEvents, h.inputSource, h.settings, h.services.services(), {}}};
+    LayoutFixer fixer{{h.loop,
+                       h.automation,
+                       h.keyEvents,
+                       h.inputSource,
+                       h.settings,
+                       h.spellBackend,
+                       h.services.services(),
+                       {}}};
 };
 
 TEST(LayoutFixer, TypedScripts) {

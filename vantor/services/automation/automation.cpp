@@ -146,6 +146,19 @@ Task<void> Automation::setTypingCapture(bool enabled) {
     co_await std::move(pending);
 }
 
+Task<void> Automation::setHotkeyChords(std::vector<ChordHotkey> chords) {
+    Value::List list;
+    for (const ChordHotkey& chord : chords)
+        list.emplace_back(Value::Map{{key::usage, Value(chord.usage)},
+                                     {key::control, Value(chord.control)},
+                                     {key::shift, Value(chord.shift)},
+                                     {key::alt, Value(chord.alt)},
+                                     {key::meta, Value(chord.meta)}});
+    Task<Value> pending =
+        call(method::setHotkeyChords, Value(Value::Map{{key::chords, Value(std::move(list))}}));
+    co_await std::move(pending);
+}
+
 Task<bool> Automation::setCapsLock() {
     try {
         Value args(Value::Map{{key::enabled, Value(false)}});

@@ -14,6 +14,7 @@
 #include "contracts/automation_contract.h"
 #include "keyboard_layout_kit/input_source_port.h"
 #include "keyboard_layout_kit/keyboard_layout.h"
+#include "keyboard_layout_kit/layout_switch_hotkey.h"
 #include "runtime/messenger.h"
 #include "runtime/method_channel.h"
 #include "runtime/task.h"
@@ -41,6 +42,8 @@ public:
     runtime::Task<void> extendHold(std::int64_t id);
     runtime::Task<void> releaseHeldKey(std::int64_t id);
     runtime::Task<void> setTypingCapture(bool enabled);
+    // The chord hotkeys the app acts on, for the host to withhold from the focused window.
+    runtime::Task<void> setHotkeyChords(std::vector<ChordHotkey> chords);
     // Only ever switches Caps Lock off.
     runtime::Task<bool> setCapsLock();
     // Absent when the check failed: the caller must not take that for "no".
