@@ -63,10 +63,15 @@ runtime::Task<void> DesktopProgram::start() {
         runtime::debugPrint("[App] layouts unavailable: " + error.code());
     }
     if (!converter) runtime::debugPrint("[App] the desktop's layouts are not a usable pair; using en and ru");
-    fixer_ = std::make_unique<LayoutFixer>(
-        LayoutFixer::Collaborators{
-            loop_, automation_, keyEvents_, inputSource_, settings_, fixerServices_.services(), {}},
-        converter);
+    fixer_ = std::make_unique<LayoutFixer>(LayoutFixer::Collaborators{loop_,
+                                                                      automation_,
+                                                                      keyEvents_,
+                                                                      inputSource_,
+                                                                      settings_,
+                                                                      spellBackend_,
+                                                                      fixerServices_.services(),
+                                                                      {}},
+                                           converter);
     fixer_->start();
     std::string names;
     for (const auto& layout : fixer_->converter().layouts()) names += (names.empty() ? "" : ",") + layout->id;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "app_spell_kit/app_spell_check_service.h"
+#include "app_spell_kit/system_spell_backend.h"
 #include "host/common/file_open_handler.h"
 #include "host/common/host_channels.h"
 #include "host/common/host_config.h"
@@ -79,6 +80,7 @@ private:
     AutomationInputSource inputSourcePort_{automation_};
     KeyboardInputSource inputSource_;
     AppSpellCheckService spell_{link_.app()};
+    SystemSpellBackend spellBackend_{spell_};
     FileOpen fileOpen_{link_.app()};
     JournalFixerServices fixerServices_;
     std::unique_ptr<LayoutFixer> fixer_;
