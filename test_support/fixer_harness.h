@@ -23,6 +23,7 @@
 #include "test_support/recording_fixer_services.h"
 #include "test_support/temp_folder.h"
 #include "vantor/core/key_events/key_event_stream.h"
+#include "vantor/fixer/layout_fixer.h"
 #include "vantor/services/automation/automation.h"
 #include "vantor/services/automation/automation_input_source.h"
 #include "vantor/settings/app_settings.h"
@@ -65,6 +66,11 @@ public:
 
     FixerHarness(const FixerHarness&) = delete;
     FixerHarness& operator=(const FixerHarness&) = delete;
+
+    // Everything a LayoutFixer stands on, all of it this harness's.
+    LayoutFixer::Collaborators fixerCollaborators() {
+        return {loop, automation, keyEvents, inputSource, settings, spellBackend, services.services(), {}};
+    }
 
     TempFolder folder;
     runtime::ManualLoop loop;

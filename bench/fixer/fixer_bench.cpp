@@ -45,14 +45,7 @@ void BM_FastTypist(benchmark::State& state) {
         options.latencyMs = 2;
         testing::FixerHarness h(options);
         h.settings.setAutoConvertEager(eager);
-        LayoutFixer fixer({h.loop,
-                           h.automation,
-                           h.keyEvents,
-                           h.inputSource,
-                           h.settings,
-                           h.spellBackend,
-                           h.services.services(),
-                           {}});
+        LayoutFixer fixer(h.fixerCollaborators());
         std::vector<std::int64_t> reported;
         std::vector<std::int64_t> perKey;
         std::vector<std::int64_t> perWordEnd;

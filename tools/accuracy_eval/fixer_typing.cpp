@@ -42,15 +42,7 @@ Score evaluateThroughFixer(const std::vector<std::string>& sentences, const Lang
     options.layouts = installedFor(setup);
     testing::FixerHarness h(options);
     h.settings.setAutoConvertEager(eager);
-    LayoutFixer fixer({h.loop,
-                       h.automation,
-                       h.keyEvents,
-                       h.inputSource,
-                       h.settings,
-                       h.spellBackend,
-                       h.services.services(),
-                       {}},
-                      converter);
+    LayoutFixer fixer(h.fixerCollaborators(), converter);
     fixer.start();
     h.loop.advance(50);
     h.desktop.openWindow(SimWindow{});

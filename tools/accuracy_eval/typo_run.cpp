@@ -73,15 +73,7 @@ TypoScore evaluateTyposThroughFixer(const std::vector<std::string>& sentences, c
     options.realSpellChecker = true;
     testing::FixerHarness h(options);
     h.settings.setAutoConvertEager(eager);
-    LayoutFixer fixer({h.loop,
-                       h.automation,
-                       h.keyEvents,
-                       h.inputSource,
-                       h.settings,
-                       h.spellBackend,
-                       h.services.services(),
-                       {}},
-                      converter);
+    LayoutFixer fixer(h.fixerCollaborators(), converter);
     fixer.start();
     h.loop.advance(50);
     h.desktop.openWindow(SimWindow{});

@@ -31,14 +31,7 @@ struct Eager {
 
     runtime::DebugPrintCapture capture;
     FixerHarness h;
-    LayoutFixer fixer{{h.loop,
-                       h.automation,
-                       h.keyEvents,
-                       h.inputSource,
-                       h.settings,
-                       h.spellBackend,
-                       h.services.services(),
-                       {}}};
+    LayoutFixer fixer{h.fixerCollaborators()};
 };
 
 TEST(EagerLive, TypedKeyByKey) {

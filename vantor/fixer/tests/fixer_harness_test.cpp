@@ -58,22 +58,8 @@ TEST(FixerHarness, TwoFixersOnTwoDesktopsInOneProcess) {
     a.settings.setAutoConvertEager(false);
     b.settings.setAutoConvertEager(false);
     b.settings.setAutoConvertWhileTyping(false);
-    LayoutFixer first({a.loop,
-                       a.automation,
-                       a.keyEvents,
-                       a.inputSource,
-                       a.settings,
-                       a.spellBackend,
-                       a.services.services(),
-                       {}});
-    LayoutFixer second({b.loop,
-                        b.automation,
-                        b.keyEvents,
-                        b.inputSource,
-                        b.settings,
-                        b.spellBackend,
-                        b.services.services(),
-                        {}});
+    LayoutFixer first(a.fixerCollaborators());
+    LayoutFixer second(b.fixerCollaborators());
     first.start();
     second.start();
     a.loop.advance(20);

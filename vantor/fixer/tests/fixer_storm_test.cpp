@@ -33,14 +33,7 @@ StormResult storm(std::uint32_t seed, bool eager) {
     options.latencyMs = static_cast<std::int64_t>(random() % 3);
     FixerHarness h(options);
     h.settings.setAutoConvertEager(eager);
-    LayoutFixer fixer({h.loop,
-                       h.automation,
-                       h.keyEvents,
-                       h.inputSource,
-                       h.settings,
-                       h.spellBackend,
-                       h.services.services(),
-                       {}});
+    LayoutFixer fixer(h.fixerCollaborators());
     fixer.start();
     h.loop.advance(20);
     const std::size_t editor = h.desktop.openWindow(SimWindow{});

@@ -38,14 +38,7 @@ struct Hotkeys {
 
     runtime::DebugPrintCapture capture;
     FixerHarness h;
-    LayoutFixer fixer{{h.loop,
-                       h.automation,
-                       h.keyEvents,
-                       h.inputSource,
-                       h.settings,
-                       h.spellBackend,
-                       h.services.services(),
-                       {}}};
+    LayoutFixer fixer{h.fixerCollaborators()};
 };
 
 TEST(HotkeyActions, DoubleShiftConvertsTheWordAndCyclesWithFurtherPresses) {

@@ -51,14 +51,7 @@ struct Fixer {
 
     runtime::DebugPrintCapture capture;
     FixerHarness h;
-    LayoutFixer fixer{{h.loop,
-                       h.automation,
-                       h.keyEvents,
-                       h.inputSource,
-                       h.settings,
-                       h.spellBackend,
-                       h.services.services(),
-                       {}}};
+    LayoutFixer fixer{h.fixerCollaborators()};
 };
 
 TEST(LayoutFixer, TypedScripts) {

@@ -56,14 +56,7 @@ struct Corrections {
 
     runtime::DebugPrintCapture capture;
     FixerHarness h;
-    LayoutFixer fixer{{h.loop,
-                       h.automation,
-                       h.keyEvents,
-                       h.inputSource,
-                       h.settings,
-                       h.spellBackend,
-                       h.services.services(),
-                       {}}};
+    LayoutFixer fixer{h.fixerCollaborators()};
 };
 
 TEST(WordCorrections, ReplacementsAtAWordEnd) {
