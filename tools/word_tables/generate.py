@@ -5,7 +5,8 @@
 
 A language's known words and trigrams come from `<lang>.txt` (chosen from frequency lists) and
 `<lang>_dict.txt.xz` (forms expanded from a dictionary, dictionary_forms.py); `<lang>_tech.txt`
-adds known words only. The program maps the file read-only and reads it in place, so everything is laid out here as the
+and `<lang>_forms.txt.xz` (dictionary forms too, for a language whose trigram set stays that of
+its frequency list) add known words only. The program maps the file read-only and reads it in place, so everything is laid out here as the
 lookups want it. Per language: the known words (base list plus technical additions, sorted by
 UTF-16 code units, no duplicates) back to back in UTF-16, their start offsets, an open-addressing
 hash index of word numbers, the trigrams of the base list packed into integers in a second
@@ -122,6 +123,7 @@ def build(src):
         base = read_list(os.path.join(src, lang + ".txt"), lang)
         base += read_list(os.path.join(src, lang + "_dict.txt.xz"), lang)
         tech = read_list(os.path.join(src, lang + "_tech.txt"), lang)
+        tech += read_list(os.path.join(src, lang + "_forms.txt.xz"), lang)
         words = sorted(set(base) | set(tech), key=utf16_key)
         if len(words) > MAX_WORDS:
             raise SystemExit(f"{lang}: {len(words)} words, more than the index holds ({MAX_WORDS})")
