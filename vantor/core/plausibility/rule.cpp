@@ -63,6 +63,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "phraseKnownTarget",
     "capsAbbreviation",
     "targetKnownTailPunct",
+    "edgeKeyLetter",
 };
 
 }  // namespace
@@ -96,6 +97,7 @@ bool fires(Rule rule) {
         case Rule::layoutTypoFixed:
         case Rule::phraseKnownTarget:
         case Rule::targetKnownTailPunct:
+        case Rule::edgeKeyLetter:
             return true;
         default:
             return false;

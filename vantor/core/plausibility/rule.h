@@ -65,9 +65,10 @@ enum class Rule : std::uint8_t {
     phraseKnownTarget,
     capsAbbreviation,
     targetKnownTailPunct,
+    edgeKeyLetter,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::targetKnownTailPunct) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::edgeKeyLetter) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);
