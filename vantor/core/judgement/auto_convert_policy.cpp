@@ -165,7 +165,8 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         // An abbreviation in capitals among words of its own script only (ЦСУ in Russian text)
         // was meant as typed unless its conversion is a known word.
         if (whole.rule != Rule::targetKnown && whole.rule != Rule::allowedTarget &&
-            whole.rule != Rule::targetKnownTailPunct && isCapsAbbreviation(end.core()) &&
+            whole.rule != Rule::targetKnownTailPunct && whole.rule != Rule::targetKnownEdgePunct &&
+            isCapsAbbreviation(end.core()) &&
             phraseScripts == std::set<Script>{whole.conversion->from->script})
             return Verdict(Rule::capsAbbreviation);
         if (runtime::codePointCount(end.core()) == 1) {

@@ -64,6 +64,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "capsAbbreviation",
     "targetKnownTailPunct",
     "edgeKeyLetter",
+    "targetKnownEdgePunct",
 };
 
 }  // namespace
@@ -98,6 +99,7 @@ bool fires(Rule rule) {
         case Rule::phraseKnownTarget:
         case Rule::targetKnownTailPunct:
         case Rule::edgeKeyLetter:
+        case Rule::targetKnownEdgePunct:
             return true;
         default:
             return false;

@@ -66,9 +66,10 @@ enum class Rule : std::uint8_t {
     capsAbbreviation,
     targetKnownTailPunct,
     edgeKeyLetter,
+    targetKnownEdgePunct,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::edgeKeyLetter) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::targetKnownEdgePunct) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

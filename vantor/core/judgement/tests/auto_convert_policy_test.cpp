@@ -92,6 +92,11 @@ TEST_F(AutoConvertPolicyTest, PhraseCapitalsAndTailPunctuation) {
         // The comma's key gives б on the Russian layout: Google, typed there is Пщщпдуб.
         {"Пщщпдуб", {}, std::nullopt, Rule::targetKnownTailPunct, "Google,"},
         {"Рщдщсфгыею", {Script::latin}, u"the", Rule::targetKnownTailPunct, "Holocaust."},
+        // Quotes before the word too: their keys give ё and э on the Russian layout.
+        {"ёцшверё", {}, std::nullopt, Rule::targetKnownEdgePunct, "`width`"},
+        {"ЭекгуЭб", {}, std::nullopt, Rule::targetKnownEdgePunct, "\"true\","},
+        // A short name typed right stays, though its Ю is > on the English layout and зеф is pta.
+        {"Юзеф", {}, std::nullopt, Rule::foreignPunct, nullptr},
         // Unless the word as typed could be Russian: пшеб might be, and Git, stays as typed.
         {"Пшеб", {}, std::nullopt, Rule::foreignPunct, nullptr},
         {"ghbdtn,", {}, std::nullopt, Rule::targetKnown, "привет,"},
