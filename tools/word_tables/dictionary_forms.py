@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Expands a Debian Hunspell dictionary into the word forms a language list takes on top.
 
-  dictionary_forms.py <lang> <dictionary .dic> <output .txt.xz> [--unless-hiding <data/words>]
+  dictionary_forms.py <lang> <dictionary .dic> <output .txt.xz> [--unless-hiding <data/words>] [--stems]
 
 Runs `unmunch` (Debian's hunspell-tools) on the dictionary and its .aff beside it, lower-cases
 the forms, keeps those made of the language's letters (joiners only between letters), and writes
 them sorted by UTF-16 code units, one per line, xz-compressed. The generator adds them to the
 language's known words and trigram set (`<lang>_dict.txt.xz`) or its known words only
 (`<lang>_forms.txt.xz`). Needs hunspell-tools and the dictionary's package; the build itself does not.
+
+--stems takes the dictionary's entries as they stand, without their affixed forms (unmunch
+crashes on hy_AM).
 
 --unless-hiding drops every form whose key-for-key conversion from a layout of its language to a
 layout of another language is a known word there (any list of that language in the folder): typed
@@ -78,14 +81,18 @@ MIN_LETTERS = 3
 def main(lang, dic, out, *options):
     aff = dic[: -len(".dic")] + ".aff"
     enc = encoding_of(aff).replace("microsoft-cp", "cp")
-    raw = subprocess.run(["unmunch", dic, aff], check=True, capture_output=True).stdout
+    if "--stems" in options:
+        with open(dic, "rb") as f:
+            raw = b"".join(f.readlines()[1:])  # the first line is the entry count
+    else:
+        raw = subprocess.run(["unmunch", dic, aff], check=True, capture_output=True).stdout
     forms = set()
     for line in raw.decode(enc, errors="replace").splitlines():
         word = line.split("/")[0].strip().lower()
         if len(word) >= MIN_LETTERS and fits(word, lang):
             forms.add(word)
-    if options[:1] == ("--unless-hiding",):
-        hidden = hiding(forms, lang, options[1])
+    if "--unless-hiding" in options:
+        hidden = hiding(forms, lang, options[options.index("--unless-hiding") + 1])
         print(f"{lang}: {len(hidden)} forms dropped: they hide words of another language")
         forms -= hidden
     text = "".join(w + "\n" for w in sorted(forms, key=utf16_key))
