@@ -56,6 +56,10 @@ BENCHMARK_CAPTURE(judgeWord, correct_ru, "привет");
 BENCHMARK_CAPTURE(judgeWord, correct_en, "hello");
 BENCHMARK_CAPTURE(judgeWord, correct_ru_long, "сельскохозяйственного");
 BENCHMARK_CAPTURE(judgeWord, wrong_layout_ru_long, "ctkmcrj[jpzqcndtyyjuj");
+// ещё typed on the English layout: its last letter's key gives a backtick there (edgeKeyLetter).
+BENCHMARK_CAPTURE(judgeWord, wrong_layout_ru_edge_key_letter, "to`");
+// A form only the dictionary knows (матчах), typed on the English layout.
+BENCHMARK_CAPTURE(judgeWord, wrong_layout_ru_dictionary_form, "vfnxf[");
 
 // The user's lists full (200 exceptions, 200 dictionary words): every query walks them.
 void judgeWordFullLists(benchmark::State& state) {

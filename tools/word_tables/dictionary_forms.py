@@ -1,13 +1,22 @@
 #!/usr/bin/env python3
 """Expands a Debian Hunspell dictionary into the word forms a language list takes on top.
 
-  dictionary_forms.py <lang> <dictionary .dic> <output .txt.xz>
+  dictionary_forms.py <lang> <dictionary .dic> <output .txt.xz> [--unless-hiding <data/words>] [--stems]
 
 Runs `unmunch` (Debian's hunspell-tools) on the dictionary and its .aff beside it, lower-cases
 the forms, keeps those made of the language's letters (joiners only between letters), and writes
 them sorted by UTF-16 code units, one per line, xz-compressed. The generator adds them to the
-language's known words and trigram set. Needs hunspell-tools and the dictionary's package; the
-build itself does not.
+language's known words and trigram set (`<lang>_dict.txt.xz`) or its known words only
+(`<lang>_forms.txt.xz`). Needs hunspell-tools and the dictionary's package; the build itself does not.
+
+--stems takes the dictionary's entries as they stand, without their affixed forms (unmunch
+crashes on hy_AM).
+
+--unless-hiding drops every form whose key-for-key conversion from a layout of its language to a
+layout of another language is a known word there (any list of that language in the folder): typed
+on the wrong layout, that word would arrive as a known word and be kept. Dictionaries are full of
+such forms (en_US has `yt`, which is `не` typed on the English layout; ru_RU has `еру`, which is
+`the` typed on the Russian one).
 """
 import lzma
 import os
@@ -16,7 +25,10 @@ import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from languages import fits, utf16_key  # noqa: E402
+import layouts as layout_tables  # noqa: E402
+from languages import LANGUAGES, LETTERS, fits, utf16_key  # noqa: E402
+
+LIST_SUFFIXES = [".txt", "_tech.txt", "_dict.txt.xz", "_forms.txt.xz"]
 
 
 def encoding_of(aff):
@@ -28,15 +40,61 @@ def encoding_of(aff):
     return "ISO8859-1"
 
 
-def main(lang, dic, out):
+def known_words(folder, lang):
+    words = set()
+    for suffix in LIST_SUFFIXES:
+        path = os.path.join(folder, lang + suffix)
+        if os.path.exists(path):
+            with (lzma.open if path.endswith(".xz") else open)(path, "rt", encoding="utf-8") as f:
+                words.update(line.strip() for line in f)
+    words.discard("")
+    return words
+
+
+def hiding(forms, lang, folder):
+    """The forms that, typed on a layout of lang, are what a known word of another language gives."""
+    tables = layout_tables.load()
+    sources = [t for t in tables.values() if t.lang == lang]
+    found = set()
+    for other in LANGUAGES:
+        # Languages sharing letters (ru, uk) convert to near copies of each other: no wrong layout
+        # of another script is involved, and the lists do not check those pairs either.
+        if LETTERS[other] & LETTERS[lang]:
+            continue
+        targets = [t for t in tables.values() if t.lang == other]
+        if not targets:
+            continue
+        other_words = known_words(folder, other)
+        for form in forms:
+            for s in sources:
+                if any(layout_tables.same_keys(form, s, t) in other_words for t in targets):
+                    found.add(form)
+                    break
+    return found
+
+
+# Shorter dictionary forms are mostly abbreviations (вц, пл); as known words they let a
+# mid-word conversion run on through a technical name (DW_EH_PE became ВЦ_УР_ЗУ).
+MIN_LETTERS = 3
+
+
+def main(lang, dic, out, *options):
     aff = dic[: -len(".dic")] + ".aff"
     enc = encoding_of(aff).replace("microsoft-cp", "cp")
-    raw = subprocess.run(["unmunch", dic, aff], check=True, capture_output=True).stdout
+    if "--stems" in options:
+        with open(dic, "rb") as f:
+            raw = b"".join(f.readlines()[1:])  # the first line is the entry count
+    else:
+        raw = subprocess.run(["unmunch", dic, aff], check=True, capture_output=True).stdout
     forms = set()
     for line in raw.decode(enc, errors="replace").splitlines():
         word = line.split("/")[0].strip().lower()
-        if word and fits(word, lang):
+        if len(word) >= MIN_LETTERS and fits(word, lang):
             forms.add(word)
+    if "--unless-hiding" in options:
+        hidden = hiding(forms, lang, options[options.index("--unless-hiding") + 1])
+        print(f"{lang}: {len(hidden)} forms dropped: they hide words of another language")
+        forms -= hidden
     text = "".join(w + "\n" for w in sorted(forms, key=utf16_key))
     # preset 9 and no timestamps: the same forms always give the same bytes
     with lzma.open(out, "wb", preset=9) as f:

@@ -5,7 +5,9 @@
 
 A language's known words and trigrams come from `<lang>.txt` (chosen from frequency lists) and
 `<lang>_dict.txt.xz` (forms expanded from a dictionary, dictionary_forms.py); `<lang>_tech.txt`
-adds known words only. The program maps the file read-only and reads it in place, so everything is laid out here as the
+adds known words only. `<lang>_forms.txt.xz` (dictionary forms too) goes into a table of its own
+that only answers whether a word is known: the searches for near words, prefixes and compounds,
+and with them the typo suggestions, keep to the frequency list. The program maps the file read-only and reads it in place, so everything is laid out here as the
 lookups want it. Per language: the known words (base list plus technical additions, sorted by
 UTF-16 code units, no duplicates) back to back in UTF-16, their start offsets, an open-addressing
 hash index of word numbers, the trigrams of the base list packed into integers in a second
@@ -22,7 +24,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from languages import LANGUAGES, LETTERS, fits, trigrams, utf16_key  # noqa: E402
 
 MAGIC = b"VNTWORDS"
-VERSION = 1
+VERSION = 2
 # A slot of the word index holds the word number + 1 in its low 24 bits and a tag in the top 8.
 MAX_WORDS = (1 << 24) - 2
 MASK64 = (1 << 64) - 1
@@ -117,7 +119,7 @@ def language_sections(lang, words, tris):
 
 
 def build(src):
-    languages = []
+    languages, extra = [], []
     for lang in LANGUAGES:
         base = read_list(os.path.join(src, lang + ".txt"), lang)
         base += read_list(os.path.join(src, lang + "_dict.txt.xz"), lang)
@@ -132,6 +134,10 @@ def build(src):
         for w in base:
             tri |= trigrams(w)
         languages.append((lang, len(words), len(tri), language_sections(lang, words, tri)))
+        known = set(words)
+        forms = sorted(set(read_list(os.path.join(src, lang + "_forms.txt.xz"), lang)) - known, key=utf16_key)
+        extra.append((lang + "+", len(forms), 0, language_sections(lang, forms, set())))
+    languages += extra
 
     offset = HEADER.size + ENTRY.size * len(languages)
     blobs, entries = [], []
@@ -144,7 +150,7 @@ def build(src):
             offset += len(data)
         entries.append(ENTRY.pack(lang.encode("ascii"), *fields, word_count, trigram_count))
     out = bytearray(offset)
-    out[: HEADER.size] = HEADER.pack(MAGIC, VERSION, len(languages))
+    out[: HEADER.size] = HEADER.pack(MAGIC, VERSION, len(LANGUAGES))
     out[HEADER.size : HEADER.size + ENTRY.size * len(entries)] = b"".join(entries)
     for at, data in blobs:
         out[at : at + len(data)] = data

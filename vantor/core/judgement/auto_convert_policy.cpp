@@ -81,6 +81,18 @@ bool isCapsAbbreviation(std::u16string_view text) {
     return letters >= 2 && letters <= 5;
 }
 
+// Edges that ordinary punctuation rarely makes: no opening bracket or quote before the letters,
+// nothing that ends a clause or closes a bracket or quote after them (it. stays it., to` does not).
+bool unusualEdges(const WordEnd& end) {
+    static constexpr std::u16string_view opening = u"([{\"'«„“";
+    static constexpr std::u16string_view closing = u".,;:!?)]}\"'»“”…";
+    for (char16_t c : end.lead())
+        if (opening.find(c) != std::u16string_view::npos) return false;
+    for (char16_t c : end.tail())
+        if (closing.find(c) != std::u16string_view::npos) return false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<KeyboardLayoutConversion> AutoConvertPolicy::convertSmart(
@@ -153,7 +165,8 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         // An abbreviation in capitals among words of its own script only (ЦСУ in Russian text)
         // was meant as typed unless its conversion is a known word.
         if (whole.rule != Rule::targetKnown && whole.rule != Rule::allowedTarget &&
-            whole.rule != Rule::targetKnownTailPunct && isCapsAbbreviation(end.core()) &&
+            whole.rule != Rule::targetKnownTailPunct && whole.rule != Rule::targetKnownEdgePunct &&
+            isCapsAbbreviation(end.core()) &&
             phraseScripts == std::set<Script>{whole.conversion->from->script})
             return Verdict(Rule::capsAbbreviation);
         if (runtime::codePointCount(end.core()) == 1) {
@@ -163,6 +176,8 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         }
         return Verdict(whole.rule, *whole.text, *whole.conversion, end);
     }
+
+    if (std::optional<Verdict> edge = edgeKeyLetter(end, phraseScripts)) return *edge;
 
     if (std::optional<WordEnd> sub = compoundTail(end, lexicon)) {
         std::u16string head = end.typed().substr(0, end.typed().size() - sub->typed().size());
@@ -216,6 +231,24 @@ std::optional<Verdict> AutoConvertPolicy::phraseKnownTarget(
         return Verdict(Rule::phraseKnownTarget, edgeMapped(candidate, *conversion), *conversion, end);
     }
     return std::nullopt;
+}
+
+std::optional<Verdict> AutoConvertPolicy::edgeKeyLetter(const WordEnd& end,
+                                                        const std::set<Script>& phraseScripts) const {
+    if (end.lead().empty() && end.tail().empty()) return std::nullopt;
+    std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, end.typed());
+    if (!conversion || !WordEnd::isAllLetters(conversion->text) ||
+        runtime::codePointCount(conversion->text) < 3)
+        return std::nullopt;
+    const KeyboardLayout& from = *conversion->from;
+    const KeyboardLayout& to = *conversion->to;
+    if (WP::singleScript(end.core()) != std::optional<Script>(from.script) ||
+        !WP::isKnownWord(conversion->text, to.script, to.lang))
+        return std::nullopt;
+    if (WP::isKnownWord(end.core(), from.script, from.lang) &&
+        (phraseScripts != std::set<Script>{to.script} || !unusualEdges(end)))
+        return std::nullopt;
+    return Verdict(Rule::edgeKeyLetter, conversion->text, *conversion, end);
 }
 
 std::optional<LayoutTypoCandidate> AutoConvertPolicy::layoutTypoCandidate(const WordEnd& end) const {

@@ -58,6 +58,12 @@ public:
     std::optional<Verdict> phraseKnownTarget(const WordEnd& end, const std::set<Script>& phraseScripts,
                                              const std::optional<std::u16string>& lastText) const;
 
+    // Punctuation at a word's edge whose key gives a letter on the target layout (to` typed for
+    // ещё, ,tp for без): the whole token converts to a known word of three or more letters. Taken
+    // when the recent words are all in the target's script, or when the letters between the
+    // edges are no known word as typed.
+    std::optional<Verdict> edgeKeyLetter(const WordEnd& end, const std::set<Script>& phraseScripts) const;
+
     static std::optional<Rule> singleLetterVeto(const WordEnd& end, const std::set<Script>& phraseScripts,
                                                 const std::optional<std::u16string>& lastText,
                                                 const KeyboardLayout& targetLayout);

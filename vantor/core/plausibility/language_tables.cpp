@@ -46,7 +46,8 @@ LanguageTables::LanguageTables(std::size_t index, std::string_view code, const A
       slots_(arrays.slots),
       trigrams_(arrays.trigrams),
       alphabet_(arrays.alphabet),
-      trigramCount_(arrays.trigramCount) {}
+      trigramCount_(arrays.trigramCount),
+      forms_(arrays.forms) {}
 
 const LanguageTables* LanguageTables::of(std::string_view code) {
     const auto index = word_chars::languageIndex(code);

@@ -21,6 +21,8 @@ public:
         std::span<const std::uint64_t> trigrams;
         std::u16string_view alphabet;
         std::size_t trigramCount = 0;
+        // Further forms that are only looked up as known words (the data file's "<code>+" table).
+        const LanguageTables* forms = nullptr;
     };
 
     // The tables of a language from the installed word data (WordData::installed, which throws
@@ -39,6 +41,10 @@ public:
     bool isLetter(char32_t cp) const;
 
     bool contains(std::u16string_view word) const;
+    // A word of the list or of the further forms: the question "is this a known word".
+    bool knows(std::u16string_view word) const {
+        return contains(word) || (forms_ && forms_->contains(word));
+    }
     // How many known words begin with `prefix`, counting no further than `limit`.
     std::size_t prefixCount(std::u16string_view prefix, std::size_t limit) const;
     bool hasTrigram(char32_t a, char32_t b, char32_t c) const;
@@ -64,6 +70,7 @@ private:
     std::span<const std::uint64_t> trigrams_;
     std::u16string_view alphabet_;
     std::size_t trigramCount_ = 0;
+    const LanguageTables* forms_ = nullptr;
 };
 
 }  // namespace vantor

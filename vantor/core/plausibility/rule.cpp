@@ -63,6 +63,8 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "phraseKnownTarget",
     "capsAbbreviation",
     "targetKnownTailPunct",
+    "edgeKeyLetter",
+    "targetKnownEdgePunct",
 };
 
 }  // namespace
@@ -96,6 +98,8 @@ bool fires(Rule rule) {
         case Rule::layoutTypoFixed:
         case Rule::phraseKnownTarget:
         case Rule::targetKnownTailPunct:
+        case Rule::edgeKeyLetter:
+        case Rule::targetKnownEdgePunct:
             return true;
         default:
             return false;

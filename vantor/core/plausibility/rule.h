@@ -65,9 +65,11 @@ enum class Rule : std::uint8_t {
     phraseKnownTarget,
     capsAbbreviation,
     targetKnownTailPunct,
+    edgeKeyLetter,
+    targetKnownEdgePunct,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::targetKnownTailPunct) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::targetKnownEdgePunct) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -51,26 +51,37 @@ std::unique_ptr<const WordData> WordData::open(const std::filesystem::path& path
             throw WordDataError("made for another version of the program");
         const auto& codes = WordPlausibility::allLanguages();
         if (header.languageCount != codes.size() ||
-            bytes.size() < sizeof header + codes.size() * sizeof(format::Entry))
+            bytes.size() < sizeof header + 2 * codes.size() * sizeof(format::Entry))
             throw WordDataError("does not hold the thirteen languages");
-        for (std::size_t i = 0; i < codes.size(); ++i) {
-            format::Entry entry{};
-            std::memcpy(&entry, bytes.data() + sizeof header + i * sizeof entry, sizeof entry);
-            if (std::string_view(entry.code, strnlen(entry.code, sizeof entry.code)) != codes[i])
-                throw WordDataError("its languages are out of order");
-            LanguageTables::Arrays arrays;
-            arrays.text = sectionOf<char16_t>(bytes, entry.text, "text");
-            arrays.starts = sectionOf<std::uint32_t>(bytes, entry.starts, "word start");
-            arrays.slots = sectionOf<std::uint32_t>(bytes, entry.slots, "word index");
-            arrays.trigrams = sectionOf<std::uint64_t>(bytes, entry.trigrams, "trigram");
-            const auto alphabet = sectionOf<char16_t>(bytes, entry.alphabet, "alphabet");
-            arrays.alphabet = std::u16string_view(alphabet.data(), alphabet.size());
-            arrays.trigramCount = static_cast<std::size_t>(entry.trigramCount);
-            if (entry.wordCount > format::kWordMask - 1 || arrays.starts.size() != entry.wordCount + 1 ||
-                !isPowerOfTwo(arrays.slots.size()) || arrays.slots.size() <= entry.wordCount ||
-                !isPowerOfTwo(arrays.trigrams.size()) || arrays.trigrams.size() <= entry.trigramCount)
-                throw WordDataError("its tables of " + std::string(codes[i]) + " do not fit together");
-            data->languages_[i].emplace(i, codes[i], arrays);
+        // The further forms come after the languages, so each language's tables can point at them.
+        for (std::size_t pass = 0; pass < 2; ++pass) {
+            const bool forms = pass == 0;
+            for (std::size_t i = 0; i < codes.size(); ++i) {
+                const std::size_t at = forms ? codes.size() + i : i;
+                format::Entry entry{};
+                std::memcpy(&entry, bytes.data() + sizeof header + at * sizeof entry, sizeof entry);
+                const std::string code = std::string(codes[i]) + (forms ? "+" : "");
+                if (std::string_view(entry.code, strnlen(entry.code, sizeof entry.code)) != code)
+                    throw WordDataError("its languages are out of order");
+                LanguageTables::Arrays arrays;
+                arrays.text = sectionOf<char16_t>(bytes, entry.text, "text");
+                arrays.starts = sectionOf<std::uint32_t>(bytes, entry.starts, "word start");
+                arrays.slots = sectionOf<std::uint32_t>(bytes, entry.slots, "word index");
+                arrays.trigrams = sectionOf<std::uint64_t>(bytes, entry.trigrams, "trigram");
+                const auto alphabet = sectionOf<char16_t>(bytes, entry.alphabet, "alphabet");
+                arrays.alphabet = std::u16string_view(alphabet.data(), alphabet.size());
+                arrays.trigramCount = static_cast<std::size_t>(entry.trigramCount);
+                if (entry.wordCount > format::kWordMask - 1 || arrays.starts.size() != entry.wordCount + 1 ||
+                    !isPowerOfTwo(arrays.slots.size()) || arrays.slots.size() <= entry.wordCount ||
+                    !isPowerOfTwo(arrays.trigrams.size()) || arrays.trigrams.size() <= entry.trigramCount)
+                    throw WordDataError("its tables of " + code + " do not fit together");
+                if (forms) {
+                    data->forms_[i].emplace(i, codes[i], arrays);
+                } else {
+                    arrays.forms = &*data->forms_[i];
+                    data->languages_[i].emplace(i, codes[i], arrays);
+                }
+            }
         }
     } catch (const WordDataError& error) {
         throw WordDataError(describe(path, error.what()));

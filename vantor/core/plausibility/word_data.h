@@ -45,6 +45,7 @@ private:
     explicit WordData(MappedFile file) : file_(std::move(file)) {}
 
     MappedFile file_;
+    std::array<std::optional<LanguageTables>, kLanguageCount> forms_;
     std::array<std::optional<LanguageTables>, kLanguageCount> languages_;
 };
 

@@ -2,7 +2,9 @@
 // The layout of the word data file, written by tools/word_tables/generate.py. Little-endian.
 //
 //   header   magic "VNTWORDS", u32 version, u32 language count
-//   entries  one per language, in table order (en, ru, uk, be, kk, he, el, th, hy, ka, ar, fa, ko)
+//   entries  one per language, in table order (en, ru, uk, be, kk, he, el, th, hy, ka, ar, fa, ko),
+//            then as many again in the same order, coded "en+", "ru+", ...: each language's
+//            further forms, only looked up as known words (no trigrams, never searched by prefix)
 //   arrays   each 8-aligned, at the offsets the entries give:
 //            text      u16: every word in UTF-16, back to back, in sorted order
 //            starts    u32: word i spans [starts[i], starts[i + 1]) of the text
@@ -16,7 +18,7 @@
 namespace vantor::word_data_format {
 
 inline constexpr char kMagic[8] = {'V', 'N', 'T', 'W', 'O', 'R', 'D', 'S'};
-inline constexpr std::uint32_t kVersion = 1;
+inline constexpr std::uint32_t kVersion = 2;
 inline constexpr std::uint32_t kWordBits = 24;
 inline constexpr std::uint32_t kWordMask = (1u << kWordBits) - 1;
 

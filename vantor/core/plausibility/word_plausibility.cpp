@@ -92,10 +92,10 @@ bool WordPlausibility::isKnownWord(std::u16string_view word, Script script, Lang
     const std::u16string text = word_text::normalize(word);
     if (text.empty()) return false;
     for (const LanguageTables* tables : LanguageSet(script, language)) {
-        if (tables->contains(text)) return true;
+        if (tables->knows(text)) return true;
         const auto parts = word_text::splitAtJoiners(text);
         if (parts.size() >= 2 && std::all_of(parts.begin(), parts.end(), [&](std::u16string_view part) {
-                return part.empty() || tables->contains(part);
+                return part.empty() || tables->knows(part);
             }))
             return true;
     }

@@ -95,6 +95,11 @@ public:
     static bool isKnownWordWithTailPunct(std::u16string_view target, LanguageCode targetLanguage,
                                          Script targetScript, std::u16string_view source);
 
+    // The target is punctuation, a known word of at least three letters, then punctuation or
+    // nothing (`width`, "true", typed on a Cyrillic layout: their quotes' keys give ё and э there).
+    static bool isKnownWordWithEdgePunct(std::u16string_view target, LanguageCode targetLanguage,
+                                         Script targetScript, std::u16string_view source);
+
     // The keep-or-convert ladder for a word typed on the source layout whose conversion to
     // the target layout is `target`.
     static Rule gate(std::u16string_view target, LanguageCode sourceLanguage, Script sourceScript,

@@ -190,6 +190,29 @@ bool WordPlausibility::isKnownWordWithTailPunct(std::u16string_view target, Lang
     return isKnownWord(head, targetScript, targetLanguage);
 }
 
+bool WordPlausibility::isKnownWordWithEdgePunct(std::u16string_view target, LanguageCode targetLanguage,
+                                                Script targetScript, std::u16string_view source) {
+    const std::u16string lower = runtime::toLower(target);
+    std::optional<std::size_t> begin;
+    std::size_t end = 0;
+    for (runtime::CodePoint cp : runtime::CodePoints(lower)) {
+        if (word_chars::isNonWordChar(cp.value)) continue;
+        if (!begin) begin = cp.offset;
+        end = cp.offset + cp.length;
+    }
+    if (!begin || *begin == 0) return false;
+    const std::u16string_view rest = std::u16string_view(lower).substr(*begin);
+    if (end < lower.size())
+        return runtime::codePointCount(rest) > 4 &&
+               isKnownWordWithTailPunct(rest, targetLanguage, targetScript, source);
+    // Four letters at least: a lead that is a letter where it was typed makes short names look
+    // like words (Юзеф typed right would be >pta).
+    if (runtime::codePointCount(rest) < 4) return false;
+    for (runtime::CodePoint cp : runtime::CodePoints(rest))
+        if (!word_chars::isWordLetter(cp.value)) return false;
+    return isKnownWord(rest, targetScript, targetLanguage);
+}
+
 Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLanguage, Script sourceScript,
                             std::u16string_view source, LanguageCode targetLanguage, Script targetScript,
                             const PersonalAllows& personal) {
@@ -203,6 +226,9 @@ Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLangu
             if (isKnownWordWithTailPunct(target, targetLanguage, targetScript, source) && !sourceKnown() &&
                 !sourcePlausible())
                 return Rule::targetKnownTailPunct;
+            if (isKnownWordWithEdgePunct(target, targetLanguage, targetScript, source) && !sourceKnown() &&
+                !sourcePlausible())
+                return Rule::targetKnownEdgePunct;
             return Rule::foreignPunct;
         }
         if (sourceKnown()) return Rule::foreignPunct;

@@ -92,9 +92,49 @@ TEST_F(AutoConvertPolicyTest, PhraseCapitalsAndTailPunctuation) {
         // The comma's key gives б on the Russian layout: Google, typed there is Пщщпдуб.
         {"Пщщпдуб", {}, std::nullopt, Rule::targetKnownTailPunct, "Google,"},
         {"Рщдщсфгыею", {Script::latin}, u"the", Rule::targetKnownTailPunct, "Holocaust."},
+        // Quotes before the word too: their keys give ё and э on the Russian layout.
+        {"ёцшверё", {}, std::nullopt, Rule::targetKnownEdgePunct, "`width`"},
+        {"ЭекгуЭб", {}, std::nullopt, Rule::targetKnownEdgePunct, "\"true\","},
+        // A short name typed right stays, though its Ю is > on the English layout and зеф is pta.
+        {"Юзеф", {}, std::nullopt, Rule::foreignPunct, nullptr},
         // Unless the word as typed could be Russian: пшеб might be, and Git, stays as typed.
         {"Пшеб", {}, std::nullopt, Rule::foreignPunct, nullptr},
         {"ghbdtn,", {}, std::nullopt, Rule::targetKnown, "привет,"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Verdict v = judge(c.typed, c.scripts, c.last);
+        EXPECT_EQ(ruleName(v.rule), ruleName(c.rule));
+        if (c.text == nullptr) {
+            EXPECT_EQ(v.text, std::nullopt);
+        } else {
+            ASSERT_TRUE(v.text.has_value());
+            EXPECT_EQ(utf16ToUtf8(v.prefix + *v.text), c.text);
+        }
+    }
+}
+
+// Punctuation at a word's edge whose key gives a letter on the target layout: the whole token is
+// judged with that letter.
+TEST_F(AutoConvertPolicyTest, EdgePunctuationKeyedOnTheWrongLayout) {
+    struct Case {
+        const char* typed;
+        std::set<Script> scripts;
+        std::optional<std::u16string> last;
+        Rule rule;
+        const char* text;  // nullptr: nothing to type
+    };
+    const Case cases[] = {
+        // to is an English word, but to` among Russian words is ещё; ,tp is без.
+        {"to`", {Script::cyrillic}, u16("это"), Rule::edgeKeyLetter, "ещё"},
+        {",tp", {Script::cyrillic}, u16("это"), Rule::edgeKeyLetter, "без"},
+        // Without Russian words around it, to` stays as typed.
+        {"to`", {Script::latin}, u"go", Rule::sourceKnown, nullptr},
+        {"to`", {}, std::nullopt, Rule::sourceKnown, nullptr},
+        // A full stop after an English word is a full stop, even among Russian words (шею).
+        {"it.", {Script::cyrillic}, u16("это"), Rule::sourceKnown, nullptr},
+        // Two letters and a near-known word out of the dots' keys: initials typed as they stand.
+        {"L.P..", {}, std::nullopt, Rule::targetImplausible, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);

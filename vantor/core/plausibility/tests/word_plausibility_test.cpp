@@ -153,6 +153,18 @@ TEST(NearKnownWordsTest, EmptyWhenTheWordIsNotOfTheLanguage) {
     EXPECT_TRUE(WordPlausibility::nearKnownWords(u"", "en").empty());
 }
 
+// Dictionary forms beyond the frequency list (матчах, дюзою) are known words, with joiners too,
+// but no search reaches them: near words, prefixes and compounds keep to the frequency list,
+// so a typo still has one convincing correction.
+TEST(FurtherFormsTest, AreKnownButNeverSearched) {
+    EXPECT_TRUE(WordPlausibility::isKnownWord(u"матчах", Script::cyrillic, "ru"));
+    EXPECT_TRUE(WordPlausibility::isKnownWord(u"Матчах,", Script::cyrillic));
+    EXPECT_TRUE(WordPlausibility::isKnownWord(u"матчах-дюзою", Script::cyrillic, "ru"));
+    const auto near = WordPlausibility::nearKnownWords(u"дюзюю", "ru");
+    EXPECT_EQ(std::count(near.begin(), near.end(), u"дюзою"), 0);
+    EXPECT_FALSE(WordPlausibility::isKnownWordPrefix(u"дюзо", Script::cyrillic, "ru"));
+}
+
 class CompoundTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(CompoundTest, Answers) {
