@@ -175,7 +175,7 @@ void BM_SpaceToCorrectedWord(benchmark::State& state) {
     for (auto _ : state) {
         const WrongWord& word = kWrongWords[i++ % std::size(kWrongWords)];
         desktop.freshField();
-        desktop.type(word.keys, 15);
+        desktop.type(word.keys, static_cast<int>(state.range(0)));
         sleepMs(100);
         const std::int64_t spaceUs = nowUs();
         desktop.user().typeUs(U" ");
@@ -192,7 +192,8 @@ void BM_SpaceToCorrectedWord(benchmark::State& state) {
     state.counters["p95_ms"] = percentile(ms, 0.95);
     state.counters["not_corrected"] = static_cast<double>(failed);
 }
-BENCHMARK(BM_SpaceToCorrectedWord)->Iterations(60)->Unit(benchmark::kMillisecond);
+// Milliseconds between keys: a fast burst and an ordinary fast typist.
+BENCHMARK(BM_SpaceToCorrectedWord)->Arg(15)->Arg(60)->Iterations(60)->Unit(benchmark::kMillisecond);
 
 void BM_ResidentMemory(benchmark::State& state) {
     Desktop desktop;

@@ -71,6 +71,10 @@ public:
     virtual std::size_t send(const InputBatch& batch) = 0;
     // Types one code point as Unicode input, bypassing layouts; false when the system refused.
     virtual bool typeCodePoint(char32_t codePoint) = 0;
+    // The code points a text is about to type as Unicode input, distinct, in order: a platform
+    // that must prepare keys for them (X11 remaps spare key codes and lets clients catch up)
+    // can do it for all of them at once.
+    virtual void willTypeCodePoints(const std::u32string& codePoints) { (void)codePoints; }
     virtual bool capsLockOn() = 0;
     virtual void pause(int ms) = 0;
 };

@@ -103,8 +103,16 @@ JobOutcome InjectionRoutine::typeText(std::u16string_view text, int keyDelayMs, 
         }
     }
     const bool capsLock = system.capsLockOn();
+    std::vector<std::optional<KeyStroke>> strokes;
+    std::u32string unicode;
     for (const runtime::CodePoint cp : runtime::CodePoints(text)) {
-        const std::optional<KeyStroke> stroke = layout ? system.keyFor(cp.value, *layout) : std::nullopt;
+        strokes.push_back(layout ? system.keyFor(cp.value, *layout) : std::nullopt);
+        if (!strokes.back() && unicode.find(cp.value) == std::u32string::npos) unicode.push_back(cp.value);
+    }
+    if (!unicode.empty()) system.willTypeCodePoints(unicode);
+    std::size_t index = 0;
+    for (const runtime::CodePoint cp : runtime::CodePoints(text)) {
+        const std::optional<KeyStroke>& stroke = strokes[index++];
         if (stroke) {
             const InputBatch batch = strokeBatch(*stroke, cp.value, capsLock);
             tally.add(batch.size(), system.send(batch));

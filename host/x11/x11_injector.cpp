@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -60,6 +61,10 @@ public:
     bool typeCodePoint(char32_t codePoint) override {
         std::lock_guard lock(injector_.sendMutex_);
         return injector_.typeOnSpareKey(codePoint);
+    }
+    void willTypeCodePoints(const std::u32string& codePoints) override {
+        std::lock_guard lock(injector_.sendMutex_);
+        injector_.mapSpareKeys(codePoints);
     }
     bool capsLockOn() override { return injector_.layouts_.capsLockOn(); }
     void pause(int ms) override { sleepMs(ms); }
@@ -134,6 +139,36 @@ std::size_t X11Injector::sendInput(const InputBatch& batch) {
     return sendKeys(batch);
 }
 
+void X11Injector::mapSpareKeys(const std::u32string& codePoints) {
+    Display* d = connection_.get();
+    if (!d || spareKeycodes_.empty()) return;
+    bool remapped = false;
+    for (const char32_t codePoint : codePoints.substr(0, spareKeycodes_.size())) {
+        if (std::find(spareChars_.begin(), spareChars_.end(), codePoint) != spareChars_.end()) continue;
+        // A free slot, else one whose character this text does not need.
+        std::size_t slot = 0;
+        while (slot < spareChars_.size() && spareChars_[slot] != 0 &&
+               codePoints.find(spareChars_[slot]) != std::u32string::npos)
+            ++slot;
+        if (slot == spareChars_.size()) break;
+        mapSpareKey(slot, codePoint);
+        remapped = true;
+    }
+    if (!remapped) return;
+    XSync(d, False);
+    // One wait for all of them, not one per character.
+    sleepMs(kRemapSettleMs);
+}
+
+void X11Injector::mapSpareKey(std::size_t slot, char32_t codePoint) {
+    // The same symbol on both levels of two groups: whatever group and Shift state the window
+    // is in, the key gives the character.
+    KeySym syms[4];
+    for (KeySym& s : syms) s = keysymOf(codePoint);
+    XChangeKeyboardMapping(connection_.get(), spareKeycodes_[slot], 4, syms, 1);
+    spareChars_[slot] = codePoint;
+}
+
 bool X11Injector::typeOnSpareKey(char32_t codePoint) {
     Display* d = connection_.get();
     if (!d || spareKeycodes_.empty() || codePoint == 0) return false;
@@ -142,13 +177,8 @@ bool X11Injector::typeOnSpareKey(char32_t codePoint) {
     if (slot == spareChars_.size()) {
         slot = nextSpare_;
         nextSpare_ = (nextSpare_ + 1) % spareKeycodes_.size();
-        // The same symbol on both levels of two groups: whatever group and Shift state the
-        // window is in, the key gives the character.
-        KeySym syms[4];
-        for (KeySym& s : syms) s = keysymOf(codePoint);
-        XChangeKeyboardMapping(d, spareKeycodes_[slot], 4, syms, 1);
+        mapSpareKey(slot, codePoint);
         XSync(d, False);
-        spareChars_[slot] = codePoint;
         // Some clients fetch the new mapping a while after the notification; a key pressed
         // before that would give nothing.
         sleepMs(kRemapSettleMs);

@@ -59,6 +59,10 @@ private:
 
     std::size_t sendKeys(const InputBatch& batch);
     bool typeOnSpareKey(char32_t codePoint);
+    // Maps the first code points (as many as there are spare key codes) that no spare key types
+    // yet, and waits once for clients to take in the new mapping. Call under sendMutex_.
+    void mapSpareKeys(const std::u32string& codePoints);
+    void mapSpareKey(std::size_t slot, char32_t codePoint);
     void work();
 
     X11Connection connection_;

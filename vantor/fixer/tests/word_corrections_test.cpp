@@ -283,16 +283,17 @@ TEST(WordCorrections, RealSpellChecker) {
 
 TEST(WordCorrections, AnImplausiblePartOfACompoundIsSpellCheckedAlone) {
     Corrections f;
-    f.h.spellPlugin.misspelt = {u"мирр"};
-    f.h.spellPlugin.suggestions[u"мирр"] = {"мир"};
-    f.type(u"ghbdtn-vbhh ");
-    // The part alone went to the spell checker; мир, мирра, миро... leave no one convincing
-    // fix, so the conversion stands as it is.
+    f.h.spellPlugin.misspelt = {u"миррр"};
+    f.h.spellPlugin.suggestions[u"миррр"] = {"мир"};
+    f.type(u"ghbdtn-vbhhh ");
+    // The part alone went to the spell checker; its only suggestion is two edits away, so the
+    // conversion stands as it is.
     const auto asked = std::find_if(f.h.spellPlugin.calls.begin(), f.h.spellPlugin.calls.end(),
-                                    [](const auto& call) { return call.text == "мирр"; });
+                                    [](const auto& call) { return call.text == "миррр"; });
     EXPECT_NE(asked, f.h.spellPlugin.calls.end());
-    EXPECT_TRUE(f.traced("compoundTypo word=<11 latin+punct> part <4 cyrillic> -> skip rule=typoAmbiguous"));
-    EXPECT_EQ(f.h.desktop.fieldText(), u"привет-мирр ");
+    EXPECT_TRUE(
+        f.traced("compoundTypo word=<12 latin+punct> part <5 cyrillic> -> skip rule=typoNoSuggestion"));
+    EXPECT_EQ(f.h.desktop.fieldText(), u"привет-миррр ");
 }
 
 }  // namespace
