@@ -15,6 +15,14 @@ constexpr std::int64_t kMsPerKey = 25;
 
 }  // namespace
 
+void startTyping(testing::FixerHarness& h, LayoutFixer& fixer) {
+    fixer.start();
+    h.loop.advance(50);
+    h.desktop.openWindow(SimWindow{});
+    h.desktop.setJobDurationMs(1);
+    h.loop.advance(50);
+}
+
 std::vector<SimLayout> installedFor(const LanguageSetup& setup) {
     std::vector<LayoutRef> layouts;
     auto add = [&](const LayoutRef& layout) {
@@ -43,11 +51,7 @@ Score evaluateThroughFixer(const std::vector<std::string>& sentences, const Lang
     testing::FixerHarness h(options);
     h.settings.setAutoConvertEager(eager);
     LayoutFixer fixer(h.fixerCollaborators(), converter);
-    fixer.start();
-    h.loop.advance(50);
-    h.desktop.openWindow(SimWindow{});
-    h.desktop.setJobDurationMs(1);
-    h.loop.advance(50);
+    startTyping(h, fixer);
 
     Score score;
     for (PlannedSentence& p : planSentences(sentences, setup, scenario, seed, *converter)) {

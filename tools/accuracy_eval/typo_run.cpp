@@ -74,11 +74,7 @@ TypoScore evaluateTyposThroughFixer(const std::vector<std::string>& sentences, c
     testing::FixerHarness h(options);
     h.settings.setAutoConvertEager(eager);
     LayoutFixer fixer(h.fixerCollaborators(), converter);
-    fixer.start();
-    h.loop.advance(50);
-    h.desktop.openWindow(SimWindow{});
-    h.desktop.setJobDurationMs(1);
-    h.loop.advance(50);
+    startTyping(h, fixer);
 
     TypoScore score;
     for (TypoSentence& s : plan(sentences, setup, seed, sharePercent)) {

@@ -123,8 +123,8 @@ def read_template(texts, meta):
         if not isinstance(declared, dict):
             fail(where, "placeholders must be a JSON object")
         params = []
-        for name, spec in declared.items():
-            kind = spec.get("type") if isinstance(spec, dict) else None
+        for name, declaration in declared.items():
+            kind = declaration.get("type") if isinstance(declaration, dict) else None
             if kind not in PARAM_TYPES:
                 fail(where, f"placeholder '{name}' needs a type, String or int")
             if not IDENTIFIER.match(name) or name in RESERVED:
