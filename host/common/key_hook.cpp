@@ -386,10 +386,12 @@ void KeyHook::endCapture(bool byTimer) {
 void KeyHook::flushCapture(bool currentShift) {
     capture_ = false;
     captureTimer_.stop();
-    updateInterception();
     std::vector<CapturedKey> keys;
     keys.swap(captured_);
-    if (keys.empty()) return;
+    if (keys.empty()) {
+        updateInterception();
+        return;
+    }
     InputBatch batch;
     for (const CapturedKey& key : keys) {
         const bool shiftChange = key.shift != currentShift;
@@ -399,7 +401,10 @@ void KeyHook::flushCapture(bool currentShift) {
         if (shiftChange) batch.push_back(InputKey{vk::shift, 0x2A, key.shift});
         shiftQueue_.push_back(key.shift);
     }
+    // Sent while the keys are still withheld: a key the user presses meanwhile is withheld
+    // too and decided after these, so it cannot overtake them.
     injection_.sendInput(batch);
+    updateInterception();
 }
 
 void KeyHook::removeHook() {

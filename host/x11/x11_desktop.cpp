@@ -45,8 +45,33 @@ void X11Desktop::keyEvent(const RawKeyEvent& event, int keycode, std::optional<u
         if (hook_ && keyboard_->listening()) swallow = hook_->onKeyEvent(event);
         keyboard_->endEvent();
         // A grabbed press waits, with the keyboard frozen, for this answer.
-        if (grabTime && watcher_) watcher_->allowGrabbed(swallow, *grabTime);
+        if (!grabTime || !watcher_) return;
+        if (swallow)
+            watcher_->allowGrabbed(true, *grabTime);
+        else
+            passGrabbed(keycode, *grabTime);
     });
+}
+
+void X11Desktop::grabbedAfterReport(int keycode, unsigned long grabTime) {
+    onLoop([this, keycode, grabTime] { passGrabbed(keycode, grabTime); });
+}
+
+void X11Desktop::passGrabbed(int keycode, unsigned long grabTime) {
+    // The server replays a grabbed key as a key of the first group, whatever group is locked,
+    // and ahead of the keys we injected while it waited (the replay of captured typing). A key
+    // that types text is therefore swallowed and typed again by us, after those keys.
+    const HostModifiers flags = hook_ ? hook_->modifiers() : HostModifiers{};
+    std::u16string text;
+    if (!flags.control && !flags.alt && !flags.meta)
+        text = keyboard_->charsOfKeycode(keycode, flags.shift, layouts_->capsLockOn());
+    const bool printable = !text.empty() && text.front() >= 0x20 && text != u"\x7f";
+    if (!printable) {
+        watcher_->allowGrabbed(false, grabTime);
+        return;
+    }
+    watcher_->allowGrabbed(true, grabTime);
+    injector_->typeUserKey(keycode, text);
 }
 
 void X11Desktop::buttonDown(bool injected) {

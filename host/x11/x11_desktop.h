@@ -49,11 +49,14 @@ public:
 
     // WatchListener, on the watcher's thread.
     void keyEvent(const RawKeyEvent& event, int keycode, std::optional<unsigned long> grabTime) override;
+    void grabbedAfterReport(int keycode, unsigned long grabTime) override;
     void buttonDown(bool injected) override;
     void activeWindowChanged(std::uint64_t window) override;
 
 private:
     void onLoop(std::function<void()> work);
+    // Lets a grabbed press the hook passed reach the window.
+    void passGrabbed(int keycode, unsigned long grabTime);
 
     runtime::EventLoop& loop_;
     KeyHook* hook_ = nullptr;

@@ -45,6 +45,11 @@ std::u16string X11Keyboard::charsOfKey(int vk, int, bool shift, bool capsLock) {
     return layouts_.keymap().charsOf(*keycode, layouts_.currentGroup(), shift, capsLock);
 }
 
+std::u16string X11Keyboard::charsOfKeycode(int keycode, bool shift, bool capsLock) {
+    if (!layouts_.ok()) return {};
+    return layouts_.keymap().charsOf(keycode, layouts_.currentGroup(), shift, capsLock);
+}
+
 void X11Keyboard::setInterception(Interception mode) {
     watcher_.setInterception(mode);
     injector_.setTypingKeysGrabbed(mode == Interception::allTyping);

@@ -24,6 +24,8 @@ public:
     bool asyncKeyDown(int vk) const override;
     bool capsLockOn() const override;
     std::u16string charsOfKey(int vk, int scan, bool shift, bool capsLock) override;
+    // What an X key code types in the current group.
+    std::u16string charsOfKeycode(int keycode, bool shift, bool capsLock);
 
     bool canIntercept(Interception) const override { return true; }
     void setInterception(Interception mode) override;

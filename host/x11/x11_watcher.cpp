@@ -192,20 +192,23 @@ void X11Watcher::handleRaw(int evtype, int keycode, int sourceid, unsigned long 
     if (up) grabbedDown_.erase(keycode);
     RawKeyEvent e;
     e.message = up ? KeyMessage::keyUp : KeyMessage::keyDown;
-    if (const auto id = X11KeyTable::identityOf(keycode)) {
+    const OwnInputQueue::Match own = injected ? own_.matchKey(keycode, up, nowMs()) : OwnInputQueue::Match{};
+    if (const auto id = X11KeyTable::identityOf(own.marker != 0 ? own.standsFor : keycode)) {
         e.vk = id->vk;
         e.scan = id->scan;
         e.extended = id->extended;
     }
     e.injected = injected;
-    e.extraInfo = injected ? own_.match(keycode, up, nowMs()) : 0;
+    e.extraInfo = own.marker;
     e.time = static_cast<std::uint32_t>(time);
     if (!up) checkActiveWindow();
 
     if (!up && serverGrabs_.contains(keycode)) {
         auto& cores = coreWaiting_[keycode];
-        if (cores.empty()) {
-            rawWaiting_[keycode].push_back({e, keycode});
+        // Raw events come in time order: an older core press can no longer find its twin.
+        std::erase_if(cores, [time](unsigned long coreTime) { return coreTime < time; });
+        if (cores.empty() || cores.front() != time) {
+            rawWaiting_[keycode].push_back({e, keycode, time});
             return;
         }
         const unsigned long grabTime = cores.front();
@@ -229,16 +232,22 @@ void X11Watcher::handleGrabbedPress(int keycode, unsigned long time) {
         std::find(passedPresses_.begin(), passedPresses_.end(), std::make_pair(keycode, time));
     if (passed != passedPresses_.end()) {
         passedPresses_.erase(passed);
-        allowGrabbed(false, time);
+        listener_.grabbedAfterReport(keycode, time);
         return;
     }
     auto& raws = rawWaiting_[keycode];
-    if (raws.empty()) {
+    const auto twin =
+        std::find_if(raws.begin(), raws.end(), [time](const Pending& p) { return p.time == time; });
+    if (twin == raws.end()) {
         coreWaiting_[keycode].push_back(time);
         return;
     }
-    const Pending pending = raws.front();
-    raws.pop_front();
+    // Older raw presses of this key got no grabbed core event: the grab was gone before the
+    // server delivered them, so they reached the window and are reported as typed.
+    for (auto older = raws.begin(); older != twin; ++older)
+        listener_.keyEvent(older->event, keycode, std::nullopt);
+    const Pending pending = *twin;
+    raws.erase(raws.begin(), std::next(twin));
     grabbedDown_[keycode] = pending.event.injected;
     const bool own = pending.event.extraInfo == kOwnInputMarker || pending.event.extraInfo == kReplayMarker;
     if (own) allowGrabbed(false, time);

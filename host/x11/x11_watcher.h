@@ -29,6 +29,9 @@ public:
     virtual ~WatchListener() = default;
     // A key event; with `grabTime` it is a grabbed press that waits for allowGrabbed().
     virtual void keyEvent(const RawKeyEvent& event, int keycode, std::optional<unsigned long> grabTime) = 0;
+    // A grabbed press that was already reported as not grabbed: it must reach the window (it
+    // waits for allowGrabbed() too).
+    virtual void grabbedAfterReport(int keycode, unsigned long grabTime) = 0;
     virtual void buttonDown(bool injected) = 0;
     virtual void activeWindowChanged(std::uint64_t window) = 0;
 };
@@ -60,6 +63,7 @@ private:
     struct Pending {
         RawKeyEvent event;
         int keycode;
+        unsigned long time;
     };
 
     void run();
@@ -92,7 +96,10 @@ private:
     unsigned long marker_ = 0;
     unsigned long markerAtom_ = 0;
 
-    // Raw presses of grabbed keys waiting for their grabbed core event, and the reverse.
+    // Raw presses of grabbed keys waiting for their grabbed core event, and the reverse; the
+    // two of one press carry the same server time. The server sometimes sends a core press
+    // that has no raw twin: paired by order alone, it would answer the next press of that key
+    // with a stale time, which the server ignores, and the keyboard would stay frozen.
     std::map<int, std::deque<Pending>> rawWaiting_;
     std::map<int, std::deque<unsigned long>> coreWaiting_;
     // Presses reported as not grabbed, by key code and server time: a grab set up while such a

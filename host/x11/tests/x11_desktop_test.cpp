@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "host/x11/tests/window_probe.h"
 #include "host/x11/tests/x11_harness.h"
@@ -183,6 +185,32 @@ TEST_F(X11DesktopTest, KeysTypedDuringACaptureLandAfterTheEdit) {
     // The replayed keys are reported like typed ones, once each.
     std::string reported;
     EXPECT_TRUE(X11Harness::waitUntil([&] { return (reported = h().reportedChars()) == "ab"; })) << reported;
+}
+
+TEST_F(X11DesktopTest, KeysTypedDuringACaptureInTheOtherGroupLandInIt) {
+    ASSERT_EQ(h().call("selectKeyboardLayout", {{"id", Value("ru")}}).value, Value(true));
+    ASSERT_EQ(h().call("setTypingCapture", {{"enabled", Value(true)}}).error, "");
+    h().user->typeUs(U"hf,jnf");  // the keys of "работа"
+    EXPECT_EQ(h().call("typeText", {{"text", Value("на")}}).error, "");
+    EXPECT_EQ(waitForField("на"), "на");
+    ASSERT_EQ(h().call("setTypingCapture", {{"enabled", Value(false)}}).error, "");
+    // Keys the user types right as the capture ends come after the replayed ones.
+    h().user->typeUs(U"jr");
+    EXPECT_EQ(waitForField("наработаок"), "наработаок");
+}
+
+TEST_F(X11DesktopTest, AKeyPressedAsTheCaptureEndsLandsAfterTheReplayedOnesInItsGroup) {
+    ASSERT_EQ(h().call("selectKeyboardLayout", {{"id", Value("ru")}}).value, Value(true));
+    ASSERT_EQ(h().call("setTypingCapture", {{"enabled", Value(true)}}).error, "");
+    h().user->typeUs(U"hf");                                      // ра, captured
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the hook has taken them
+    h().onLoop([&] {
+        // Grabbed by the capture; the server holds the keyboard until the loop answers, which
+        // is after the capture has ended and the captured keys were sent again.
+        h().user->typeUs(U"j");
+        h().hook().setTypingCapture(false);
+    });
+    EXPECT_EQ(waitForField("рао"), "рао");
 }
 
 TEST_F(X11DesktopTest, ClipboardWithTextAndImageSurvivesACopy) {

@@ -47,6 +47,8 @@ public:
 
     // Runs `work` on the host's loop and waits for it.
     void onLoop(std::function<void()> work);
+    // The host's keyboard watch; touch it only on the loop.
+    KeyHook& hook() { return host_->hook(); }
     CallResult call(const std::string& method, runtime::Value::Map args = {});
 
     // One command to the line edit, its answer without the echoed command word.
