@@ -13,6 +13,8 @@ class OwnInputQueue {
 public:
     // How long a sent key may take to come back before it counts as lost.
     static constexpr std::int64_t kStaleMs = 1000;
+    // How far past a record that never came back a key is still recognised.
+    static constexpr std::size_t kLookAhead = 4;
 
     struct Match {
         std::uint32_t marker = 0;  // 0: not one of ours

@@ -264,7 +264,12 @@ void X11Watcher::handleGrabbedRelease(int keycode, unsigned long time) {
     grabbedDown_.erase(down);
     coreRelease_ = keycode;
     e.message = KeyMessage::keyUp;
-    if (const auto id = X11KeyTable::identityOf(keycode)) {
+    // Ours is taken off the record here: its raw twin is skipped, and a record left behind
+    // would make every later key of ours look foreign until it went stale.
+    const OwnInputQueue::Match own =
+        e.injected ? own_.matchKey(keycode, true, nowMs()) : OwnInputQueue::Match{};
+    e.extraInfo = own.marker;
+    if (const auto id = X11KeyTable::identityOf(own.marker != 0 ? own.standsFor : keycode)) {
         e.vk = id->vk;
         e.scan = id->scan;
         e.extended = id->extended;

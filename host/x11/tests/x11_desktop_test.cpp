@@ -211,6 +211,9 @@ TEST_F(X11DesktopTest, AKeyPressedAsTheCaptureEndsLandsAfterTheReplayedOnesInIts
         h().hook().setTypingCapture(false);
     });
     EXPECT_EQ(waitForField("рао"), "рао");
+    // And app hears them in that order too.
+    std::string reported;
+    EXPECT_TRUE(X11Harness::waitUntil([&] { return (reported = h().reportedChars()) == "рао"; })) << reported;
 }
 
 TEST_F(X11DesktopTest, ClipboardWithTextAndImageSurvivesACopy) {

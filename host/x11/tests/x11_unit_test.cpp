@@ -126,6 +126,18 @@ TEST(OwnInputQueueTest, MatchesTheFrontInOrderAndForgetsStaleKeys) {
     EXPECT_TRUE(queue.empty());
 }
 
+TEST(OwnInputQueueTest, ARecordThatNeverComesBackHidesNoLaterKeyAndSparesSayWhatTheyStandFor) {
+    OwnInputQueue queue;
+    queue.push(22, false, kOwnInputMarker, 0);
+    queue.push(22, true, kOwnInputMarker, 0);  // its key comes back through a grab only
+    queue.push(248, false, kReplayMarker, 0, 57);
+    EXPECT_EQ(queue.match(22, false, 1), kOwnInputMarker);
+    const OwnInputQueue::Match spare = queue.matchKey(248, false, 1);
+    EXPECT_EQ(spare.marker, kReplayMarker);
+    EXPECT_EQ(spare.standsFor, 57);
+    EXPECT_TRUE(queue.empty());
+}
+
 TEST(X11WindowsTest, TerminalsAreRecognisedByTheirClass) {
     const std::pair<const char*, bool> cases[] = {
         {"XTerm", true},    {"xterm", true},           {"Gnome-terminal", true},
