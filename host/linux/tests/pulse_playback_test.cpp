@@ -3,7 +3,6 @@
 // sink's monitor is recorded to hear what came out.
 
 #include <gtest/gtest.h>
-#include <pulse/simple.h>
 
 #include <chrono>
 #include <cmath>
@@ -18,6 +17,7 @@
 #include "host/common/host_channels.h"
 #include "host/common/wav_image.h"
 #include "host/linux/pulse_key_sounds.h"
+#include "host/linux/tests/monitor_recorder.h"
 #include "host/linux/tests/pulse_server.h"
 #include "host/sim/sim_desktop.h"
 #include "keyboard_layout_kit/key_codes.h"
@@ -33,8 +33,7 @@ namespace {
 using runtime::Value;
 using Bytes = std::vector<std::uint8_t>;
 
-// Anything this loud on the monitor was played; the null sink is otherwise all zeros.
-constexpr int kHeard = 2000;
+constexpr int kHeard = MonitorRecorder::kHeard;
 
 Bytes fixture(const std::string& name) {
     std::ifstream in(std::string(SOUND_FIXTURES_DIR) + "/" + name, std::ios::binary);
@@ -61,38 +60,6 @@ bool waitFor(const std::function<bool()>& done, int ms) {
     }
     return done();
 }
-
-// Records the null sink's monitor from the moment it is made.
-class MonitorRecorder {
-public:
-    explicit MonitorRecorder(const std::string& server) {
-        const pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 1};
-        pa_buffer_attr attributes{};
-        attributes.maxlength = static_cast<std::uint32_t>(-1);
-        attributes.fragsize = 4410 * 2;
-        const std::string monitor = std::string(PulseServer::kSink) + ".monitor";
-        int error = 0;
-        simple_ = pa_simple_new(server.c_str(), "vantor-test", PA_STREAM_RECORD, monitor.c_str(), "monitor",
-                                &spec, nullptr, &attributes, &error);
-    }
-    ~MonitorRecorder() {
-        if (simple_) pa_simple_free(simple_);
-    }
-    bool ok() const { return simple_ != nullptr; }
-
-    // The loudest sample of the next `ms` milliseconds the sink played.
-    int peakOver(int ms) {
-        std::vector<std::int16_t> samples(static_cast<std::size_t>(44100 * ms / 1000));
-        int error = 0;
-        if (pa_simple_read(simple_, samples.data(), samples.size() * 2, &error) < 0) return -1;
-        int peak = 0;
-        for (const std::int16_t s : samples) peak = std::max(peak, std::abs(static_cast<int>(s)));
-        return peak;
-    }
-
-private:
-    pa_simple* simple_ = nullptr;
-};
 
 // The desktop's sound calls go to the Linux backend, everything else to the simulation.
 class PulseHints final : public HintBackend {
