@@ -14,6 +14,7 @@
 #include "host/common/wav_image.h"
 #include "host/linux/mpg123_decoder.h"
 #include "host/linux/pulse_key_sounds.h"
+#include "runtime/manual_loop.h"
 
 namespace {
 
@@ -48,7 +49,8 @@ BENCHMARK(BM_SampleTableUpdate)->Unit(benchmark::kMillisecond);
 
 // What the hook's thread pays per click: the lookup and the note to the player's thread.
 void BM_KeyClickHandOff(benchmark::State& state) {
-    vantor::linux_host::PulseKeySounds sounds([] { return std::optional<std::string>("us"); }, {});
+    runtime::ManualLoop loop;
+    vantor::linux_host::PulseKeySounds sounds(loop, [] { return std::optional<std::string>("us"); }, {});
     sounds.setSamples({{"us", std::make_shared<const Bytes>(vantor::wrapPcm16(1, 44100, Bytes(4000, 1)))}});
     for (auto _ : state) sounds.play("us");
 }

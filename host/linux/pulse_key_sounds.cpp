@@ -2,8 +2,16 @@
 
 namespace vantor::linux_host {
 
-PulseKeySounds::PulseKeySounds(CurrentLayout currentLayout, Diag diag, std::string server)
-    : currentLayout_(std::move(currentLayout)), diag_(std::move(diag)), player_(std::move(server)) {}
+PulseKeySounds::PulseKeySounds(runtime::EventLoop& loop, CurrentLayout currentLayout, Diag diag,
+                               std::string server)
+    : loop_(loop),
+      currentLayout_(std::move(currentLayout)),
+      diag_(std::move(diag)),
+      player_(std::move(server), [this] {
+          loop_.post([this, alive = std::weak_ptr<bool>(alive_)] {
+              if (alive.lock()) noteServer();
+          });
+      }) {}
 
 void PulseKeySounds::setSamples(const SoundTable& samples) {
     samples_ = samples;
@@ -27,6 +35,8 @@ void PulseKeySounds::noteServer() {
     const PulsePlayer::State now = player_.state();
     if (now == PulsePlayer::State::connecting || now == said_) return;
     if (now == PulsePlayer::State::noServer) {
+        // Nobody is missing sounds that were never asked for.
+        if (samples_.empty()) return;
         if (diag_) diag_(kNoServer);
     } else if (said_ == PulsePlayer::State::noServer && diag_) {
         diag_(kServerBack);

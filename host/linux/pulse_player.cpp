@@ -36,13 +36,13 @@ struct PulsePlayer::Callbacks {
         switch (pa_context_get_state(context)) {
             case PA_CONTEXT_READY:
                 player->everReady_ = true;
-                player->state_ = State::ready;
+                player->setState(State::ready);
                 break;
             case PA_CONTEXT_FAILED:
             case PA_CONTEXT_TERMINATED:
                 // Dropped after the dispatch; libpulse is still inside this context here.
                 player->contextDead_ = true;
-                player->state_ = State::noServer;
+                player->setState(State::noServer);
                 break;
             default:
                 break;
@@ -68,7 +68,8 @@ struct PulsePlayer::Callbacks {
     }
 };
 
-PulsePlayer::PulsePlayer(std::string server) : server_(std::move(server)) {
+PulsePlayer::PulsePlayer(std::string server, std::function<void()> stateChanged)
+    : server_(std::move(server)), stateChanged_(std::move(stateChanged)) {
     mainloop_ = pa_mainloop_new();
     if (!mainloop_) {
         state_ = State::noServer;
@@ -138,8 +139,12 @@ void PulsePlayer::connect() {
             return;
     }
     dropContext();
-    state_ = State::noServer;
+    setState(State::noServer);
     scheduleRetry();
+}
+
+void PulsePlayer::setState(State state) {
+    if (state_.exchange(state) != state && stateChanged_) stateChanged_();
 }
 
 void PulsePlayer::dropContext() {

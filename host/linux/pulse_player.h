@@ -7,6 +7,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -27,7 +28,8 @@ public:
     static constexpr int kRetryMs = 2000;
 
     // `server` as PulseAudio names servers ("unix:/path"); empty for the user's default.
-    explicit PulsePlayer(std::string server = {});
+    // `stateChanged` is called on the player's thread after each change of state().
+    explicit PulsePlayer(std::string server = {}, std::function<void()> stateChanged = {});
     ~PulsePlayer();
     PulsePlayer(const PulsePlayer&) = delete;
     PulsePlayer& operator=(const PulsePlayer&) = delete;
@@ -52,9 +54,11 @@ private:
     void endStream();
     void feed(pa_stream* stream, std::size_t writable);
     void scheduleRetry();
+    void setState(State state);
     bool startStream(const SoundImage& image);
 
     std::string server_;
+    std::function<void()> stateChanged_;
     pa_mainloop* mainloop_ = nullptr;
     std::atomic<State> state_{State::connecting};
     std::atomic<bool> quit_{false};

@@ -25,7 +25,8 @@ X11Hints::X11Hints(const std::string& displayName, runtime::EventLoop& loop, Lay
                    linux_host::PulseKeySounds::Diag diag)
     : connection_(displayName),
       hideTimer_(loop),
-      sounds_([&layouts] { return layouts.activeLayout(); }, std::move(diag)) {}
+      sounds_(
+          loop, [&layouts] { return layouts.activeLayout(); }, std::move(diag)) {}
 
 X11Hints::~X11Hints() {
     hideTimer_.stop();

@@ -64,9 +64,10 @@ bool waitFor(const std::function<bool()>& done, int ms) {
 // The desktop's sound calls go to the Linux backend, everything else to the simulation.
 class PulseHints final : public HintBackend {
 public:
-    PulseHints(LayoutBackend& layouts, const std::string& server)
-        : sounds_([&layouts] { return layouts.activeLayout(); },
-                  [this](const std::string& line) { lines.push_back(line); }, server) {}
+    PulseHints(runtime::EventLoop& loop, LayoutBackend& layouts, const std::string& server)
+        : sounds_(
+              loop, [&layouts] { return layouts.activeLayout(); },
+              [this](const std::string& line) { lines.push_back(line); }, server) {}
 
     bool canShowHud() const override { return false; }
     void showHud(const std::u16string&) override {}
@@ -88,7 +89,7 @@ private:
 class SoundHost {
 public:
     explicit SoundHost(const std::string& server)
-        : hints(desktop, server),
+        : hints(loop, desktop, server),
           host(link.host(), HostBackend{desktop, desktop, desktop, desktop, desktop, hints}) {
         desktop.attachHook(&host.hook());
         desktop.openWindow(SimWindow{});
@@ -224,9 +225,10 @@ TEST_F(PulsePlayback, PlaysAgainAfterTheServerWentAwayAndCameBack) {
 
 TEST(PulseKeySounds, WithoutAServerEverythingIsQuietAndSaidOnce) {
     std::vector<std::string> lines;
-    PulseKeySounds sounds([] { return std::optional<std::string>("us"); },
-                          [&](const std::string& line) { lines.push_back(line); },
-                          "unix:/nonexistent/vantor/native");
+    runtime::ManualLoop loop;
+    PulseKeySounds sounds(
+        loop, [] { return std::optional<std::string>("us"); },
+        [&](const std::string& line) { lines.push_back(line); }, "unix:/nonexistent/vantor/native");
     ASSERT_TRUE(waitFor([&] { return sounds.player().state() == PulsePlayer::State::noServer; }, 5000));
     EXPECT_FALSE(sounds.canPlay());
     sounds.setSamples({{"us", std::make_shared<const Bytes>(tone(20, 1000, 5000))}});
@@ -235,6 +237,7 @@ TEST(PulseKeySounds, WithoutAServerEverythingIsQuietAndSaidOnce) {
         sounds.play("us");
     }
     sounds.stop();
+    loop.runUntilIdle();
     EXPECT_EQ(sounds.player().started(), 0);
     EXPECT_EQ(lines, std::vector<std::string>{PulseKeySounds::kNoServer});
 }
