@@ -9,6 +9,7 @@ packages=(
     clang clang-format python3
     libx11-dev libxi-dev libxtst-dev libxfixes-dev libxext-dev libxkbcommon-dev libxkbcommon-x11-dev libx11-xcb-dev
     xkb-data x11-xkb-utils xvfb qt6-base-dev
+    libmpg123-dev libpulse-dev pulseaudio
 )
 missing=()
 for p in "${packages[@]}"; do

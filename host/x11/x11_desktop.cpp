@@ -8,7 +8,10 @@ X11Desktop::X11Desktop(runtime::EventLoop& loop, const std::string& displayName)
       injector_(std::make_unique<X11Injector>(displayName, loop, own_, *layouts_)),
       clipboard_(std::make_unique<X11Clipboard>(displayName)),
       windows_(std::make_unique<X11Windows>(displayName)),
-      hints_(std::make_unique<X11Hints>(displayName, loop)),
+      hints_(std::make_unique<X11Hints>(displayName, loop, *layouts_,
+                                        [this](const std::string& line) {
+                                            if (hook_) hook_->sendDiag(line);
+                                        })),
       watcher_(std::make_unique<X11Watcher>(displayName, own_, *this)),
       keyboard_(std::make_unique<X11Keyboard>(*watcher_, *layouts_, *injector_, [this] {
           if (saidNoPasswordCheck_ || !hook_) return;

@@ -21,8 +21,12 @@ constexpr unsigned long kForeground = 0xFFFFFF;
 
 }  // namespace
 
-X11Hints::X11Hints(const std::string& displayName, runtime::EventLoop& loop)
-    : connection_(displayName), hideTimer_(loop) {}
+X11Hints::X11Hints(const std::string& displayName, runtime::EventLoop& loop, LayoutBackend& layouts,
+                   linux_host::PulseKeySounds::Diag diag)
+    : connection_(displayName),
+      hideTimer_(loop),
+      sounds_(
+          loop, [&layouts] { return layouts.activeLayout(); }, std::move(diag)) {}
 
 X11Hints::~X11Hints() {
     hideTimer_.stop();

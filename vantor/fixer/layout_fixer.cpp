@@ -107,7 +107,8 @@ void LayoutFixer::onEvent(const NativeKeyEvent& event) {
     switch (event.type) {
         case NativeEventType::diag: {
             const std::string message = runtime::utf16ToUtf8(event.text);
-            if (message.rfind("trayMenu", 0) == 0 || message.rfind("restoreForeground", 0) == 0)
+            if (message.rfind("trayMenu", 0) == 0 || message.rfind("restoreForeground", 0) == 0 ||
+                message.rfind("sound:", 0) == 0)
                 runtime::debugPrint("[Native] " + message);
             else
                 trace("[Native] " + message);
