@@ -61,8 +61,9 @@ std::vector<std::string> wrapHudText(std::string_view text, int maxWidth, const 
     std::size_t start = 0;
     while (true) {
         const std::size_t end = text.find('\n', start);
-        wrapParagraph(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
-                      maxWidth, widthOf, lines);
+        wrapParagraph(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start),
+            maxWidth, widthOf, lines);
         if (end == std::string_view::npos) break;
         start = end + 1;
     }

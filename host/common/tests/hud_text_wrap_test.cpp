@@ -34,7 +34,8 @@ TEST(HudTextWrap, BreaksBetweenWordsAtLineFeedsAndInsideOverlongWords) {
         {"an empty paragraph stays", "a\n\nb", 400, {"a", "", "b"}},
         {"an emoji is never split", "😀😀", 10, {"😀", "😀"}},
     };
-    for (const Case& c : cases) EXPECT_EQ(wrapHudText(c.text, c.maxWidth, tenPerCodePoint), c.lines) << c.name;
+    for (const Case& c : cases)
+        EXPECT_EQ(wrapHudText(c.text, c.maxWidth, tenPerCodePoint), c.lines) << c.name;
 }
 
 }  // namespace
