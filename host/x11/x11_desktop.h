@@ -48,6 +48,7 @@ public:
     X11Layouts& layouts() { return *layouts_; }
     X11Hints& hints() { return *hints_; }
     X11Windows& windows() { return *windows_; }
+    AccessibilityReader& accessibility() { return *accessibility_; }
 
     // WatchListener, on the watcher's thread.
     void keyEvent(const RawKeyEvent& event, int keycode, std::optional<unsigned long> grabTime) override;
