@@ -96,8 +96,17 @@ GMainContext* privateContext() {
     return context;
 }
 
+using Clock = std::chrono::steady_clock;
+
 // The focused element at or under `node` among the showing ones; a new reference or null.
-AtspiAccessible* findFocusedIn(AtspiAccessible* node, int depth, int& budget, bool& error) {
+// Some calls cannot report that the program did not answer, only take the whole timeout: a
+// search still going at `deadline` counts as failed.
+AtspiAccessible* findFocusedIn(AtspiAccessible* node, int depth, int& budget, Clock::time_point deadline,
+                               bool& error) {
+    if (Clock::now() >= deadline) {
+        error = true;
+        return nullptr;
+    }
     if (--budget < 0 || depth > kSearchDepth) return nullptr;
     if (hasState(node, ATSPI_STATE_FOCUSED)) return static_cast<AtspiAccessible*>(g_object_ref(node));
     // Below the application itself, hidden windows and panels hold no focus.
@@ -115,7 +124,8 @@ AtspiAccessible* findFocusedIn(AtspiAccessible* node, int depth, int& budget, bo
             return nullptr;
         }
         if (!child) continue;
-        if (AtspiAccessible* found = findFocusedIn(child.get(), depth + 1, budget, error)) return found;
+        if (AtspiAccessible* found = findFocusedIn(child.get(), depth + 1, budget, deadline, error))
+            return found;
         if (error) return nullptr;
     }
     return nullptr;
@@ -185,7 +195,7 @@ void AtspiReader::noteFailure(std::optional<int> pid) {
     quietUntil_ = std::chrono::steady_clock::now() + kQuietAfterFailure;
 }
 
-AtspiAccessible* AtspiReader::searchFocused(std::optional<int> pid, bool& error) {
+AtspiAccessible* AtspiReader::searchFocused(std::optional<int> pid, Clock::time_point deadline, bool& error) {
     const AccessibleRef desktop(atspi_get_desktop(0));
     if (!desktop) return nullptr;
     GError* callError = nullptr;
@@ -198,7 +208,7 @@ AtspiAccessible* AtspiReader::searchFocused(std::optional<int> pid, bool& error)
         const AccessibleRef app(atspi_accessible_get_child_at_index(desktop.get(), i, &callError));
         if (failed(callError) || !app || !belongsTo(app.get(), pid)) continue;
         int budget = kSearchBudget;
-        if (AtspiAccessible* found = findFocusedIn(app.get(), 0, budget, error)) return found;
+        if (AtspiAccessible* found = findFocusedIn(app.get(), 0, budget, deadline, error)) return found;
         // Only the foreground program's failure counts; another's says nothing about it.
         if (error && pid) return nullptr;
         error = false;
@@ -209,6 +219,8 @@ AtspiAccessible* AtspiReader::searchFocused(std::optional<int> pid, bool& error)
 AtspiReader::Lookup AtspiReader::focusedElement(std::optional<int> pid) {
     if (!available_ || quiet(pid)) return {nullptr, true};
     drainEvents();
+    // A state that did not come in time reads as an empty set: only the time tells.
+    const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kCallTimeoutMs);
     if (tracked_) {
         // Focus events may run while the calls below wait for answers: hold our own reference.
         AccessibleRef candidate(static_cast<AtspiAccessible*>(g_object_ref(tracked_)));
@@ -216,7 +228,7 @@ AtspiReader::Lookup AtspiReader::focusedElement(std::optional<int> pid) {
             return {candidate.release(), false};
     }
     bool error = false;
-    AtspiAccessible* found = searchFocused(pid, error);
+    AtspiAccessible* found = searchFocused(pid, deadline, error);
     if (error) {
         noteFailure(pid);
         return {nullptr, true};
@@ -249,19 +261,24 @@ std::optional<HudRect> AtspiReader::caretRect(std::optional<int> pid) {
     const Ref<AtspiText> text(atspi_accessible_get_text_iface(element.get()));
     if (!text) return std::nullopt;
     GError* error = nullptr;
+    const auto gaveUp = [&] {
+        noteFailure(pid);
+        return std::nullopt;
+    };
     const int offset = atspi_text_get_caret_offset(text.get(), &error);
-    if (failed(error) || offset < 0) return std::nullopt;
+    if (failed(error)) return gaveUp();
+    if (offset < 0) return std::nullopt;
     // The caret stands on the left edge of the character after it ...
     const std::unique_ptr<AtspiRect, decltype(&g_free)> at(
         atspi_text_get_character_extents(text.get(), offset, ATSPI_COORD_TYPE_SCREEN, &error), &g_free);
-    if (failed(error)) return std::nullopt;
+    if (failed(error)) return gaveUp();
     if (const auto rect = nonEmpty(at.get())) return HudRect{rect->x, rect->y, 1, rect->height};
     // ... or, at the end of the text, on the right edge of the one before it ...
     if (offset > 0) {
         const std::unique_ptr<AtspiRect, decltype(&g_free)> before(
             atspi_text_get_character_extents(text.get(), offset - 1, ATSPI_COORD_TYPE_SCREEN, &error),
             &g_free);
-        if (failed(error)) return std::nullopt;
+        if (failed(error)) return gaveUp();
         if (const auto rect = nonEmpty(before.get())) return HudRect{rect->right(), rect->y, 1, rect->height};
     }
     // ... and where the characters cannot be measured (an empty field, a password field that
@@ -270,7 +287,7 @@ std::optional<HudRect> AtspiReader::caretRect(std::optional<int> pid) {
     if (!component) return std::nullopt;
     const std::unique_ptr<AtspiRect, decltype(&g_free)> field(
         atspi_component_get_extents(component.get(), ATSPI_COORD_TYPE_SCREEN, &error), &g_free);
-    if (failed(error)) return std::nullopt;
+    if (failed(error)) return gaveUp();
     return nonEmpty(field.get());
 }
 

@@ -40,7 +40,8 @@ private:
         bool failed = false;
     };
     Lookup focusedElement(std::optional<int> pid);
-    _AtspiAccessible* searchFocused(std::optional<int> pid, bool& failed);
+    _AtspiAccessible* searchFocused(std::optional<int> pid, std::chrono::steady_clock::time_point deadline,
+                                    bool& error);
     void drainEvents();
     bool quiet(std::optional<int> pid) const;
     void noteFailure(std::optional<int> pid);

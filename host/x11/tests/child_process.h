@@ -22,6 +22,7 @@ public:
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     void writeLine(const std::string& line);
     // The next line of output (the last may lack its line feed); nothing at the end of the
     // output or after `timeoutMs`.

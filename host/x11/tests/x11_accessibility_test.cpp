@@ -4,6 +4,7 @@
 // process), which is how CTest runs them.
 
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <sstream>
 
@@ -86,6 +87,22 @@ TEST_P(X11AccessibilityTest, PasswordFieldIsToldApartAndTheCaretFollowsTheTyping
     h().onLoop([&] { reason = h().desktop->hints().placement().reason; });
     EXPECT_TRUE(reason == "caret" || reason == "caretAbove") << reason;
     EXPECT_FALSE(journalSaysNoCheck());
+}
+
+// A program that stops answering (here: stopped by a signal) must not hold up the host: the
+// check gives up after a short wait and says it failed (app then edits as if it were no
+// password field), asks again only after a while, and answers again once the program does.
+TEST_P(X11AccessibilityTest, AHungProgramIsReportedAsAFailedCheckAndAskedAgainLater) {
+    h().user->typeUs(U"abc");
+    ASSERT_TRUE(X11Harness::waitUntil([&] { return h().fieldText() == "abc"; }));
+    ASSERT_TRUE(caretRightOf(-1));
+    kill(h().linePeer->pid(), SIGSTOP);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(h().call("isPasswordFieldFocused").error, "check_failed") << i;
+    kill(h().linePeer->pid(), SIGCONT);
+    CallResult answer;
+    EXPECT_TRUE(
+        X11Harness::waitUntil([&] { return (answer = h().call("isPasswordFieldFocused")).error.empty(); }));
+    EXPECT_EQ(answer.value, Value(GetParam()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Fields, X11AccessibilityTest, ::testing::Values(false, true),
