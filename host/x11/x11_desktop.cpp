@@ -7,14 +7,17 @@ X11Desktop::X11Desktop(runtime::EventLoop& loop, const std::string& displayName)
       layouts_(std::make_unique<X11Layouts>(displayName)),
       injector_(std::make_unique<X11Injector>(displayName, loop, own_, *layouts_)),
       clipboard_(std::make_unique<X11Clipboard>(displayName)),
-      windows_(std::make_unique<X11Windows>(displayName)),
-      hints_(std::make_unique<X11Hints>(displayName, loop, *layouts_,
-                                        [this](const std::string& line) {
-                                            if (hook_) hook_->sendDiag(line);
-                                        })),
+      accessibility_(openAccessibilityReader(displayName)),
+      windows_(std::make_unique<X11Windows>(displayName, accessibility_.get())),
+      hints_(std::make_unique<X11Hints>(
+          displayName, loop, *layouts_,
+          [this](const std::string& line) {
+              if (hook_) hook_->sendDiag(line);
+          },
+          [this] { return windows_->focusedCaret(); })),
       watcher_(std::make_unique<X11Watcher>(displayName, own_, *this)),
       keyboard_(std::make_unique<X11Keyboard>(*watcher_, *layouts_, *injector_, [this] {
-          if (saidNoPasswordCheck_ || !hook_) return;
+          if (saidNoPasswordCheck_ || !hook_ || windows_->canCheckPasswordField()) return;
           saidNoPasswordCheck_ = true;
           // After startListening has set the sink, so the line reaches the journal.
           onLoop([this] { hook_->sendDiag(kNoPasswordCheck); });

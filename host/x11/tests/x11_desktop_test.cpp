@@ -254,13 +254,17 @@ TEST_F(X11DesktopTest, ForegroundFactsNameTheProgramAndItsClass) {
     ASSERT_EQ(info.error, "");
     EXPECT_EQ(info.value.stringEntry("exe"), "line_edit_peer");
     EXPECT_EQ(info.value.boolEntry("terminal"), false);
-    // No accessibility service: password fields cannot be told, and the journal says so once;
-    // the answer is "no", or nothing could ever be fixed on such a desktop.
-    EXPECT_EQ(h().call("isPasswordFieldFocused").value, Value(false));
-    bool said = false;
+    // No accessibility bus: password fields cannot be told, and the journal says so once; the
+    // answer is "no", or nothing could ever be fixed on such a desktop.
+    for (int i = 0; i < 2; ++i) {
+        const CallResult answer = h().call("isPasswordFieldFocused");
+        EXPECT_EQ(answer.error, "");
+        EXPECT_EQ(answer.value, Value(false));
+    }
+    int said = 0;
     for (const auto& e : h().events())
-        said = said || e.stringEntry("message") == X11Desktop::kNoPasswordCheck;
-    EXPECT_TRUE(said);
+        if (e.stringEntry("message") == X11Desktop::kNoPasswordCheck) ++said;
+    EXPECT_EQ(said, 1);
 }
 
 TEST_F(X11DesktopTest, HudIsAnOverrideRedirectWindowThatLetsClicksThrough) {
