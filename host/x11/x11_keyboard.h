@@ -7,6 +7,9 @@
 
 #include <array>
 #include <functional>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "host/common/keyboard_backend.h"
 #include "host/x11/x11_injector.h"
@@ -30,6 +33,8 @@ public:
     bool canIntercept(Interception) const override { return true; }
     void setInterception(Interception mode) override;
 
+    void setHotkeyChords(const std::vector<KeyChord>& chords) override;
+
     void installHooks() override;
     void removeHooks() override;
     void suspendHooks() override;
@@ -47,6 +52,7 @@ private:
     X11Injector& injector_;
     std::function<void()> onInstall_;
     bool listening_ = false;
+    std::set<std::pair<int, unsigned>> chords_;
     std::array<bool, 256> down_{};
     bool inEvent_ = false;
 };

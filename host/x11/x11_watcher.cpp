@@ -103,6 +103,31 @@ void X11Watcher::setInterception(Interception mode) {
     if (!suspended_) applyGrabs(wanted_);
 }
 
+void X11Watcher::setChordGrabs(std::set<std::pair<int, unsigned>> chords) {
+    std::lock_guard lock(grabMutex_);
+    chordsWanted_ = std::move(chords);
+    chordKeycodes_.clear();
+    for (const auto& chord : chordsWanted_) chordKeycodes_.insert(chord.first);
+    applyChordGrabs();
+    if (Display* d = connection_.get()) XSync(d, False);
+}
+
+void X11Watcher::applyChordGrabs() {
+    Display* d = connection_.get();
+    if (!d) return;
+    // Caps Lock and Num Lock are modifiers to X: each chord is grabbed with and without them.
+    constexpr unsigned kLocks[] = {0, LockMask, Mod2Mask, LockMask | Mod2Mask};
+    for (const auto& [code, mask] : chordsApplied_)
+        if (!chordsWanted_.contains({code, mask}) && !applied_.contains(code))
+            for (const unsigned lock : kLocks) XUngrabKey(d, code, mask | lock, root_);
+    // A key grabbed with any modifier is held back anyway; its chord grab comes back with it.
+    for (const auto& [code, mask] : chordsWanted_)
+        if (!applied_.contains(code))
+            for (const unsigned lock : kLocks)
+                XGrabKey(d, code, mask | lock, root_, False, GrabModeAsync, GrabModeAsync);
+    chordsApplied_ = chordsWanted_;
+}
+
 void X11Watcher::suspendGrabs() {
     std::lock_guard lock(grabMutex_);
     suspended_ = true;
@@ -126,6 +151,7 @@ void X11Watcher::applyGrabs(const std::set<int>& codes) {
         if (!applied_.contains(code))
             XGrabKey(d, code, AnyModifier, root_, False, GrabModeAsync, GrabModeSync);
     applied_ = codes;
+    applyChordGrabs();
     grabChanges_.push_back(codes);
     const unsigned char nothing = 0;
     XChangeProperty(d, marker_, markerAtom_, XA_INTEGER, 8, PropModeReplace, &nothing, 1);
@@ -226,6 +252,17 @@ void X11Watcher::handleRaw(int evtype, int keycode, int sourceid, unsigned long 
 }
 
 void X11Watcher::handleGrabbedPress(int keycode, unsigned long time) {
+    bool chord = false;
+    if (!serverGrabs_.contains(keycode)) {
+        std::lock_guard lock(grabMutex_);
+        chord = chordKeycodes_.contains(keycode);
+    }
+    if (chord) {
+        // A chord: kept from the window, and the keyboard goes back to it at once.
+        XUngrabKeyboard(connection_.get(), time);
+        XFlush(connection_.get());
+        return;
+    }
     // The grab was set up while this press was on its way: it was already reported as typed
     // and must reach the window, or the keyboard would stay frozen.
     const auto passed =

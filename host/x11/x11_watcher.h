@@ -51,6 +51,11 @@ public:
     // Takes the grabs out (the host's own keys must pass) and puts them back.
     void suspendGrabs();
     void resumeGrabs();
+    // Hotkey chords: X key codes with the exact modifier mask (ShiftMask, ControlMask, Mod1Mask,
+    // Mod4Mask) whose presses must not reach the window. Their grabs hold no key back: the
+    // keyboard is let go at once, and the hook hears the press from its raw event as usual.
+    void setChordGrabs(std::set<std::pair<int, unsigned>> chords);
+
     // The answer for a grabbed press: swallowed, or replayed to the focused window.
     void allowGrabbed(bool swallow, unsigned long time);
 
@@ -72,6 +77,8 @@ private:
     void handleGrabbedRelease(int keycode, unsigned long time);
     void checkActiveWindow();
     void applyGrabs(const std::set<int>& codes);
+    // Puts the chord grabs back where a grab of any modifier took them out. Under grabMutex_.
+    void applyChordGrabs();
     std::int64_t nowMs() const;
 
     X11Connection connection_;
@@ -88,6 +95,9 @@ private:
     std::set<int> wanted_;   // what the mode needs
     std::set<int> applied_;  // what has been asked of the server
     bool suspended_ = false;
+    std::set<std::pair<int, unsigned>> chordsWanted_;
+    std::set<std::pair<int, unsigned>> chordsApplied_;
+    std::set<int> chordKeycodes_;
     // Each change of grabs is followed by a property change on marker_, whose notification
     // comes back among the key events: the sets wait here for it, and serverGrabs_ is what
     // the server had when it sent the events being read (watcher thread only).

@@ -216,6 +216,34 @@ TEST_F(X11DesktopTest, AKeyPressedAsTheCaptureEndsLandsAfterTheReplayedOnesInIts
     EXPECT_TRUE(X11Harness::waitUntil([&] { return (reported = h().reportedChars()) == "рао"; })) << reported;
 }
 
+TEST_F(X11DesktopTest, AHotkeyChordIsKeptFromTheWindowWhateverTheLocks) {
+    auto setChords = [&](Value::List chords) {
+        return h().call("setHotkeyChords", {{"chords", Value(std::move(chords))}}).error;
+    };
+    auto ctrlA = [&] {
+        h().user->down(37);  // left Control
+        h().user->press(h().user->strokeOf(U'a').keycode);
+        h().user->up(37);
+    };
+    const Value selectAll(Value::Map{{"usage", Value(std::int64_t{0x00070004})}, {"control", Value(true)}});
+    ASSERT_EQ(setChords({selectAll}), "");
+    h().user->typeUs(U"ab");
+    ASSERT_EQ(waitForField("ab"), "ab");
+    ctrlA();
+    h().user->typeUs(U"c");
+    EXPECT_EQ(waitForField("abc"), "abc");
+    h().user->press(66);  // Caps Lock on: still the same chord
+    ctrlA();
+    h().user->press(66);
+    h().user->typeUs(U"d");
+    EXPECT_EQ(waitForField("abcd"), "abcd");
+    // Without the chord, Ctrl+A selects everything and the next key replaces it.
+    ASSERT_EQ(setChords({}), "");
+    ctrlA();
+    h().user->typeUs(U"e");
+    EXPECT_EQ(waitForField("e"), "e");
+}
+
 TEST_F(X11DesktopTest, ClipboardWithTextAndImageSurvivesACopy) {
     // Over the piece size, so both directions go through INCR.
     const int pngSize = 200 * 1024;
