@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "host/common/hint_backend.h"
-#include "host/common/layout_backend.h"
 #include "host/common/hud_placement.h"
+#include "host/common/layout_backend.h"
 #include "host/common/one_shot_timer.h"
 #include "host/linux/pulse_key_sounds.h"
 #include "host/x11/x11_connection.h"
