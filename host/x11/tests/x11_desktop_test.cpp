@@ -8,6 +8,7 @@
 
 #include "host/x11/tests/window_probe.h"
 #include "host/x11/tests/x11_harness.h"
+#include "host/x11/x11_selection_reader.h"
 #include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/utf.h"
 
@@ -242,6 +243,17 @@ TEST_F(X11DesktopTest, AHotkeyChordIsKeptFromTheWindowWhateverTheLocks) {
     ctrlA();
     h().user->typeUs(U"e");
     EXPECT_EQ(waitForField("e"), "e");
+}
+
+TEST_F(X11DesktopTest, TextTheHostPutsOnTheClipboardIsKeptOutOfClipboardManagers) {
+    ASSERT_EQ(h().call("writeClipboardText", {{"text", Value("XY")}}).value, Value(true));
+    const X11SelectionReader reader(h().server.display());
+    const auto hint = reader.readTarget("CLIPBOARD", "x-kde-passwordManagerHint");
+    ASSERT_TRUE(hint.has_value());
+    EXPECT_EQ(std::string(hint->begin(), hint->end()), "secret");
+    const auto text = reader.readTarget("CLIPBOARD", "UTF8_STRING");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(std::string(text->begin(), text->end()), "XY");
 }
 
 TEST_F(X11DesktopTest, ClipboardWithTextAndImageSurvivesACopy) {
