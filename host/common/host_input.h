@@ -25,6 +25,9 @@ struct RawKeyEvent {
     bool injected = false;
     std::uint32_t extraInfo = 0;
     std::uint32_t time = 0;  // event time stamp in ms
+    // Whether swallowing the event keeps it from the window. A hook always can; a backend that
+    // withholds keys by grabbing them can only for the keys it grabbed.
+    bool withholdable = true;
 };
 
 // One synthetic key event that the host sends to the system.

@@ -154,11 +154,13 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
         return true;
     }
 
-    if (capture_ && captureTakes(e, down)) return true;
+    // A key that cannot be withheld any more reaches the window now: capturing it as well would
+    // type it twice.
+    if (capture_ && (e.withholdable || !down) && captureTakes(e, down)) return true;
     // Captured keys were sent again and have not all come back: a key decided now was pressed
     // before they were sent (a backend that withholds keys can hand one over late) and would
     // be reported ahead of them though it reaches the window after them. It waits its turn.
-    if (!replay && down && !shiftQueue_.empty() && captureTakes(e, down)) {
+    if (!replay && down && e.withholdable && !shiftQueue_.empty() && captureTakes(e, down)) {
         if (!captureTimer_.active())
             captureTimer_.start(kReplayWaitMs, [this] {
                 shiftQueue_.clear();
@@ -212,7 +214,7 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
     }
 
     bool holdStarted = false;
-    if (!repeat && holdWordEnd_ && holdId_ == 0 && (code == vk::tab || code == vk::enter) &&
+    if (!repeat && e.withholdable && holdWordEnd_ && holdId_ == 0 && (code == vk::tab || code == vk::enter) &&
         !flags_.control && !flags_.alt && !flags_.meta) {
         holdId_ = ++holdCounter_;
         heldVk_ = code;

@@ -47,8 +47,10 @@ void X11Desktop::onLoop(std::function<void()> work) {
 void X11Desktop::keyEvent(const RawKeyEvent& event, int keycode, std::optional<unsigned long> grabTime) {
     onLoop([this, event, keycode, grabTime] {
         keyboard_->beginEvent(keycode, event.message == KeyMessage::keyDown);
+        RawKeyEvent e = event;
+        e.withholdable = grabTime.has_value();
         bool swallow = false;
-        if (hook_ && keyboard_->listening()) swallow = hook_->onKeyEvent(event);
+        if (hook_ && keyboard_->listening()) swallow = hook_->onKeyEvent(e);
         keyboard_->endEvent();
         // A grabbed press waits, with the keyboard frozen, for this answer.
         if (!grabTime || !watcher_) return;
