@@ -59,6 +59,9 @@ public:
 
     LayoutFixer* fixer() { return fixer_.get(); }
     AppLog& journal() { return journal_; }
+    // For the screens, which the entry builds once start() has finished.
+    AppSettings& settings() { return settings_; }
+    Automation& automation() { return automation_; }
 
 private:
     runtime::EventLoop& loop_;
