@@ -40,7 +40,8 @@ SettingsListRow::SettingsListRow(const std::string& key, const std::string& icon
     trailing_->setObjectName("rowTrailing");
     trailing_->hide();
     row->addWidget(trailing_);
-    chevron_ = new QLabel(layoutDirection() == Qt::RightToLeft ? "‹" : "›", this);
+    // "›" is a mirrored character: a right-to-left label draws it pointing left by itself.
+    chevron_ = new QLabel("›", this);
     chevron_->setObjectName("rowChevron");
     chevron_->hide();
     row->addWidget(chevron_);

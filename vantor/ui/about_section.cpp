@@ -31,17 +31,17 @@ AboutSection::AboutSection(MainWindow& window)
     QWidget* version = addGroup();
     add(version, "versionRow", "#", t.versionLabel())->setTrailingText(window.services().version);
     add(version, "buildRow", "⚒", t.buildLabel())->setTrailingText(kBuild);
-    add(version, "buildDateRow", "📅", t.buildDateLabel())->setTrailingText(kBuildDate);
+    add(version, "buildDateRow", "☼", t.buildDateLabel())->setTrailingText(kBuildDate);
 
     auto link = [](SettingsListRow* row, std::string path) {
         row->setChevron();
         row->onClick([path] { QDesktopServices::openUrl(QUrl(QString::fromStdString(kSite + path))); });
     };
     QWidget* agreements = addGroup(t.sectionAgreements());
-    link(add(agreements, "privacyRow", "🛡", t.privacyPolicyLabel()), "/privacy");
-    link(add(agreements, "termsRow", "📄", t.termsOfUseLabel()), "/terms");
+    link(add(agreements, "privacyRow", "§", t.privacyPolicyLabel()), "/privacy");
+    link(add(agreements, "termsRow", "≡", t.termsOfUseLabel()), "/terms");
     QWidget* info = addGroup(t.sectionInfo());
-    link(add(info, "siteRow", "🌐", t.aboutSiteLabel()), "");
+    link(add(info, "siteRow", "⊕", t.aboutSiteLabel()), "");
     link(add(info, "supportRow", "✉", t.supportLabel()), "/support");
 
     QWidget* diagnostics = addGroup(t.diagnosticsSection());
@@ -63,7 +63,7 @@ AboutSection::AboutSection(MainWindow& window)
                           [typing](const bool& on) { typing->setSwitchValue(on); });
     // The folder of the journal, in the file manager.
     if (window.services().openLogFolder) {
-        auto* folder = add(diagnostics, "logsRow", "📁", t.logsLabel());
+        auto* folder = add(diagnostics, "logsRow", "▤", t.logsLabel());
         folder->setChevron();
         folder->onClick([&window] { window.services().openLogFolder(); });
     }

@@ -85,7 +85,7 @@ void BehaviorSection::fillMain_() {
     for (const BehaviorRow rowKind : rows) {
         switch (rowKind) {
             case BehaviorRow::launchAtStartup: {
-                auto* row = new SettingsListRow("launchAtStartup", "⏻", texts.launchAtStartup(), main_);
+                auto* row = new SettingsListRow("launchAtStartup", "⌂", texts.launchAtStartup(), main_);
                 row->setSwitch(settings.launchAtStartup().value(),
                                [&settings](bool on) { settings.setLaunchAtStartup(on); });
                 main_->layout()->addWidget(row);
@@ -99,7 +99,7 @@ void BehaviorSection::fillMain_() {
                           [&settings](bool on) { settings.setAutoConvertWhileTyping(on); });
                 break;
             case BehaviorRow::autoConvertEager:
-                explained("autoConvertEager", "⚡", texts.autoConvertEager(), texts.autoConvertEagerSubtitle(),
+                explained("autoConvertEager", "»", texts.autoConvertEager(), texts.autoConvertEagerSubtitle(),
                           settings.autoConvertEager().value(),
                           [&settings](bool on) { settings.setAutoConvertEager(on); });
                 break;
@@ -144,7 +144,7 @@ void BehaviorSection::fillMain_() {
                 break;
             }
             case BehaviorRow::hudToggle:
-                explained("hudToggle", "💬", texts.hudToggle(), texts.hudToggleSubtitle(),
+                explained("hudToggle", "✱", texts.hudToggle(), texts.hudToggleSubtitle(),
                           settings.hudEnabled().value(),
                           [&settings](bool on) { settings.setHudEnabled(on); });
                 break;
@@ -183,7 +183,7 @@ void BehaviorSection::fillSounds_() {
     for (const auto& [id, name] : layouts_) {
         const std::string title = soundTitle_(id);
         auto* row =
-            new SettingsListRow("sound_" + id, title == texts.keySoundNone() ? "🔇" : "♫", name, sounds_);
+            new SettingsListRow("sound_" + id, title == texts.keySoundNone() ? "⊘" : "♫", name, sounds_);
         row->setTrailingText(title);
         row->setChevron();
         row->onClick([this, id = id, name = name] { pickSound_(id, name); });

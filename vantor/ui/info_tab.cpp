@@ -1,5 +1,6 @@
 #include "vantor/ui/info_tab.h"
 
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -22,7 +23,13 @@ QWidget* block(const std::string& icon, const std::string& title, QLabel* body, 
     auto* frame = new QWidget(parent);
     auto* column = new QVBoxLayout(frame);
     column->setContentsMargins(14, 12, 14, 12);
-    column->addWidget(paragraph(QString::fromStdString(icon + "  " + title), "rowTitle", frame));
+    // Icon and title side by side, so that a right-to-left layout mirrors them as a pair.
+    auto* heading = new QHBoxLayout();
+    auto* iconLabel = paragraph(QString::fromStdString(icon), "rowIcon", frame);
+    iconLabel->setFixedWidth(28);
+    heading->addWidget(iconLabel);
+    heading->addWidget(paragraph(QString::fromStdString(title), "rowTitle", frame), 1);
+    column->addLayout(heading);
     if (body) column->addWidget(body);
     return frame;
 }
@@ -70,10 +77,10 @@ InfoTab::InfoTab(MainWindow& window) : window_(window) {
             HotkeyPicker::pick(window_, static_cast<HotkeyAction>(link.toInt()));
         });
     }
-    rows->addWidget(block("文", texts.aboutHowTitle(), how_, group));
+    rows->addWidget(block("⇄", texts.aboutHowTitle(), how_, group));
     rows->addWidget(block("Aa", texts.aboutOpsTitle(), ops_, group));
     rows->addWidget(
-        block("🔒", texts.aboutPrivacyTitle(),
+        block("✔", texts.aboutPrivacyTitle(),
               paragraph(QString::fromStdString(texts.aboutPrivacySubtitle()), "rowSubtitle", group), group));
     column->addWidget(group);
     column->addStretch(1);

@@ -28,7 +28,7 @@ InterfaceSection::InterfaceSection(MainWindow& window)
     });
     group->layout()->addWidget(theme);
 
-    auto* language = new SettingsListRow("languageRow", "🌐", t.language(), group);
+    auto* language = new SettingsListRow("languageRow", "⊕", t.language(), group);
     language->setTrailingText(LanguageOptions::current(settings.localeCode().value(), t.languageSystem()));
     language->setChevron();
     language->onClick([&window, &settings] {

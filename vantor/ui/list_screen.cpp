@@ -65,7 +65,7 @@ ListScreen::ListScreen(MainWindow& window, ListKind kind, std::u16string prefill
     closeButton_ = addAction("closeSelection", "✕", t.cancel(), [this] { leaveSelection(); });
     addButton_ = addAction("addButton", "+", texts.addTooltip, [this] { add_(); });
     allButton_ = addAction("selectAllButton", "☑", t.selectAll(), [this] { selectAll(); });
-    deleteButton_ = addAction("deleteButton", "🗑", t.deleteLabel(), [this] { deleteSelected(); });
+    deleteButton_ = addAction("deleteButton", "✂", t.deleteLabel(), [this] { deleteSelected(); });
     moreButton_ = addAction("moreButton", "⋯", t.listInfoTooltip(), [this] { more_(); });
     group_ = addGroup();
 
@@ -344,8 +344,8 @@ void ListScreen::add_() {
 void ListScreen::more_() {
     const auto& t = window_.texts();
     std::vector<ChoiceOption> options;
-    if (!entries().empty()) options.push_back({"🗑  " + t.deleteLabel(), "delete"});
-    options.push_back({"ⓘ  " + t.listInfoTooltip(), "info"});
+    if (!entries().empty()) options.push_back({"✂  " + t.deleteLabel(), "delete"});
+    options.push_back({"ℹ  " + t.listInfoTooltip(), "info"});
     QPointer<ListScreen> self(this);
     Sheets::singleChoice(this, textsOf(kind_, t).title, options, std::nullopt,
                          [self](const std::string& value) {
@@ -355,7 +355,7 @@ void ListScreen::more_() {
                                  return;
                              }
                              const ListTexts texts = textsOf(self->kind_, self->window_.texts());
-                             Sheets::info(self, "ⓘ", texts.title, texts.explanation + "\n\n" + texts.empty,
+                             Sheets::info(self, "ℹ", texts.title, texts.explanation + "\n\n" + texts.empty,
                                           self->window_.texts().acknowledge());
                          });
 }

@@ -28,7 +28,7 @@ const char* badge(AppLogLevel level) {
         case AppLogLevel::warning:
             return "⚠";
         case AppLogLevel::error:
-            return "⛔";
+            return "✕";
     }
     return "·";
 }

@@ -38,11 +38,11 @@ SettingsTab::SettingsTab(MainWindow& window) {
          SettingsSection::hotkeys},
         {"sectionBehavior", "⚙", texts.sectionBehavior(), texts.sectionBehaviorSubtitle(),
          SettingsSection::behavior},
-        {"sectionDictionaries", "📖", texts.sectionDictionaries(), texts.sectionDictionariesSubtitle(),
+        {"sectionDictionaries", "¶", texts.sectionDictionaries(), texts.sectionDictionariesSubtitle(),
          SettingsSection::dictionaries},
-        {"sectionInterface", "🎨", texts.sectionInterface(), texts.sectionInterfaceSubtitle(),
+        {"sectionInterface", "◐", texts.sectionInterface(), texts.sectionInterfaceSubtitle(),
          SettingsSection::interface},
-        {"sectionAbout", "ⓘ", texts.sectionAbout(), texts.sectionAboutSubtitle(window.services().version),
+        {"sectionAbout", "ℹ", texts.sectionAbout(), texts.sectionAboutSubtitle(window.services().version),
          SettingsSection::about},
     };
     for (const Entry& entry : entries) {

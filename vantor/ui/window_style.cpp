@@ -28,7 +28,7 @@ QToolButton { border: none; font-size: 18px; padding: 4px 8px; color: %3; backgr
 QToolButton:hover { background: %5; border-radius: 6px; }
 QToolButton:disabled { color: %4; }
 QWidget#segments { background: %5; border-radius: 16px; }
-QWidget#segments QPushButton { border: none; border-radius: 13px; padding: 6px 18px; background: transparent; }
+QWidget#segments QPushButton { border: none; border-radius: 13px; padding: 6px 18px; background: transparent; min-width: 96px; }
 QWidget#segments QPushButton:checked { background: %2; font-weight: 600; }
 QWidget#rowGroup { background: %2; border-radius: 10px; }
 QFrame[settingsRow="true"] { background: transparent; border-bottom: 1px solid %5; }
@@ -54,6 +54,7 @@ QPushButton#primaryButton:disabled { background: %5; color: %4; }
 QPushButton#hotkeyPill { background: %5; border: none; border-radius: 9px; padding: 2px 8px; font-weight: 600; font-size: 12px; }
 QListWidget { background: %2; border: none; font-size: 14px; }
 QListWidget::item { padding: 6px; border-bottom: 1px solid %5; }
+QListWidget::item:selected, QListWidget::item:hover { background: %5; color: %3; }
 QLineEdit { background: %1; border: 1px solid %5; border-radius: 6px; padding: 6px; }
 QLabel#toast { background: #323438; color: white; border-radius: 14px; padding: 8px 14px; }
 )")
