@@ -5,6 +5,7 @@
 // one event loop, talking only through the channels, as they would across a process border.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -62,6 +63,10 @@ public:
     // For the screens, which the entry builds once start() has finished.
     AppSettings& settings() { return settings_; }
     Automation& automation() { return automation_; }
+    // Shows the window when a later start asks for it; until set, such a request only logs.
+    void setRevealWindow(std::function<void(const std::string& reason)> reveal) {
+        revealWindow_ = std::move(reveal);
+    }
 
 private:
     runtime::EventLoop& loop_;
@@ -87,6 +92,7 @@ private:
     FileOpen fileOpen_{link_.app()};
     JournalFixerServices fixerServices_;
     std::unique_ptr<LayoutFixer> fixer_;
+    std::function<void(const std::string&)> revealWindow_;
 };
 
 }  // namespace vantor

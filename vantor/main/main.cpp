@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
         std::unique_ptr<vantor::ui::UiShell> shell;
         runtime::spawn(loop, startAndServe(program, instance, loop, line, shell));
         exitCode = app.run();
+        program.setRevealWindow({});
         shell.reset();
     }
     return exitCode;

@@ -71,6 +71,8 @@ std::unique_ptr<ui::UiShell> UiWiring::startShell(DesktopProgram& program, runti
     if (showAtStart) settings.markOnboardingShown();
     shell->start(showAtStart || line.relaunch());
     if (LayoutFixer* fixer = program.fixer()) shell->followReplacementRequests(fixer->replacementRequest());
+    ui::UiShell* shown = shell.get();
+    program.setRevealWindow([shown](const std::string& reason) { shown->reveal(reason); });
     return shell;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 constexpr const char* kSite = "https://vantor.app";
 constexpr const char* kBuild = "80";
-constexpr const char* kBuildDate = "2026-12-14 12:00 UTC";
+constexpr const char* kBuildDate = VANTOR_BUILD_DATE;
 
 }  // namespace
 
@@ -29,7 +29,7 @@ AboutSection::AboutSection(MainWindow& window)
         return row;
     };
     QWidget* version = addGroup();
-    add(version, "versionRow", "#", t.versionLabel())->setTrailingText(window.services().version);
+    add(version, "versionRow", "#", t.versionLabel())->setTrailingText(VANTOR_VERSION_TEXT);
     add(version, "buildRow", "⚒", t.buildLabel())->setTrailingText(kBuild);
     add(version, "buildDateRow", "☼", t.buildDateLabel())->setTrailingText(kBuildDate);
 
@@ -51,6 +51,7 @@ AboutSection::AboutSection(MainWindow& window)
         bindings_.watch<bool>(logger->enabled(), [log](const bool& on) { log->setSwitchValue(on); });
     }
     log->setSplit();
+    log->setChevron();
     log->onClick([&window] { window.push(new LogScreen(window)); });
     auto* typing = add(diagnostics, "typingDiagnostics", "⌨", t.typingDiagnostics());
     typing->setSwitch(settings.typingDiagnostics().value(), [&settings, &window](bool on) {

@@ -42,7 +42,7 @@ SettingsTab::SettingsTab(MainWindow& window) {
          SettingsSection::dictionaries},
         {"sectionInterface", "◐", texts.sectionInterface(), texts.sectionInterfaceSubtitle(),
          SettingsSection::interface},
-        {"sectionAbout", "ℹ", texts.sectionAbout(), texts.sectionAboutSubtitle(window.services().version),
+        {"sectionAbout", "ℹ", texts.sectionAbout(), texts.sectionAboutSubtitle(VANTOR_VERSION_TEXT),
          SettingsSection::about},
     };
     for (const Entry& entry : entries) {

@@ -37,7 +37,6 @@ struct UiServices {
     std::function<void(std::function<void(std::vector<std::pair<std::string, std::string>>)>)>
         listRunningApps;
     std::function<void()> openLogFolder;  // none when there is no journal folder
-    std::string version = "-";
 };
 
 std::array<LayoutSwitchHotkey, 5> currentHotkeys(const AppSettings& settings);
