@@ -8,7 +8,9 @@ packages=(
     libnuspell-dev hunspell-ru hunspell-en-us
     clang clang-format python3
     libx11-dev libxi-dev libxtst-dev libxfixes-dev libxext-dev libxkbcommon-dev libxkbcommon-x11-dev libx11-xcb-dev
+    libxft-dev libfontconfig-dev fonts-dejavu-core libatspi2.0-dev at-spi2-core dbus
     xkb-data x11-xkb-utils xvfb qt6-base-dev
+    libmpg123-dev libpulse-dev pulseaudio
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -189,17 +189,22 @@ std::optional<Value> AutomationHandler::immediate(const std::string& name, const
     if (name == method::setKeySounds) {
         const bool enabled = args.boolEntry(key::enabled);
         if (const Value* samples = args.find(key::samples); samples && samples->asMap()) {
-            samples_.clear();
+            // The player may still be reading a sample that is about to change.
+            backend_.hints.stopSound();
+            SoundSamples incoming;
             for (const auto& [sample, bytes] : *samples->asMap())
-                if (const auto* data = bytes.asBytes()) samples_.emplace(sample, *data);
-            backend_.hints.setSoundSamples(samples_);
+                if (const auto* data = bytes.asBytes()) incoming.emplace(sample, *data);
+            samples_.update(incoming, backend_.hints.soundDecoder());
+            backend_.hints.setSoundSamples(samples_.images());
         }
-        hook_.setKeySounds(enabled && backend_.hints.canPlaySounds());
+        if (!enabled) backend_.hints.stopSound();
+        // Not tied to canPlaySounds(): a sound server that comes later is heard without
+        // app switching the sounds again; until then the backend drops the clicks.
+        hook_.setKeySounds(enabled);
         return Value();
     }
     if (name == method::playKeySound) {
-        const std::string sample = args.stringEntry(key::name);
-        if (samples_.contains(sample) && backend_.hints.canPlaySounds()) backend_.hints.playSound(sample);
+        backend_.hints.playSound(args.stringEntry(key::name));
         return Value();
     }
     if (name == method::showHud) {

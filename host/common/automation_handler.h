@@ -15,6 +15,7 @@
 #include "host/common/host_config.h"
 #include "host/common/injection_queue.h"
 #include "host/common/key_hook.h"
+#include "host/common/sample_table.h"
 #include "runtime/event_loop.h"
 #include "runtime/standard_codec.h"
 #include "runtime/task.h"
@@ -49,7 +50,7 @@ private:
     HostConfig config_;
     // The selection probe's slot: the whole clipboard as it was before app copied over it.
     std::optional<ClipboardContent> savedClipboard_;
-    SoundSamples samples_;
+    SampleTable samples_;
 };
 
 }  // namespace vantor

@@ -155,6 +155,17 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
     }
 
     if (capture_ && captureTakes(e, down)) return true;
+    // Captured keys were sent again and have not all come back: a key decided now was pressed
+    // before they were sent (a backend that withholds keys can hand one over late) and would
+    // be reported ahead of them though it reaches the window after them. It waits its turn.
+    if (!replay && down && !shiftQueue_.empty() && captureTakes(e, down)) {
+        if (!captureTimer_.active())
+            captureTimer_.start(kReplayWaitMs, [this] {
+                shiftQueue_.clear();
+                flushCapture(physicalShift());
+            });
+        return true;
+    }
 
     if (up) {
         if (heldKeyDown_ && code == heldVk_) {
@@ -178,6 +189,8 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
     if (replay && !shiftQueue_.empty()) {
         shift = shiftQueue_.front();
         shiftQueue_.pop_front();
+        // The last of them is back: the keys that waited for them go now, still behind it.
+        if (shiftQueue_.empty() && !capture_ && !captured_.empty()) flushCapture(physicalShift());
     }
     event.capsLock = keyboard_.capsLockOn();
     if (!repeat && !flags_.control && !flags_.alt && !flags_.meta)
@@ -386,10 +399,12 @@ void KeyHook::endCapture(bool byTimer) {
 void KeyHook::flushCapture(bool currentShift) {
     capture_ = false;
     captureTimer_.stop();
-    updateInterception();
     std::vector<CapturedKey> keys;
     keys.swap(captured_);
-    if (keys.empty()) return;
+    if (keys.empty()) {
+        updateInterception();
+        return;
+    }
     InputBatch batch;
     for (const CapturedKey& key : keys) {
         const bool shiftChange = key.shift != currentShift;
@@ -399,7 +414,10 @@ void KeyHook::flushCapture(bool currentShift) {
         if (shiftChange) batch.push_back(InputKey{vk::shift, 0x2A, key.shift});
         shiftQueue_.push_back(key.shift);
     }
+    // Sent while the keys are still withheld: a key the user presses meanwhile is withheld
+    // too and decided after these, so it cannot overtake them.
     injection_.sendInput(batch);
+    updateInterception();
 }
 
 void KeyHook::removeHook() {

@@ -28,6 +28,8 @@ public:
     static constexpr int kHoldExtendMs = 1500;
     static constexpr int kCaptureMs = 2000;
     static constexpr int kCaptureRetryMs = 100;
+    // How long keys wait for the captured ones sent before them to come back.
+    static constexpr int kReplayWaitMs = 300;
     static constexpr std::uint32_t kBounceMs = 40;
 
     using EventSink = std::function<void(const HostEvent&)>;

@@ -48,7 +48,8 @@ public:
     virtual std::vector<std::u16string> processExecutables() = 0;
 
     // Whether the focused element is a password field; nothing when the check itself failed
-    // (no accessibility service, an error), which callers must not read as "no".
+    // (no answer in time, an error), which callers must not read as "no". A backend that cannot
+    // check at all says so through canCheckPasswordField().
     virtual bool canCheckPasswordField() const = 0;
     virtual std::optional<bool> passwordFieldFocused() = 0;
     // The focused element's selected text through accessibility; empty when unreadable.

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "host/common/host_backend.h"
 #include "host/common/key_hook.h"
 #include "host/common/one_shot_timer.h"
+#include "host/common/sound_decoder.h"
 #include "host/sim/sim_text_field.h"
 #include "keyboard_layout_kit/keyboard_layout.h"
 #include "runtime/manual_loop.h"
@@ -243,9 +245,16 @@ public:
     bool canShowHud() const override { return true; }
     void showHud(const std::u16string& text) override { hudTexts_.push_back(text); }
     bool canPlaySounds() const override { return true; }
-    void setSoundSamples(const SoundSamples& samples) override { samples_ = samples; }
-    void playSound(const std::string& name) override { playedSounds_.push_back(name); }
+    SoundDecoder& soundDecoder() override { return decoder_; }
+    void setSoundSamples(const SoundTable& samples) override { samples_ = samples; }
+    void playSound(const std::string& name) override {
+        if (const auto it = samples_.find(name); it != samples_.end() && it->second && !it->second->empty())
+            playedSounds_.push_back(name);
+    }
+    void stopSound() override { ++soundStops_; }
     void keyClick(int vk) override { playedSounds_.push_back("key:" + std::to_string(vk)); }
+    int soundStops() const { return soundStops_; }
+    const SoundTable& soundSamples() const { return samples_; }
 
 private:
     class Typist;
@@ -301,7 +310,16 @@ private:
     std::vector<SimEdit> edits_;
     std::vector<std::u16string> hudTexts_;
     std::vector<std::string> playedSounds_;
-    SoundSamples samples_;
+    // This desktop has no MPEG decoder: compressed samples are refused, as a failed decode is.
+    class NoDecoder final : public SoundDecoder {
+    public:
+        std::optional<std::vector<std::uint8_t>> decode(std::span<const std::uint8_t>) override {
+            return std::nullopt;
+        }
+    };
+    NoDecoder decoder_;
+    SoundTable samples_;
+    int soundStops_ = 0;
     std::vector<SimLayoutChange> layoutChanges_;
     std::vector<SimDeliveredKey> delivered_;
     std::vector<Interception> interceptions_;

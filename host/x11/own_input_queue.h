@@ -13,12 +13,22 @@ class OwnInputQueue {
 public:
     // How long a sent key may take to come back before it counts as lost.
     static constexpr std::int64_t kStaleMs = 1000;
+    // How far past a record that never came back a key is still recognised.
+    static constexpr std::size_t kLookAhead = 4;
 
-    // Before the key is sent.
-    void push(int keycode, bool up, std::uint32_t marker, std::int64_t nowMs);
+    struct Match {
+        std::uint32_t marker = 0;  // 0: not one of ours
+        int standsFor = 0;         // the key it is to be taken for (a replayed key typed on a spare code)
+    };
+
+    // Before the key is sent; `standsFor` is the key code it is reported as (0: itself).
+    void push(int keycode, bool up, std::uint32_t marker, std::int64_t nowMs, int standsFor = 0);
     // The marker of a key that came from the injection device, or 0 when it is not one of
     // ours (another program's, or the user's under Xvfb). Stale records are dropped first.
-    std::uint32_t match(int keycode, bool up, std::int64_t nowMs);
+    std::uint32_t match(int keycode, bool up, std::int64_t nowMs) {
+        return matchKey(keycode, up, nowMs).marker;
+    }
+    Match matchKey(int keycode, bool up, std::int64_t nowMs);
     bool empty() const;
 
 private:
@@ -27,6 +37,7 @@ private:
         bool up;
         std::uint32_t marker;
         std::int64_t sentMs;
+        int standsFor;
     };
     mutable std::mutex mutex_;
     std::deque<Entry> entries_;

@@ -6,6 +6,7 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <future>
 
 #include "runtime/utf.h"
@@ -15,6 +16,7 @@ namespace vantor::x11 {
 namespace {
 
 constexpr const char* kTextTargets[] = {"UTF8_STRING", "text/plain;charset=utf-8"};
+constexpr const char* kHistoryHint = "x-kde-passwordManagerHint";
 
 std::vector<std::uint8_t> utf8Bytes(std::u16string_view text) {
     const std::string utf8 = runtime::utf16ToUtf8(text);
@@ -244,6 +246,21 @@ bool X11Clipboard::writeText(const std::u16string& text) {
     ClipboardContent content;
     for (const char* target : kTextTargets) content.formats.push_back({target, utf8Bytes(text)});
     return writeAll(content);
+}
+
+bool X11Clipboard::writeAllMarked(const ClipboardContent& content, ClipboardHistory history) {
+    if (history == ClipboardHistory::record) return writeAll(content);
+    ClipboardContent marked = content;
+    const bool hinted = std::any_of(marked.formats.begin(), marked.formats.end(),
+                                    [](const ClipboardFormat& f) { return f.name == kHistoryHint; });
+    if (!hinted) marked.formats.push_back({kHistoryHint, {'s', 'e', 'c', 'r', 'e', 't'}});
+    return writeAll(marked);
+}
+
+bool X11Clipboard::writeTextMarked(const std::u16string& text, ClipboardHistory history) {
+    ClipboardContent content;
+    for (const char* target : kTextTargets) content.formats.push_back({target, utf8Bytes(text)});
+    return writeAllMarked(content, history);
 }
 
 std::optional<std::u16string> X11Clipboard::readSelection() {

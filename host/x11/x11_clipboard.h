@@ -34,6 +34,9 @@ public:
     bool writeAll(const ClipboardContent& content) override;
     std::optional<std::u16string> readText() override;
     bool writeText(const std::u16string& text) override;
+    // Kept out of clipboard managers by the target they honour, "x-kde-passwordManagerHint".
+    bool writeAllMarked(const ClipboardContent& content, ClipboardHistory history) override;
+    bool writeTextMarked(const std::u16string& text, ClipboardHistory history) override;
     std::int32_t changeCount() const override { return changes_.load(); }
     bool canReadSelection() const override { return true; }
     std::optional<std::u16string> readSelection() override;

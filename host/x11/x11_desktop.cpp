@@ -7,11 +7,17 @@ X11Desktop::X11Desktop(runtime::EventLoop& loop, const std::string& displayName)
       layouts_(std::make_unique<X11Layouts>(displayName)),
       injector_(std::make_unique<X11Injector>(displayName, loop, own_, *layouts_)),
       clipboard_(std::make_unique<X11Clipboard>(displayName)),
-      windows_(std::make_unique<X11Windows>(displayName)),
-      hints_(std::make_unique<X11Hints>(displayName, loop)),
+      accessibility_(openAccessibilityReader(displayName)),
+      windows_(std::make_unique<X11Windows>(displayName, accessibility_.get())),
+      hints_(std::make_unique<X11Hints>(
+          displayName, loop, *layouts_,
+          [this](const std::string& line) {
+              if (hook_) hook_->sendDiag(line);
+          },
+          [this] { return windows_->focusedCaret(); })),
       watcher_(std::make_unique<X11Watcher>(displayName, own_, *this)),
       keyboard_(std::make_unique<X11Keyboard>(*watcher_, *layouts_, *injector_, [this] {
-          if (saidNoPasswordCheck_ || !hook_) return;
+          if (saidNoPasswordCheck_ || !hook_ || windows_->canCheckPasswordField()) return;
           saidNoPasswordCheck_ = true;
           // After startListening has set the sink, so the line reaches the journal.
           onLoop([this] { hook_->sendDiag(kNoPasswordCheck); });
@@ -45,8 +51,33 @@ void X11Desktop::keyEvent(const RawKeyEvent& event, int keycode, std::optional<u
         if (hook_ && keyboard_->listening()) swallow = hook_->onKeyEvent(event);
         keyboard_->endEvent();
         // A grabbed press waits, with the keyboard frozen, for this answer.
-        if (grabTime && watcher_) watcher_->allowGrabbed(swallow, *grabTime);
+        if (!grabTime || !watcher_) return;
+        if (swallow)
+            watcher_->allowGrabbed(true, *grabTime);
+        else
+            passGrabbed(keycode, *grabTime);
     });
+}
+
+void X11Desktop::grabbedAfterReport(int keycode, unsigned long grabTime) {
+    onLoop([this, keycode, grabTime] { passGrabbed(keycode, grabTime); });
+}
+
+void X11Desktop::passGrabbed(int keycode, unsigned long grabTime) {
+    // The server replays a grabbed key as a key of the first group, whatever group is locked,
+    // and ahead of the keys we injected while it waited (the replay of captured typing). A key
+    // that types text is therefore swallowed and typed again by us, after those keys.
+    const HostModifiers flags = hook_ ? hook_->modifiers() : HostModifiers{};
+    std::u16string text;
+    if (!flags.control && !flags.alt && !flags.meta)
+        text = keyboard_->charsOfKeycode(keycode, flags.shift, layouts_->capsLockOn());
+    const bool printable = !text.empty() && text.front() >= 0x20 && text != u"\x7f";
+    if (!printable) {
+        watcher_->allowGrabbed(false, grabTime);
+        return;
+    }
+    watcher_->allowGrabbed(true, grabTime);
+    injector_->typeUserKey(keycode, text);
 }
 
 void X11Desktop::buttonDown(bool injected) {

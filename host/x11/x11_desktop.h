@@ -9,6 +9,7 @@
 
 #include "host/common/host_backend.h"
 #include "host/common/key_hook.h"
+#include "host/x11/accessibility_reader.h"
 #include "host/x11/own_input_queue.h"
 #include "host/x11/x11_clipboard.h"
 #include "host/x11/x11_hints.h"
@@ -23,9 +24,10 @@ namespace vantor::x11 {
 
 class X11Desktop final : public WatchListener {
 public:
-    // The line the journal gets once, since the host cannot say whether a field is a password.
+    // The line the journal gets once when the desktop has no accessibility bus, since the host
+    // cannot say then whether a field is a password.
     static constexpr const char* kNoPasswordCheck =
-        "x11: no accessibility service, password fields are not recognised";
+        "x11: no accessibility bus, password fields cannot be recognised on this desktop";
 
     // Connects to `displayName` ($DISPLAY when empty); check ok().
     X11Desktop(runtime::EventLoop& loop, const std::string& displayName = {});
@@ -46,14 +48,18 @@ public:
     X11Layouts& layouts() { return *layouts_; }
     X11Hints& hints() { return *hints_; }
     X11Windows& windows() { return *windows_; }
+    AccessibilityReader& accessibility() { return *accessibility_; }
 
     // WatchListener, on the watcher's thread.
     void keyEvent(const RawKeyEvent& event, int keycode, std::optional<unsigned long> grabTime) override;
+    void grabbedAfterReport(int keycode, unsigned long grabTime) override;
     void buttonDown(bool injected) override;
     void activeWindowChanged(std::uint64_t window) override;
 
 private:
     void onLoop(std::function<void()> work);
+    // Lets a grabbed press the hook passed reach the window.
+    void passGrabbed(int keycode, unsigned long grabTime);
 
     runtime::EventLoop& loop_;
     KeyHook* hook_ = nullptr;
@@ -64,6 +70,8 @@ private:
     std::unique_ptr<X11Layouts> layouts_;
     std::unique_ptr<X11Injector> injector_;
     std::unique_ptr<X11Clipboard> clipboard_;
+    // Before the windows and the HUD, which read through it.
+    std::unique_ptr<AccessibilityReader> accessibility_;
     std::unique_ptr<X11Windows> windows_;
     std::unique_ptr<X11Hints> hints_;
     // Last, so its thread stops first.

@@ -9,6 +9,7 @@
 
 #include "host/common/injection_routine.h"
 #include "host/x11/x11_key_table.h"
+#include "runtime/utf.h"
 
 namespace vantor::x11 {
 
@@ -118,7 +119,9 @@ std::size_t X11Injector::sendKeys(const InputBatch& batch) {
     std::size_t taken = 0;
     std::lock_guard lock(sendMutex_);
     const std::uint64_t errorsBefore = X11Connection::errorCount();
-    for (const InputKey& key : batch) {
+    const std::vector<std::u16string> replayed = replayedText(batch);
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        const InputKey& key = batch[i];
         if (key.unicode) {
             // One press types the character; its release has nothing left to do.
             if (key.up || typeOnSpareKey(static_cast<char32_t>(key.scan))) ++taken;
@@ -126,6 +129,18 @@ std::size_t X11Injector::sendKeys(const InputBatch& batch) {
         }
         const auto code = X11KeyTable::keycodeOf(key.vk, key.extended);
         if (!code) continue;
+        if (!replayed[i].empty()) {
+            // Typed as its text on spare keys, reported as the key itself; the press sends both.
+            bool typed = true;
+            for (const runtime::CodePoint cp : runtime::CodePoints(replayed[i]))
+                typed = typeOnSpareKey(cp.value, key.marker, *code) && typed;
+            taken += typed ? 1 : 0;
+            continue;
+        }
+        if (key.up && key.marker == kReplayMarker && replayedPress(batch, replayed, i)) {
+            ++taken;
+            continue;
+        }
         own_.push(*code, key.up, key.marker, steadyMs());
         if (XTestFakeKeyEvent(d, static_cast<unsigned>(*code), key.up ? False : True, CurrentTime)) ++taken;
     }
@@ -133,6 +148,44 @@ std::size_t X11Injector::sendKeys(const InputBatch& batch) {
     // An X error (the extension refused a request) means not everything went through.
     if (X11Connection::errorCount() != errorsBefore && taken > 0) --taken;
     return taken;
+}
+
+std::vector<std::u16string> X11Injector::replayedText(const InputBatch& batch) {
+    std::vector<std::u16string> text(batch.size());
+    const std::size_t group = layouts_.currentGroup();
+    if (group == 0 || !layouts_.ok()) return text;
+    // The user's captured keys, sent again: a key the server has to pass through a grab comes
+    // out in the first group, and a frozen keyboard can hold ours until a grab is back. Their
+    // text goes on spare keys, which type the same in every group.
+    const std::array<bool, 256> down = keysDown();
+    auto isDown = [&down](int code) {
+        const auto keycode = X11KeyTable::keycodeOf(code);
+        return keycode && down[static_cast<std::size_t>(*keycode)];
+    };
+    bool shift = isDown(vk::shiftLeft) || isDown(vk::shiftRight);
+    const bool capsLock = layouts_.capsLockOn();
+    std::u32string codePoints;
+    for (std::size_t i = 0; i < batch.size(); ++i) {
+        const InputKey& key = batch[i];
+        if (key.vk == vk::shift || key.vk == vk::shiftLeft || key.vk == vk::shiftRight) shift = !key.up;
+        if (key.unicode || key.up || key.marker != kReplayMarker) continue;
+        const auto code = X11KeyTable::keycodeOf(key.vk, key.extended);
+        if (!code) continue;
+        std::u16string chars = layouts_.keymap().charsOf(*code, group, shift, capsLock);
+        if (chars.empty() || chars.front() < 0x20 || chars == u"\x7f") continue;
+        for (const runtime::CodePoint cp : runtime::CodePoints(chars)) codePoints.push_back(cp.value);
+        text[i] = std::move(chars);
+    }
+    if (!codePoints.empty()) mapSpareKeys(codePoints);
+    return text;
+}
+
+bool X11Injector::replayedPress(const InputBatch& batch, const std::vector<std::u16string>& text,
+                                std::size_t release) {
+    for (std::size_t i = release; i-- > 0;)
+        if (batch[i].vk == batch[release].vk && !batch[i].up && batch[i].marker == kReplayMarker)
+            return !text[i].empty();
+    return false;
 }
 
 std::size_t X11Injector::sendInput(const InputBatch& batch) {
@@ -169,7 +222,7 @@ void X11Injector::mapSpareKey(std::size_t slot, char32_t codePoint) {
     spareChars_[slot] = codePoint;
 }
 
-bool X11Injector::typeOnSpareKey(char32_t codePoint) {
+bool X11Injector::typeOnSpareKey(char32_t codePoint, std::uint32_t marker, int standsFor) {
     Display* d = connection_.get();
     if (!d || spareKeycodes_.empty() || codePoint == 0) return false;
     std::size_t slot = 0;
@@ -184,12 +237,30 @@ bool X11Injector::typeOnSpareKey(char32_t codePoint) {
         sleepMs(kRemapSettleMs);
     }
     const int code = spareKeycodes_[slot];
-    own_.push(code, false, kOwnInputMarker, steadyMs());
+    own_.push(code, false, marker, steadyMs(), standsFor);
     const bool down = XTestFakeKeyEvent(d, static_cast<unsigned>(code), True, CurrentTime) != 0;
-    own_.push(code, true, kOwnInputMarker, steadyMs());
+    own_.push(code, true, marker, steadyMs(), standsFor);
     const bool up = XTestFakeKeyEvent(d, static_cast<unsigned>(code), False, CurrentTime) != 0;
     XSync(d, False);
     return down && up;
+}
+
+void X11Injector::typeUserKey(int keycode, const std::u16string& text) {
+    Display* d = connection_.get();
+    if (!d) return;
+    std::lock_guard lock(sendMutex_);
+    if (typingKeysGrabbed_ && layouts_.currentGroup() != 0) {
+        std::u32string codePoints;
+        for (const runtime::CodePoint cp : runtime::CodePoints(text)) codePoints.push_back(cp.value);
+        mapSpareKeys(codePoints);
+        for (const char32_t codePoint : codePoints) typeOnSpareKey(codePoint);
+        return;
+    }
+    for (const bool up : {false, true}) {
+        own_.push(keycode, up, kOwnInputMarker, steadyMs());
+        XTestFakeKeyEvent(d, static_cast<unsigned>(keycode), up ? False : True, CurrentTime);
+    }
+    XSync(d, False);
 }
 
 std::array<bool, 256> X11Injector::keysDown() {

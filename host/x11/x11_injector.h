@@ -53,12 +53,23 @@ public:
     // through a spare key code, which types the same in every group.
     void setTypingKeysGrabbed(bool grabbed) { typingKeysGrabbed_ = grabbed; }
 
+    // Types a key the user pressed, which gave `text` in the current group, as our own input:
+    // the same key when the window will read it in that group, else its text on spare keys.
+    void typeUserKey(int keycode, const std::u16string& text);
+
 private:
     class Typist;
     friend class Typist;
 
     std::size_t sendKeys(const InputBatch& batch);
-    bool typeOnSpareKey(char32_t codePoint);
+    // `marker` and `standsFor` say how the watcher is to take the key (see OwnInputQueue).
+    bool typeOnSpareKey(char32_t codePoint, std::uint32_t marker = kOwnInputMarker, int standsFor = 0);
+    // The text each replayed press of `batch` is typed as on spare keys (empty: sent as the
+    // key), with the spare keys mapped for it. Call under sendMutex_.
+    std::vector<std::u16string> replayedText(const InputBatch& batch);
+    // Whether the release at `release` belongs to a press typed as text.
+    static bool replayedPress(const InputBatch& batch, const std::vector<std::u16string>& text,
+                              std::size_t release);
     // Maps the first code points (as many as there are spare key codes) that no spare key types
     // yet, and waits once for clients to take in the new mapping. Call under sendMutex_.
     void mapSpareKeys(const std::u32string& codePoints);

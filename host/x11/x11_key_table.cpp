@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "keyboard_layout_kit/key_codes.h"
+
 namespace vantor::x11 {
 
 namespace {
@@ -59,6 +61,14 @@ std::optional<int> X11KeyTable::keycodeOf(int vk, bool extended) {
         if (!any) any = row.evdev + kEvdevOffset;
     }
     return any;
+}
+
+std::optional<int> X11KeyTable::keycodeOfUsage(std::uint32_t usage) {
+    for (int keycode = 8; keycode < 256; ++keycode) {
+        const auto id = identityOf(keycode);
+        if (id && physicalKeyOfScanCode(id->scan + (id->extended ? 0xE000 : 0)) == usage) return keycode;
+    }
+    return std::nullopt;
 }
 
 }  // namespace vantor::x11

@@ -1,5 +1,7 @@
 #include "host/x11/x11_keyboard.h"
 
+#include <X11/X.h>
+
 #include "host/x11/x11_key_table.h"
 
 namespace vantor::x11 {
@@ -45,18 +47,40 @@ std::u16string X11Keyboard::charsOfKey(int vk, int, bool shift, bool capsLock) {
     return layouts_.keymap().charsOf(*keycode, layouts_.currentGroup(), shift, capsLock);
 }
 
+std::u16string X11Keyboard::charsOfKeycode(int keycode, bool shift, bool capsLock) {
+    if (!layouts_.ok()) return {};
+    return layouts_.keymap().charsOf(keycode, layouts_.currentGroup(), shift, capsLock);
+}
+
 void X11Keyboard::setInterception(Interception mode) {
     watcher_.setInterception(mode);
     injector_.setTypingKeysGrabbed(mode == Interception::allTyping);
 }
 
+void X11Keyboard::setHotkeyChords(const std::vector<KeyChord>& chords) {
+    chords_.clear();
+    for (const KeyChord& chord : chords) {
+        const auto keycode = X11KeyTable::keycodeOfUsage(chord.usage);
+        if (!keycode) continue;
+        const unsigned mask = (chord.shift ? ShiftMask : 0u) | (chord.control ? ControlMask : 0u) |
+                              (chord.alt ? Mod1Mask : 0u) | (chord.meta ? Mod4Mask : 0u);
+        // Typing is never taken from the window: a bare key, or Shift with a key that types.
+        if (mask == 0) continue;
+        if (mask == ShiftMask && !charsOfKeycode(*keycode, true, false).empty()) continue;
+        chords_.insert({*keycode, mask});
+    }
+    if (listening_) watcher_.setChordGrabs(chords_);
+}
+
 void X11Keyboard::installHooks() {
     listening_ = true;
+    watcher_.setChordGrabs(chords_);
     if (onInstall_) onInstall_();
 }
 
 void X11Keyboard::removeHooks() {
     listening_ = false;
+    watcher_.setChordGrabs({});
 }
 
 void X11Keyboard::suspendHooks() {

@@ -7,6 +7,9 @@
 
 #include <array>
 #include <functional>
+#include <set>
+#include <utility>
+#include <vector>
 
 #include "host/common/keyboard_backend.h"
 #include "host/x11/x11_injector.h"
@@ -24,9 +27,13 @@ public:
     bool asyncKeyDown(int vk) const override;
     bool capsLockOn() const override;
     std::u16string charsOfKey(int vk, int scan, bool shift, bool capsLock) override;
+    // What an X key code types in the current group.
+    std::u16string charsOfKeycode(int keycode, bool shift, bool capsLock);
 
     bool canIntercept(Interception) const override { return true; }
     void setInterception(Interception mode) override;
+
+    void setHotkeyChords(const std::vector<KeyChord>& chords) override;
 
     void installHooks() override;
     void removeHooks() override;
@@ -45,6 +52,7 @@ private:
     X11Injector& injector_;
     std::function<void()> onInstall_;
     bool listening_ = false;
+    std::set<std::pair<int, unsigned>> chords_;
     std::array<bool, 256> down_{};
     bool inEvent_ = false;
 };

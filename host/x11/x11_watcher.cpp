@@ -103,6 +103,31 @@ void X11Watcher::setInterception(Interception mode) {
     if (!suspended_) applyGrabs(wanted_);
 }
 
+void X11Watcher::setChordGrabs(std::set<std::pair<int, unsigned>> chords) {
+    std::lock_guard lock(grabMutex_);
+    chordsWanted_ = std::move(chords);
+    chordKeycodes_.clear();
+    for (const auto& chord : chordsWanted_) chordKeycodes_.insert(chord.first);
+    applyChordGrabs();
+    if (Display* d = connection_.get()) XSync(d, False);
+}
+
+void X11Watcher::applyChordGrabs() {
+    Display* d = connection_.get();
+    if (!d) return;
+    // Caps Lock and Num Lock are modifiers to X: each chord is grabbed with and without them.
+    constexpr unsigned kLocks[] = {0, LockMask, Mod2Mask, LockMask | Mod2Mask};
+    for (const auto& [code, mask] : chordsApplied_)
+        if (!chordsWanted_.contains({code, mask}) && !applied_.contains(code))
+            for (const unsigned lock : kLocks) XUngrabKey(d, code, mask | lock, root_);
+    // A key grabbed with any modifier is held back anyway; its chord grab comes back with it.
+    for (const auto& [code, mask] : chordsWanted_)
+        if (!applied_.contains(code))
+            for (const unsigned lock : kLocks)
+                XGrabKey(d, code, mask | lock, root_, False, GrabModeAsync, GrabModeAsync);
+    chordsApplied_ = chordsWanted_;
+}
+
 void X11Watcher::suspendGrabs() {
     std::lock_guard lock(grabMutex_);
     suspended_ = true;
@@ -126,6 +151,7 @@ void X11Watcher::applyGrabs(const std::set<int>& codes) {
         if (!applied_.contains(code))
             XGrabKey(d, code, AnyModifier, root_, False, GrabModeAsync, GrabModeSync);
     applied_ = codes;
+    applyChordGrabs();
     grabChanges_.push_back(codes);
     const unsigned char nothing = 0;
     XChangeProperty(d, marker_, markerAtom_, XA_INTEGER, 8, PropModeReplace, &nothing, 1);
@@ -192,20 +218,23 @@ void X11Watcher::handleRaw(int evtype, int keycode, int sourceid, unsigned long 
     if (up) grabbedDown_.erase(keycode);
     RawKeyEvent e;
     e.message = up ? KeyMessage::keyUp : KeyMessage::keyDown;
-    if (const auto id = X11KeyTable::identityOf(keycode)) {
+    const OwnInputQueue::Match own = injected ? own_.matchKey(keycode, up, nowMs()) : OwnInputQueue::Match{};
+    if (const auto id = X11KeyTable::identityOf(own.marker != 0 ? own.standsFor : keycode)) {
         e.vk = id->vk;
         e.scan = id->scan;
         e.extended = id->extended;
     }
     e.injected = injected;
-    e.extraInfo = injected ? own_.match(keycode, up, nowMs()) : 0;
+    e.extraInfo = own.marker;
     e.time = static_cast<std::uint32_t>(time);
     if (!up) checkActiveWindow();
 
     if (!up && serverGrabs_.contains(keycode)) {
         auto& cores = coreWaiting_[keycode];
-        if (cores.empty()) {
-            rawWaiting_[keycode].push_back({e, keycode});
+        // Raw events come in time order: an older core press can no longer find its twin.
+        std::erase_if(cores, [time](unsigned long coreTime) { return coreTime < time; });
+        if (cores.empty() || cores.front() != time) {
+            rawWaiting_[keycode].push_back({e, keycode, time});
             return;
         }
         const unsigned long grabTime = cores.front();
@@ -223,22 +252,39 @@ void X11Watcher::handleRaw(int evtype, int keycode, int sourceid, unsigned long 
 }
 
 void X11Watcher::handleGrabbedPress(int keycode, unsigned long time) {
+    bool chord = false;
+    if (!serverGrabs_.contains(keycode)) {
+        std::lock_guard lock(grabMutex_);
+        chord = chordKeycodes_.contains(keycode);
+    }
+    if (chord) {
+        // A chord: kept from the window, and the keyboard goes back to it at once.
+        XUngrabKeyboard(connection_.get(), time);
+        XFlush(connection_.get());
+        return;
+    }
     // The grab was set up while this press was on its way: it was already reported as typed
     // and must reach the window, or the keyboard would stay frozen.
     const auto passed =
         std::find(passedPresses_.begin(), passedPresses_.end(), std::make_pair(keycode, time));
     if (passed != passedPresses_.end()) {
         passedPresses_.erase(passed);
-        allowGrabbed(false, time);
+        listener_.grabbedAfterReport(keycode, time);
         return;
     }
     auto& raws = rawWaiting_[keycode];
-    if (raws.empty()) {
+    const auto twin =
+        std::find_if(raws.begin(), raws.end(), [time](const Pending& p) { return p.time == time; });
+    if (twin == raws.end()) {
         coreWaiting_[keycode].push_back(time);
         return;
     }
-    const Pending pending = raws.front();
-    raws.pop_front();
+    // Older raw presses of this key got no grabbed core event: the grab was gone before the
+    // server delivered them, so they reached the window and are reported as typed.
+    for (auto older = raws.begin(); older != twin; ++older)
+        listener_.keyEvent(older->event, keycode, std::nullopt);
+    const Pending pending = *twin;
+    raws.erase(raws.begin(), std::next(twin));
     grabbedDown_[keycode] = pending.event.injected;
     const bool own = pending.event.extraInfo == kOwnInputMarker || pending.event.extraInfo == kReplayMarker;
     if (own) allowGrabbed(false, time);
@@ -255,7 +301,12 @@ void X11Watcher::handleGrabbedRelease(int keycode, unsigned long time) {
     grabbedDown_.erase(down);
     coreRelease_ = keycode;
     e.message = KeyMessage::keyUp;
-    if (const auto id = X11KeyTable::identityOf(keycode)) {
+    // Ours is taken off the record here: its raw twin is skipped, and a record left behind
+    // would make every later key of ours look foreign until it went stale.
+    const OwnInputQueue::Match own =
+        e.injected ? own_.matchKey(keycode, true, nowMs()) : OwnInputQueue::Match{};
+    e.extraInfo = own.marker;
+    if (const auto id = X11KeyTable::identityOf(own.marker != 0 ? own.standsFor : keycode)) {
         e.vk = id->vk;
         e.scan = id->scan;
         e.extended = id->extended;

@@ -29,6 +29,9 @@ public:
     virtual ~WatchListener() = default;
     // A key event; with `grabTime` it is a grabbed press that waits for allowGrabbed().
     virtual void keyEvent(const RawKeyEvent& event, int keycode, std::optional<unsigned long> grabTime) = 0;
+    // A grabbed press that was already reported as not grabbed: it must reach the window (it
+    // waits for allowGrabbed() too).
+    virtual void grabbedAfterReport(int keycode, unsigned long grabTime) = 0;
     virtual void buttonDown(bool injected) = 0;
     virtual void activeWindowChanged(std::uint64_t window) = 0;
 };
@@ -48,6 +51,11 @@ public:
     // Takes the grabs out (the host's own keys must pass) and puts them back.
     void suspendGrabs();
     void resumeGrabs();
+    // Hotkey chords: X key codes with the exact modifier mask (ShiftMask, ControlMask, Mod1Mask,
+    // Mod4Mask) whose presses must not reach the window. Their grabs hold no key back: the
+    // keyboard is let go at once, and the hook hears the press from its raw event as usual.
+    void setChordGrabs(std::set<std::pair<int, unsigned>> chords);
+
     // The answer for a grabbed press: swallowed, or replayed to the focused window.
     void allowGrabbed(bool swallow, unsigned long time);
 
@@ -60,6 +68,7 @@ private:
     struct Pending {
         RawKeyEvent event;
         int keycode;
+        unsigned long time;
     };
 
     void run();
@@ -68,6 +77,8 @@ private:
     void handleGrabbedRelease(int keycode, unsigned long time);
     void checkActiveWindow();
     void applyGrabs(const std::set<int>& codes);
+    // Puts the chord grabs back where a grab of any modifier took them out. Under grabMutex_.
+    void applyChordGrabs();
     std::int64_t nowMs() const;
 
     X11Connection connection_;
@@ -84,6 +95,9 @@ private:
     std::set<int> wanted_;   // what the mode needs
     std::set<int> applied_;  // what has been asked of the server
     bool suspended_ = false;
+    std::set<std::pair<int, unsigned>> chordsWanted_;
+    std::set<std::pair<int, unsigned>> chordsApplied_;
+    std::set<int> chordKeycodes_;
     // Each change of grabs is followed by a property change on marker_, whose notification
     // comes back among the key events: the sets wait here for it, and serverGrabs_ is what
     // the server had when it sent the events being read (watcher thread only).
@@ -92,7 +106,10 @@ private:
     unsigned long marker_ = 0;
     unsigned long markerAtom_ = 0;
 
-    // Raw presses of grabbed keys waiting for their grabbed core event, and the reverse.
+    // Raw presses of grabbed keys waiting for their grabbed core event, and the reverse; the
+    // two of one press carry the same server time. The server sometimes sends a core press
+    // that has no raw twin: paired by order alone, it would answer the next press of that key
+    // with a stale time, which the server ignores, and the keyboard would stay frozen.
     std::map<int, std::deque<Pending>> rawWaiting_;
     std::map<int, std::deque<unsigned long>> coreWaiting_;
     // Presses reported as not grabbed, by key code and server time: a grab set up while such a

@@ -24,7 +24,8 @@ std::u16string executableOf(int pid) {
 
 }  // namespace
 
-X11Windows::X11Windows(const std::string& displayName) : connection_(displayName) {}
+X11Windows::X11Windows(const std::string& displayName, AccessibilityReader* accessibility)
+    : connection_(displayName), accessibility_(accessibility) {}
 
 bool X11Windows::isTerminalClass(std::string_view resClass) {
     static constexpr std::string_view kTerminals[] = {"xterm",
@@ -139,6 +140,25 @@ std::optional<ForegroundFacts> X11Windows::foregroundWindow() {
     }
     if (const auto pid = client ? pidOf(client) : std::nullopt) facts.executable = executableOf(*pid);
     return facts;
+}
+
+std::optional<int> X11Windows::foregroundPid() {
+    const std::uint64_t active = activeWindow();
+    const std::uint64_t client = active ? clientOf(active) : 0;
+    return client ? pidOf(client) : std::nullopt;
+}
+
+std::optional<bool> X11Windows::passwordFieldFocused() {
+    if (!canCheckPasswordField()) return std::nullopt;
+    // Without a foreground window nothing has the focus, and a program that does not say its
+    // process is matched by whatever element has it.
+    if (activeWindow() == 0) return false;
+    return accessibility_->passwordFieldFocused(foregroundPid());
+}
+
+std::optional<HudRect> X11Windows::focusedCaret() {
+    if (!canCheckPasswordField() || activeWindow() == 0) return std::nullopt;
+    return accessibility_->caretRect(foregroundPid());
 }
 
 std::vector<std::u16string> X11Windows::windowExecutables() {

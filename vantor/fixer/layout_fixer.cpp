@@ -107,7 +107,8 @@ void LayoutFixer::onEvent(const NativeKeyEvent& event) {
     switch (event.type) {
         case NativeEventType::diag: {
             const std::string message = runtime::utf16ToUtf8(event.text);
-            if (message.rfind("trayMenu", 0) == 0 || message.rfind("restoreForeground", 0) == 0)
+            if (message.rfind("trayMenu", 0) == 0 || message.rfind("restoreForeground", 0) == 0 ||
+                message.rfind("sound:", 0) == 0)
                 runtime::debugPrint("[Native] " + message);
             else
                 trace("[Native] " + message);
@@ -184,7 +185,13 @@ bool LayoutFixer::handleKeyDown(const NativeKeyEvent& event) {
     }
     std::shared_ptr<WordResume> resume = std::move(wordResume_);
     wordResume_.reset();
-    if (busy_) return false;
+    if (busy_) {
+        // Shortcuts and chords leave the text alone. A typing key reported now reached the window
+        // before the host began capturing for the running action, which planned its edit on the
+        // text without it: give the action up before it edits, and count the key as usual.
+        if (event.modifiers.control || event.modifiers.alt || event.modifiers.meta) return false;
+        abandonAction("key typed before the capture");
+    }
     // A chord hotkey fires on its key's press; the key is then no typing.
     if (feedDetectors(KeyTransition{true, event.logicalKey(), event.physicalKey()})) return false;
     undoable_ = false;
@@ -371,6 +378,8 @@ bool LayoutFixer::guard(std::string name, Action action, std::function<void()> c
     }
     busy_ = true;
     actionInterrupted_ = false;
+    actionName_ = name;
+    actionCleanup_ = cleanup;
     focusHop_.reset();
     runtime::spawn(loop_, automation_.setTypingCapture(true));
     const std::uint64_t generation = ++actionGeneration_;
@@ -400,6 +409,15 @@ runtime::Task<void> LayoutFixer::runGuarded(std::string name, Action action, std
     }
     if (alive.expired()) co_return;
     finishGuarded(name, cleanup, generation);
+}
+
+void LayoutFixer::abandonAction(const std::string& why) {
+    if (!busy_) return;
+    trace("[LF " + timeText() + "] " + actionName_ + " abandoned: " + why);
+    actionInterrupted_ = true;
+    const std::string name = actionName_;
+    const std::function<void()> cleanup = std::move(actionCleanup_);
+    finishGuarded(name, cleanup, actionGeneration_);
 }
 
 void LayoutFixer::finishGuarded(const std::string&, const std::function<void()>& cleanup,

@@ -139,6 +139,8 @@ private:
     bool guard(std::string name, Action action, std::function<void()> cleanup);
     runtime::Task<void> runGuarded(std::string name, Action action, std::function<void()> cleanup,
                                    std::uint64_t generation);
+    // Ends the running action at once; it edits nothing more.
+    void abandonAction(const std::string& why);
     void finishGuarded(const std::string& name, const std::function<void()>& cleanup,
                        std::uint64_t generation);
 
@@ -225,6 +227,8 @@ private:
 
     std::string status_;
     bool busy_ = false;
+    std::string actionName_;
+    std::function<void()> actionCleanup_;
     std::uint64_t actionGeneration_ = 0;
     bool actionInterrupted_ = false;
     ModifierState lastModifiers_;

@@ -1,17 +1,41 @@
 #include "vantor/main/desktop_program.h"
 
+#include <cstdlib>
+#include <string_view>
+
 #include "host/x11/single_instance.h"
 #include "runtime/debug_print.h"
 #include "runtime/platform_error.h"
 
 namespace vantor {
 
+namespace {
+
+// The system's preferred languages as POSIX names them, most preferred first.
+std::vector<std::string> systemLanguages() {
+    std::vector<std::string> languages;
+    if (const char* list = std::getenv("LANGUAGE")) {
+        std::string_view rest(list);
+        while (!rest.empty()) {
+            const auto colon = rest.find(':');
+            if (colon != 0) languages.emplace_back(rest.substr(0, colon));
+            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
+        }
+    }
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) languages.emplace_back(value);
+    return languages;
+}
+
+}  // namespace
+
 DesktopProgram::DesktopProgram(runtime::EventLoop& loop, Options options)
     : loop_(loop),
       options_(std::move(options)),
       journal_(loop),
       link_(loop),
-      inputSource_(inputSourcePort_, [](std::string_view line) { runtime::debugPrint(line); }) {}
+      inputSource_(inputSourcePort_, [](std::string_view line) { runtime::debugPrint(line); }),
+      hud_(loop, link_.app(), settings_, systemLanguages()) {}
 
 DesktopProgram::~DesktopProgram() {
     runtime::debugPrint("[Window] quit");
@@ -69,13 +93,14 @@ runtime::Task<void> DesktopProgram::start() {
                                                                       inputSource_,
                                                                       settings_,
                                                                       spellBackend_,
-                                                                      fixerServices_.services(),
+                                                                      fixerServices_.services(fixerHud_),
                                                                       {}},
                                            converter);
     fixer_->start();
     std::string names;
     for (const auto& layout : fixer_->converter().layouts()) names += (names.empty() ? "" : ",") + layout->id;
     runtime::debugPrint("[App] fixer started, layouts " + names);
+    keySounds_.start();
 }
 
 bool DesktopProgram::understands(const runtime::Value& request) {

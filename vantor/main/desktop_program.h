@@ -23,11 +23,15 @@
 #include "tessel/tessel.h"
 #include "vantor/core/key_events/key_event_stream.h"
 #include "vantor/fixer/layout_fixer.h"
+#include "vantor/main/hud_fixer_adapter.h"
 #include "vantor/main/journal_fixer_services.h"
 #include "vantor/services/app_log/app_log.h"
 #include "vantor/services/automation/automation.h"
 #include "vantor/services/automation/automation_input_source.h"
 #include "vantor/services/file_open/file_open.h"
+#include "vantor/services/hud/hud.h"
+#include "vantor/services/key_sounds/embedded_sound_assets.h"
+#include "vantor/services/key_sounds/key_sounds.h"
 #include "vantor/settings/app_settings.h"
 #include "vantor/settings/prefs_file_guard.h"
 
@@ -90,6 +94,10 @@ private:
     AppSpellCheckService spell_{link_.app()};
     SystemSpellBackend spellBackend_{spell_};
     FileOpen fileOpen_{link_.app()};
+    Hud hud_;
+    HudFixerAdapter fixerHud_{hud_};
+    EmbeddedSoundAssets soundAssets_;
+    KeySounds keySounds_{loop_, automation_, settings_, soundAssets_};
     JournalFixerServices fixerServices_;
     std::unique_ptr<LayoutFixer> fixer_;
     std::function<void(const std::string&)> revealWindow_;

@@ -1,7 +1,7 @@
 #pragma once
-// The fixer's services while the program has no screens: every hint, notice and update nudge
-// goes to the journal as a line without the user's words (the rule name at most), so a user
-// or a developer can see what would have been shown.
+// The fixer's services while the program has no screens: every notice and update nudge goes
+// to the journal as a line without the user's words, so a user or a developer can see what
+// would have been shown. The HUD is the real one, handed in.
 
 #include <string>
 
@@ -10,21 +10,11 @@
 
 namespace vantor {
 
-class JournalFixerServices final : public FixerHud,
-                                   public FixerUpdateCheck,
+class JournalFixerServices final : public FixerUpdateCheck,
                                    public FixerTypoIntro,
                                    public FixerElevatedNotice {
 public:
-    FixerServices services() { return FixerServices{*this, *this, *this, *this}; }
-
-    void autoConverted(std::u16string_view, std::u16string_view, std::string_view rule) override {
-        runtime::debugPrint("[Hud] converted rule=" + std::string(rule));
-    }
-    void wordExcluded(std::u16string_view) override { runtime::debugPrint("[Hud] word excluded"); }
-    void wordAllowed(std::u16string_view) override { runtime::debugPrint("[Hud] word allowed"); }
-    void wordForgotten(std::u16string_view) override { runtime::debugPrint("[Hud] word forgotten"); }
-    void noSelection() override { runtime::debugPrint("[Hud] no selection"); }
-    void editFailed() override { runtime::debugPrint("[Hud] edit failed"); }
+    FixerServices services(FixerHud& hud) { return FixerServices{hud, *this, *this, *this}; }
 
     void onUsed() override {}
     void debugForceCheck() override { runtime::debugPrint("[UpdateCheck] no update service in this build"); }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/common/wav_image.h"
 #include "host/sim/tests/sim_harness.h"
 #include "runtime/utf.h"
 
@@ -616,13 +617,40 @@ TEST(SimDesktopMethods, HudTextsAndKnownSoundsReachTheDesktop) {
     SimHarness sim;
     sim.callNow("showHud", args({{"text", "EN → RU"}}));
     sim.callNow("playKeySound", args({{"name", "click"}}));  // no samples yet: silent
+    const Value::Bytes wav = wrapPcm16(1, 8000, std::vector<std::uint8_t>(16, 0x40));
+    // Bytes that are no WAV image go to the decoder, which this desktop does not have.
     sim.callNow(
         "setKeySounds",
-        args({{"enabled", true}, {"samples", Value(Value::Map{{"click", Value(Value::Bytes{1, 2, 3})}})}}));
+        args({{"enabled", true},
+              {"samples", Value(Value::Map{{"click", Value(wav)}, {"mp3", Value(Value::Bytes{1, 2, 3})}})}}));
     sim.callNow("playKeySound", args({{"name", "click"}}));
+    sim.callNow("playKeySound", args({{"name", "mp3"}}));
     sim.callNow("playKeySound", args({{"name", "unknown"}}));
     EXPECT_EQ(sim.desktop.hudTexts(), std::vector<std::u16string>{u"EN → RU"});
     EXPECT_EQ(sim.desktop.playedSounds(), std::vector<std::string>{"click"});
+}
+
+TEST(SimDesktopMethods, KeySoundUpdatesKeepUnmentionedNamesAndStopThePlayingSound) {
+    SimHarness sim;
+    const Value::Bytes wav = wrapPcm16(2, 44100, std::vector<std::uint8_t>(64, 0x10));
+    sim.callNow(
+        "setKeySounds",
+        args({{"enabled", true}, {"samples", Value(Value::Map{{"us", Value(wav)}, {"ru", Value(wav)}})}}));
+    EXPECT_EQ(sim.desktop.soundStops(), 1) << "the table changes under the player";
+    // Only the switch: the table stays, the playing sound stops.
+    sim.callNow("setKeySounds", args({{"enabled", false}}));
+    EXPECT_EQ(sim.desktop.soundSamples().size(), 2u);
+    EXPECT_EQ(sim.desktop.soundStops(), 2);
+    // A name with empty bytes goes; a name not mentioned stays; a wrongly typed entry is ignored.
+    sim.callNow("setKeySounds",
+                args({{"enabled", true},
+                      {"samples", Value(Value::Map{{"ru", Value(Value::Bytes{})}, {"xx", Value("text")}})}}));
+    ASSERT_EQ(sim.desktop.soundSamples().size(), 1u);
+    EXPECT_EQ(*sim.desktop.soundSamples().at("us"), wav);
+    sim.callNow("playKeySound", args({{"name", "ru"}}));
+    sim.callNow("playKeySound", args({{"name", "us"}}));
+    EXPECT_EQ(sim.desktop.playedSounds(), std::vector<std::string>{"us"})
+        << "played whether or not sounds are on";
 }
 
 }  // namespace

@@ -15,7 +15,8 @@ extern char** environ;
 namespace vantor::x11::testing {
 
 ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env,
-                           int extraFd) {
+                           int extraFd, bool ownGroup)
+    : ownGroup_(ownGroup) {
     int toChild[2];
     int fromChild[2];
     if (pipe2(toChild, O_CLOEXEC) != 0) return;
@@ -34,7 +35,14 @@ ChildProcess::ChildProcess(const std::vector<std::string>& argv, const std::vect
     std::vector<char*> envp;
     for (auto& e : environment) envp.push_back(e.data());
     envp.push_back(nullptr);
-    if (posix_spawnp(&pid_, args[0], &actions, nullptr, args.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawnattr_t attributes;
+    posix_spawnattr_init(&attributes);
+    if (ownGroup) {
+        posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
+        posix_spawnattr_setpgroup(&attributes, 0);
+    }
+    if (posix_spawnp(&pid_, args[0], &actions, &attributes, args.data(), envp.data()) != 0) pid_ = -1;
+    posix_spawnattr_destroy(&attributes);
     posix_spawn_file_actions_destroy(&actions);
     close(toChild[0]);
     close(fromChild[1]);
@@ -72,7 +80,13 @@ std::optional<std::string> ChildProcess::readLine(int timeoutMs) {
         if (poll(&fd, 1, static_cast<int>(left)) <= 0) continue;
         char chunk[4096];
         const ssize_t n = read(out_, chunk, sizeof chunk);
-        if (n <= 0) return std::nullopt;
+        if (n <= 0) {
+            // A last line without its line feed still counts.
+            if (buffer_.empty()) return std::nullopt;
+            std::string line = std::move(buffer_);
+            buffer_.clear();
+            return line;
+        }
         buffer_.append(chunk, static_cast<std::size_t>(n));
     }
 }
@@ -95,7 +109,7 @@ void ChildProcess::stop() {
     if (in_ >= 0) close(in_);
     in_ = -1;
     if (pid_ > 0) {
-        kill(pid_, SIGTERM);
+        kill(ownGroup_ ? -pid_ : pid_, SIGTERM);
         waitpid(pid_, nullptr, 0);
         pid_ = -1;
     }

@@ -13,16 +13,19 @@ namespace vantor::x11::testing {
 class ChildProcess {
 public:
     // Starts `argv` (found on PATH) with `env` added to the environment; `extraFd` is passed
-    // on as descriptor 3 when it is not -1.
+    // on as descriptor 3 when it is not -1. With `ownGroup` the program leads a process group
+    // of its own, and everything it started that is still in that group is stopped with it.
     ChildProcess(const std::vector<std::string>& argv, const std::vector<std::string>& env = {},
-                 int extraFd = -1);
+                 int extraFd = -1, bool ownGroup = false);
     ~ChildProcess();
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
     bool started() const { return pid_ > 0; }
+    pid_t pid() const { return pid_; }
     void writeLine(const std::string& line);
-    // The next line of output; nothing at its end or after `timeoutMs`.
+    // The next line of output (the last may lack its line feed); nothing at the end of the
+    // output or after `timeoutMs`.
     std::optional<std::string> readLine(int timeoutMs = 10000);
     // Waits for the program to end by itself; its exit status.
     int wait();
@@ -32,6 +35,7 @@ public:
 
 private:
     pid_t pid_ = -1;
+    bool ownGroup_ = false;
     int in_ = -1;
     int out_ = -1;
     std::string buffer_;

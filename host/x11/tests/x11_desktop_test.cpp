@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "host/x11/tests/window_probe.h"
 #include "host/x11/tests/x11_harness.h"
+#include "host/x11/x11_selection_reader.h"
 #include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/utf.h"
 
@@ -185,6 +188,74 @@ TEST_F(X11DesktopTest, KeysTypedDuringACaptureLandAfterTheEdit) {
     EXPECT_TRUE(X11Harness::waitUntil([&] { return (reported = h().reportedChars()) == "ab"; })) << reported;
 }
 
+TEST_F(X11DesktopTest, KeysTypedDuringACaptureInTheOtherGroupLandInIt) {
+    ASSERT_EQ(h().call("selectKeyboardLayout", {{"id", Value("ru")}}).value, Value(true));
+    ASSERT_EQ(h().call("setTypingCapture", {{"enabled", Value(true)}}).error, "");
+    h().user->typeUs(U"hf,jnf");  // the keys of "работа"
+    EXPECT_EQ(h().call("typeText", {{"text", Value("на")}}).error, "");
+    EXPECT_EQ(waitForField("на"), "на");
+    ASSERT_EQ(h().call("setTypingCapture", {{"enabled", Value(false)}}).error, "");
+    // Keys the user types right as the capture ends come after the replayed ones.
+    h().user->typeUs(U"jr");
+    EXPECT_EQ(waitForField("наработаок"), "наработаок");
+}
+
+TEST_F(X11DesktopTest, AKeyPressedAsTheCaptureEndsLandsAfterTheReplayedOnesInItsGroup) {
+    ASSERT_EQ(h().call("selectKeyboardLayout", {{"id", Value("ru")}}).value, Value(true));
+    ASSERT_EQ(h().call("setTypingCapture", {{"enabled", Value(true)}}).error, "");
+    h().user->typeUs(U"hf");                                      // ра, captured
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // the hook has taken them
+    h().onLoop([&] {
+        // Grabbed by the capture; the server holds the keyboard until the loop answers, which
+        // is after the capture has ended and the captured keys were sent again.
+        h().user->typeUs(U"j");
+        h().hook().setTypingCapture(false);
+    });
+    EXPECT_EQ(waitForField("рао"), "рао");
+    // And app hears them in that order too.
+    std::string reported;
+    EXPECT_TRUE(X11Harness::waitUntil([&] { return (reported = h().reportedChars()) == "рао"; })) << reported;
+}
+
+TEST_F(X11DesktopTest, AHotkeyChordIsKeptFromTheWindowWhateverTheLocks) {
+    auto setChords = [&](Value::List chords) {
+        return h().call("setHotkeyChords", {{"chords", Value(std::move(chords))}}).error;
+    };
+    auto ctrlA = [&] {
+        h().user->down(37);  // left Control
+        h().user->press(h().user->strokeOf(U'a').keycode);
+        h().user->up(37);
+    };
+    const Value selectAll(Value::Map{{"usage", Value(std::int64_t{0x00070004})}, {"control", Value(true)}});
+    ASSERT_EQ(setChords({selectAll}), "");
+    h().user->typeUs(U"ab");
+    ASSERT_EQ(waitForField("ab"), "ab");
+    ctrlA();
+    h().user->typeUs(U"c");
+    EXPECT_EQ(waitForField("abc"), "abc");
+    h().user->press(66);  // Caps Lock on: still the same chord
+    ctrlA();
+    h().user->press(66);
+    h().user->typeUs(U"d");
+    EXPECT_EQ(waitForField("abcd"), "abcd");
+    // Without the chord, Ctrl+A selects everything and the next key replaces it.
+    ASSERT_EQ(setChords({}), "");
+    ctrlA();
+    h().user->typeUs(U"e");
+    EXPECT_EQ(waitForField("e"), "e");
+}
+
+TEST_F(X11DesktopTest, TextTheHostPutsOnTheClipboardIsKeptOutOfClipboardManagers) {
+    ASSERT_EQ(h().call("writeClipboardText", {{"text", Value("XY")}}).value, Value(true));
+    const X11SelectionReader reader(h().server.display());
+    const auto hint = reader.readTarget("CLIPBOARD", "x-kde-passwordManagerHint");
+    ASSERT_TRUE(hint.has_value());
+    EXPECT_EQ(std::string(hint->begin(), hint->end()), "secret");
+    const auto text = reader.readTarget("CLIPBOARD", "UTF8_STRING");
+    ASSERT_TRUE(text.has_value());
+    EXPECT_EQ(std::string(text->begin(), text->end()), "XY");
+}
+
 TEST_F(X11DesktopTest, ClipboardWithTextAndImageSurvivesACopy) {
     // Over the piece size, so both directions go through INCR.
     const int pngSize = 200 * 1024;
@@ -223,13 +294,17 @@ TEST_F(X11DesktopTest, ForegroundFactsNameTheProgramAndItsClass) {
     ASSERT_EQ(info.error, "");
     EXPECT_EQ(info.value.stringEntry("exe"), "line_edit_peer");
     EXPECT_EQ(info.value.boolEntry("terminal"), false);
-    // No accessibility service: password fields cannot be told, and the journal says so once;
-    // the answer is "no", or nothing could ever be fixed on such a desktop.
-    EXPECT_EQ(h().call("isPasswordFieldFocused").value, Value(false));
-    bool said = false;
+    // No accessibility bus: password fields cannot be told, and the journal says so once; the
+    // answer is "no", or nothing could ever be fixed on such a desktop.
+    for (int i = 0; i < 2; ++i) {
+        const CallResult answer = h().call("isPasswordFieldFocused");
+        EXPECT_EQ(answer.error, "");
+        EXPECT_EQ(answer.value, Value(false));
+    }
+    int said = 0;
     for (const auto& e : h().events())
-        said = said || e.stringEntry("message") == X11Desktop::kNoPasswordCheck;
-    EXPECT_TRUE(said);
+        if (e.stringEntry("message") == X11Desktop::kNoPasswordCheck) ++said;
+    EXPECT_EQ(said, 1);
 }
 
 TEST_F(X11DesktopTest, HudIsAnOverrideRedirectWindowThatLetsClicksThrough) {

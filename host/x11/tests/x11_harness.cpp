@@ -1,6 +1,7 @@
 #include "host/x11/tests/x11_harness.h"
 
 #include <chrono>
+#include <cstdlib>
 
 #include "runtime/spawn.h"
 #include "runtime/utf.h"
@@ -29,15 +30,28 @@ runtime::Task<void> invoke(runtime::MethodChannel& channel, std::string method, 
 
 }  // namespace
 
-X11Harness::X11Harness(HostConfig config) {
+X11Harness::X11Harness(HostConfig config, HarnessOptions options) {
+    // Before any thread runs: the buses of the session the tests were started from stay out.
+    for (const char* name : {"AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"})
+        unsetenv(name);
     loopThread_ = std::thread([this] { loop.run(); });
     if (!server.ok()) {
         problem_ = "Xvfb did not start";
         return;
     }
-    linePeer = std::make_unique<ChildProcess>(
-        std::vector<std::string>{LINE_EDIT_PEER_PATH},
-        std::vector<std::string>{"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb"});
+    std::vector<std::string> peerEnvironment{"DISPLAY=" + server.display(), "QT_QPA_PLATFORM=xcb"};
+    if (options.accessibilityBus) {
+        accessibility = std::make_unique<AccessibilityBus>(server.display());
+        if (!accessibility->ok()) {
+            problem_ = "the accessibility bus did not start";
+            return;
+        }
+        const auto client = accessibility->clientEnvironment();
+        peerEnvironment.insert(peerEnvironment.end(), client.begin(), client.end());
+    }
+    std::vector<std::string> peerArguments{LINE_EDIT_PEER_PATH};
+    if (options.passwordField) peerArguments.emplace_back("--password");
+    linePeer = std::make_unique<ChildProcess>(peerArguments, peerEnvironment);
     if (linePeer->readLine() != "ready") {
         problem_ = "the line edit peer did not start";
         return;

@@ -2,6 +2,9 @@
 // An X11 desktop under Xvfb served by the shared host channels, with app's end of both
 // channels and a real Qt line edit as the focused window. The host runs on a ThreadLoop of
 // its own thread; the test plays the user through XTest and talks to the line edit peer.
+// Unless asked for, there is no accessibility bus: the harness hides the session's from the
+// host and the peer. AT-SPI keeps its connection for the process's life, so a test program
+// that starts a bus runs one test (as CTest does).
 
 #include <functional>
 #include <future>
@@ -12,6 +15,7 @@
 #include <vector>
 
 #include "host/common/host_channels.h"
+#include "host/x11/tests/accessibility_bus.h"
 #include "host/x11/tests/child_process.h"
 #include "host/x11/tests/user_keyboard.h"
 #include "host/x11/tests/xvfb_server.h"
@@ -28,9 +32,14 @@ struct CallResult {
     std::string error;  // empty when the call succeeded
 };
 
+struct HarnessOptions {
+    bool accessibilityBus = false;
+    bool passwordField = false;  // the line edit hides what is typed
+};
+
 class X11Harness {
 public:
-    explicit X11Harness(HostConfig config = userConfig());
+    explicit X11Harness(HostConfig config = userConfig(), HarnessOptions options = {});
     ~X11Harness();
     X11Harness(const X11Harness&) = delete;
     X11Harness& operator=(const X11Harness&) = delete;
@@ -47,6 +56,8 @@ public:
 
     // Runs `work` on the host's loop and waits for it.
     void onLoop(std::function<void()> work);
+    // The host's keyboard watch; touch it only on the loop.
+    KeyHook& hook() { return host_->hook(); }
     CallResult call(const std::string& method, runtime::Value::Map args = {});
 
     // One command to the line edit, its answer without the echoed command word.
@@ -61,6 +72,7 @@ public:
     static bool waitUntil(const std::function<bool()>& done, int limitMs = 10000);
 
     XvfbServer server;
+    std::unique_ptr<AccessibilityBus> accessibility;
     std::unique_ptr<ChildProcess> linePeer;
     std::unique_ptr<UserKeyboard> user;
     runtime::ThreadLoop loop;

@@ -7,6 +7,7 @@
 #include "host/x11/layout_language.h"
 #include "host/x11/own_input_queue.h"
 #include "host/x11/x11_desktop.h"
+#include "host/x11/x11_hints.h"
 #include "host/x11/x11_key_table.h"
 #include "host/x11/x11_layouts.h"
 #include "host/x11/x11_windows.h"
@@ -126,6 +127,18 @@ TEST(OwnInputQueueTest, MatchesTheFrontInOrderAndForgetsStaleKeys) {
     EXPECT_TRUE(queue.empty());
 }
 
+TEST(OwnInputQueueTest, ARecordThatNeverComesBackHidesNoLaterKeyAndSparesSayWhatTheyStandFor) {
+    OwnInputQueue queue;
+    queue.push(22, false, kOwnInputMarker, 0);
+    queue.push(22, true, kOwnInputMarker, 0);  // its key comes back through a grab only
+    queue.push(248, false, kReplayMarker, 0, 57);
+    EXPECT_EQ(queue.match(22, false, 1), kOwnInputMarker);
+    const OwnInputQueue::Match spare = queue.matchKey(248, false, 1);
+    EXPECT_EQ(spare.marker, kReplayMarker);
+    EXPECT_EQ(spare.standsFor, 57);
+    EXPECT_TRUE(queue.empty());
+}
+
 TEST(X11WindowsTest, TerminalsAreRecognisedByTheirClass) {
     const std::pair<const char*, bool> cases[] = {
         {"XTerm", true},    {"xterm", true},           {"Gnome-terminal", true},
@@ -134,6 +147,27 @@ TEST(X11WindowsTest, TerminalsAreRecognisedByTheirClass) {
     };
     for (const auto& [resClass, terminal] : cases)
         EXPECT_EQ(X11Windows::isTerminalClass(resClass), terminal) << resClass;
+}
+
+TEST(X11HintsTest, ScaleComesFromXftDpiElseFromTheScreensSize) {
+    struct Case {
+        std::optional<double> xftDpi;
+        int widthPx;
+        int widthMm;
+        double scale;
+    };
+    const Case cases[] = {
+        {96.0, 1280, 338, 1.0},
+        {144.0, 1280, 338, 1.5},
+        {192.0, 3840, 600, 2.0},
+        {std::nullopt, 1440, 254, 1.5},
+        {std::nullopt, 1280, 0, 1.0},
+        {std::nullopt, 1280, 10, 1.0},  // a screen that says it is 1 cm wide is not believed
+        {0.0, 2880, 381, 2.0},          // a zero Xft.dpi is no setting
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(X11Hints::scaleFor(c.xftDpi, c.widthPx, c.widthMm), c.scale)
+            << c.widthPx << " " << c.widthMm;
 }
 
 TEST(X11DesktopWithoutServerTest, SaysSoAndEveryCallAnswersEmpty) {

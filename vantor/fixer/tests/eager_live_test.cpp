@@ -83,5 +83,20 @@ TEST(EagerLive, AHyphenConvertsOnlyThePartAfterIt) {
     EXPECT_EQ(f.h.desktop.currentLayout().id, "ru");
 }
 
+TEST(EagerLive, AKeyThatReachesTheFieldBeforeTheCaptureIsKept) {
+    // The key after the one that triggers the conversion reaches the window before the host
+    // begins capturing: the planned edit would erase it, so it is given up and planned again.
+    Eager f;
+    f.h.desktop.selectLayout("en");
+    f.h.desktop.typeKeys(u"ghb", 40);
+    f.h.desktop.typeBurst(u"dt");
+    f.h.loop.advance(100);
+    f.h.desktop.typeKeys(u"n ", 40);
+    f.h.loop.advance(500);
+    EXPECT_EQ(f.h.desktop.fieldText(), u"привет ");
+    EXPECT_EQ(f.traced(" abandoned: key typed before the capture"), 1);
+    EXPECT_FALSE(f.fixer.busy());
+}
+
 }  // namespace
 }  // namespace vantor

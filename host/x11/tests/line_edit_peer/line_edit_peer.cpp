@@ -8,7 +8,9 @@
 //   focus              -> "focus <1 when the window has the focus>"
 //   watch              -> "ok"; from then on every change of the text is told at once as
 //                         "changed <monotonic clock in microseconds> <text>" (for timing)
-// At start it shows the window, takes the focus and prints "ready".
+//   geometry           -> "geometry <x> <y> <width> <height>" of the line edit on the screen
+// At start it shows the window, takes the focus and prints "ready". With --password the line
+// edit hides what is typed, as a password field does.
 
 #include <QApplication>
 #include <QClipboard>
@@ -70,6 +72,7 @@ void reply(const std::string& line) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QLineEdit edit;
+    if (QCoreApplication::arguments().contains("--password")) edit.setEchoMode(QLineEdit::Password);
     KeyLog keyLog;
     edit.installEventFilter(&keyLog);
     edit.setWindowTitle("line edit peer");
@@ -106,6 +109,10 @@ int main(int argc, char** argv) {
                 reply("changed " + std::to_string(us) + " " + text.toStdString());
             });
             reply("ok");
+        } else if (command == "geometry") {
+            const QPoint origin = edit.mapToGlobal(QPoint(0, 0));
+            reply("geometry " + std::to_string(origin.x()) + " " + std::to_string(origin.y()) + " " +
+                  std::to_string(edit.width()) + " " + std::to_string(edit.height()));
         } else if (command == "focus") {
             edit.activateWindow();
             edit.setFocus();
