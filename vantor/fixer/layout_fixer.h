@@ -33,6 +33,7 @@
 #include "vantor/fixer/fixer_services.h"
 #include "vantor/fixer/focus_hop.h"
 #include "vantor/services/automation/automation.h"
+#include "vantor/services/hotkeys/hotkey_text.h"
 #include "vantor/settings/app_settings.h"
 
 namespace vantor {
@@ -79,6 +80,9 @@ public:
     // The conversion hotkey right after an automatic change ended by a space: undoes it (and a
     // second press redoes it), learning from each. True when it acted.
     bool undoLastAutoConvert();
+
+    // What the action's hotkey does, asked for another way (the tray menu).
+    void run(HotkeyAction action);
 
     // Text the add-to-replacements hotkey captured, for the screens to offer as a new entry.
     runtime::Observable<std::optional<std::u16string>>& replacementRequest() { return replacementRequest_; }

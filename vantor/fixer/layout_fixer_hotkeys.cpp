@@ -48,6 +48,26 @@ void LayoutFixer::buildDetectors() {
     }
 }
 
+void LayoutFixer::run(HotkeyAction action) {
+    switch (action) {
+        case HotkeyAction::fixLayout:
+            applyTransform(Transform::layout);
+            break;
+        case HotkeyAction::upper:
+            applyTransform(Transform::upper);
+            break;
+        case HotkeyAction::lower:
+            applyTransform(Transform::lower);
+            break;
+        case HotkeyAction::translit:
+            applyTransform(Transform::translit);
+            break;
+        case HotkeyAction::addReplacement:
+            captureForReplacement();
+            break;
+    }
+}
+
 bool LayoutFixer::feedDetectors(const KeyTransition& transition) {
     bool fired = false;
     const std::int64_t now = loop_.nowMs();

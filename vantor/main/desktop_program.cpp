@@ -111,10 +111,10 @@ bool DesktopProgram::understands(const runtime::Value& request) {
 void DesktopProgram::handleRequest(const runtime::Value& request) {
     const std::string command = request.stringEntry("command");
     if (command == x11::SingleInstance::kActivate) {
-        // Without screens there is no window to reveal; a file still reaches app.
         const std::string path = request.stringEntry("path");
         runtime::debugPrint(std::string("[Instance] a later start asked for ") +
                             (path.empty() ? "the window" : "a file"));
+        if (path.empty() && revealWindow_) revealWindow_("secondInstance");
         if (fileOpenHost_) fileOpenHost_->deliver(path);
     } else if (command == x11::SingleInstance::kQuiet) {
         if (host_) host_->hook().ignoreInjectedFor(request.int64Entry("ms"));

@@ -5,6 +5,7 @@
 // one event loop, talking only through the channels, as they would across a process border.
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -63,6 +64,13 @@ public:
 
     LayoutFixer* fixer() { return fixer_.get(); }
     AppLog& journal() { return journal_; }
+    // For the screens, which the entry builds once start() has finished.
+    AppSettings& settings() { return settings_; }
+    Automation& automation() { return automation_; }
+    // Shows the window when a later start asks for it; until set, such a request only logs.
+    void setRevealWindow(std::function<void(const std::string& reason)> reveal) {
+        revealWindow_ = std::move(reveal);
+    }
 
 private:
     runtime::EventLoop& loop_;
@@ -92,6 +100,7 @@ private:
     KeySounds keySounds_{loop_, automation_, settings_, soundAssets_};
     JournalFixerServices fixerServices_;
     std::unique_ptr<LayoutFixer> fixer_;
+    std::function<void(const std::string&)> revealWindow_;
 };
 
 }  // namespace vantor

@@ -15,6 +15,7 @@
 #include "vantor/main/instance_claim.h"
 #include "vantor/main/self_test_main.h"
 #include "vantor/main/termination_signals.h"
+#include "vantor/main/ui_wiring.h"
 
 namespace {
 
@@ -25,8 +26,10 @@ std::optional<std::string> environment(std::string_view name) {
 }
 
 runtime::Task<void> startAndServe(vantor::DesktopProgram& program, vantor::x11::SingleInstance& instance,
-                                  runtime::EventLoop& loop) {
+                                  runtime::EventLoop& loop, const vantor::CommandLine& line,
+                                  std::unique_ptr<vantor::ui::UiShell>& shell) {
     co_await program.start();
+    shell = vantor::UiWiring::startShell(program, loop, line);
     // Later starts are answered once the fixer runs, so "running" means ready to type into.
     const bool serving = instance.serve([&program, &loop](const runtime::Value& request) {
         if (!vantor::DesktopProgram::understands(request)) return false;
@@ -42,6 +45,7 @@ runtime::Task<void> startAndServe(vantor::DesktopProgram& program, vantor::x11::
 int main(int argc, char** argv) {
     const vantor::CommandLine line = vantor::CommandLine::fromMain(argc, argv);
     if (line.selfTest()) return vantor::runSelfTest(argc, argv, line);
+    if (line.has("--screenshots")) return vantor::UiWiring::screenshots(argc, argv, line);
 
     const std::string display = environment("DISPLAY").value_or("");
     if (display.empty()) {
@@ -80,8 +84,11 @@ int main(int argc, char** argv) {
             return 1;
         }
         endSignals.deliverTo(loop, [] { vantor::ui::UiApplication::quit(); });
-        runtime::spawn(loop, startAndServe(program, instance, loop));
+        std::unique_ptr<vantor::ui::UiShell> shell;
+        runtime::spawn(loop, startAndServe(program, instance, loop, line, shell));
         exitCode = app.run();
+        program.setRevealWindow({});
+        shell.reset();
     }
     return exitCode;
 }

@@ -295,6 +295,17 @@ Task<void> Automation::playKeySound(std::string name) {
     co_await std::move(pending);
 }
 
+Task<void> Automation::showHud(std::string text) {
+    if (text.empty()) co_return;
+    try {
+        Value args(Value::Map{{key::text, Value(std::move(text))}});
+        Task<Value> pending = call(method::showHud, std::move(args));
+        co_await std::move(pending);
+    } catch (const std::exception& error) {
+        printFailure("showHud", error);
+    }
+}
+
 Task<std::vector<AppEntry>> Automation::listKeyboardLayouts() {
     Task<Value> pending = call(method::listKeyboardLayouts);
     const Value reply = co_await std::move(pending);

@@ -58,6 +58,9 @@ public:
     runtime::Task<void> releaseTrayMenu();
     runtime::Task<void> setKeySounds(bool enabled, std::optional<Samples> samples = std::nullopt);
     runtime::Task<void> playKeySound(std::string name);
+    // A short notice near the caret; failures are printed, never thrown: a lost notice must
+    // not break the action that gives it.
+    runtime::Task<void> showHud(std::string text);
     runtime::Task<std::vector<AppEntry>> listKeyboardLayouts();
     // The same list as switching sees it: each layout's id with its language identifier.
     runtime::Task<std::vector<InputSourceEntry>> inputSources();

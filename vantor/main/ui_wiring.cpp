@@ -1,0 +1,110 @@
+#include "vantor/main/ui_wiring.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <sstream>
+
+#include "app_ui_kit/qt_event_loop.h"
+#include "app_ui_kit/ui_application.h"
+#include "runtime/spawn.h"
+#include "runtime/utf.h"
+#include "vantor/main/desktop_program.h"
+#include "vantor/ui/screenshot_tour.h"
+
+namespace vantor {
+namespace {
+
+using Pairs = std::vector<std::pair<std::string, std::string>>;
+
+Pairs pairsOf(const std::vector<AppEntry>& entries) {
+    Pairs pairs;
+    for (const AppEntry& entry : entries)
+        pairs.emplace_back(runtime::utf16ToUtf8(entry.id), runtime::utf16ToUtf8(entry.name));
+    return pairs;
+}
+
+std::string optionValue(const CommandLine& line, std::string_view option) {
+    for (std::size_t i = 0; i + 1 < line.args.size(); ++i)
+        if (line.args[i] == option) return line.args[i + 1];
+    return {};
+}
+
+}  // namespace
+
+std::unique_ptr<ui::UiShell> UiWiring::startShell(DesktopProgram& program, runtime::EventLoop& loop,
+                                                  const CommandLine& line) {
+    AppSettings& settings = program.settings();
+    Automation& automation = program.automation();
+    ui::UiServices services{loop, settings};
+    services.automation = &automation;
+    services.logger = &program.journal().logger();
+    services.quit = [] { ui::UiApplication::quit(); };
+    services.runOperation = [&program](HotkeyAction action) {
+        if (LayoutFixer* fixer = program.fixer()) fixer->run(action);
+    };
+    services.listLayouts = [&loop, &automation](std::function<void(Pairs)> answer) {
+        runtime::spawn(loop, [](Automation& client, std::function<void(Pairs)> done) -> runtime::Task<void> {
+            std::vector<AppEntry> layouts;
+            try {
+                layouts = co_await client.listKeyboardLayouts();
+            } catch (const std::exception&) {
+            }
+            done(pairsOf(layouts));
+        }(automation, std::move(answer)));
+    };
+    services.listRunningApps = [&loop, &automation](std::function<void(Pairs)> answer) {
+        runtime::spawn(loop, [](Automation& client, std::function<void(Pairs)> done) -> runtime::Task<void> {
+            std::vector<AppEntry> apps;
+            try {
+                apps = co_await client.runningApps();
+            } catch (const std::exception&) {
+            }
+            done(pairsOf(apps));
+        }(automation, std::move(answer)));
+    };
+    services.openLogFolder = [&program] { program.journal().openFolder(); };
+
+    auto shell = std::make_unique<ui::UiShell>(std::move(services));
+    const bool showAtStart = !settings.onboardingShown() && !line.autostart();
+    if (showAtStart) settings.markOnboardingShown();
+    shell->start(showAtStart || line.relaunch());
+    if (LayoutFixer* fixer = program.fixer()) shell->followReplacementRequests(fixer->replacementRequest());
+    ui::UiShell* shown = shell.get();
+    program.setRevealWindow([shown](const std::string& reason) { shown->reveal(reason); });
+    return shell;
+}
+
+int UiWiring::screenshots(int& argc, char** argv, const CommandLine& line) {
+    const std::string folder = optionValue(line, "--screenshots");
+    if (folder.empty()) {
+        std::fprintf(stderr, "vantor: --screenshots needs a folder\n");
+        return 2;
+    }
+    std::vector<std::string> languages;
+    std::stringstream list(optionValue(line, "--languages").empty() ? "en,ru,ar"
+                                                                    : optionValue(line, "--languages"));
+    for (std::string code; std::getline(list, code, ',');)
+        if (!code.empty()) languages.push_back(code);
+
+    ui::UiApplication app(argc, argv);
+    ui::QtEventLoop loop;
+    // Settings of the tour's own: the user's preferences stay untouched.
+    const auto scratch =
+        std::filesystem::temp_directory_path() / ("vantor-screenshots-" + std::to_string(getpid()));
+    std::filesystem::create_directories(scratch);
+    int written = 0;
+    {
+        AppSettings settings;
+        settings.load(scratch / "preferences.json");
+        ui::UiServices services{loop, settings};
+        written = ui::ScreenshotTour::run(services, folder, languages);
+    }
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch, ignored);
+    std::printf("vantor: %d screenshots in %s\n", written, folder.c_str());
+    return written > 0 ? 0 : 1;
+}
+
+}  // namespace vantor

@@ -1,0 +1,229 @@
+#include "vantor/ui/behavior_section.h"
+
+#include <QLayout>
+#include <QPointer>
+
+#include "app_ui_kit/settings_list_row.h"
+#include "app_ui_kit/sheets.h"
+#include "runtime/utf.h"
+#include "vantor/ui/list_screen.h"
+#include "vantor/ui/main_window.h"
+#include "vantor/ui/model/behavior_rows.h"
+
+namespace vantor::ui {
+namespace {
+
+void clearRows(QWidget* group) {
+    while (QLayoutItem* item = group->layout()->takeAt(0)) {
+        if (QWidget* widget = item->widget()) widget->deleteLater();
+        delete item;
+    }
+}
+
+std::string builtinTitle(const std::string& id, const l10n::AppLocalizations& texts) {
+    if (id == "tick") return texts.keySoundTick();
+    if (id == "tock") return texts.keySoundTock();
+    if (id == "claves") return texts.keySoundClaves();
+    if (id == "clear_click") return texts.keySoundClearClick();
+    if (id == "bright_click") return texts.keySoundBrightClick();
+    if (id == "lid_click") return texts.keySoundLidClick();
+    return builtinSoundTitle(id);
+}
+
+}  // namespace
+
+BehaviorSection::BehaviorSection(MainWindow& window)
+    : ScreenPage("behaviorSection", window.texts().sectionBehavior(), [&window] { window.pop(); }),
+      window_(window) {
+    main_ = addGroup();
+    sounds_ = addGroup(window.texts().sectionSounds());
+    AppSettings& settings = window.services().settings;
+    auto refillMain = [this](const bool&) { fillMain_(); };
+    auto refillSounds = [this](const auto&) { fillSounds_(); };
+    bindings_.watch<bool>(settings.autoConvertWhileTyping(), refillMain);
+    bindings_.watch<bool>(settings.autoConvertEager(), refillMain);
+    bindings_.watch<bool>(settings.fixTypos(), refillMain);
+    bindings_.watch<bool>(settings.hudEnabled(), refillMain);
+    bindings_.watch<bool>(settings.launchAtStartup(), refillMain);
+    bindings_.watch<TypoCodeApps>(settings.typoCodeApps(), [this](const TypoCodeApps&) { fillMain_(); });
+    bindings_.watch<ExcludedAppList>(settings.excludedApps(),
+                                     [this](const ExcludedAppList&) { fillMain_(); });
+    bindings_.watch<bool>(settings.soundsEnabled(), refillSounds);
+    bindings_.watch<SoundChoiceMap>(settings.soundChoices(), refillSounds);
+    fillMain_();
+    fillSounds_();
+    if (window.services().listLayouts) {
+        QPointer<BehaviorSection> self(this);
+        window.services().listLayouts([self](std::vector<std::pair<std::string, std::string>> layouts) {
+            if (!self) return;
+            self->layouts_ = std::move(layouts);
+            self->fillSounds_();
+        });
+    }
+}
+
+void BehaviorSection::fillMain_() {
+    clearRows(main_);
+    const auto& texts = window_.texts();
+    AppSettings& settings = window_.services().settings;
+    MainWindow& window = window_;
+
+    // An explained switch: turning it on is followed by the sheet that says what it does.
+    auto explained = [&](const char* key, const char* icon, const std::string& title,
+                         const std::string& explanation, bool value, std::function<void(bool)> set) {
+        auto* row = new SettingsListRow(key, icon, title, main_);
+        row->setSwitch(value, [row, set, icon = std::string(icon), title, explanation, &window](bool on) {
+            set(on);
+            if (BehaviorRows::explainsAfter(on))
+                Sheets::info(window.topScreen(), icon, title, explanation, window.texts().gotIt());
+        });
+        main_->layout()->addWidget(row);
+    };
+
+    const auto rows =
+        BehaviorRows::visible(settings.autoConvertWhileTyping().value(), settings.fixTypos().value(), false);
+    for (const BehaviorRow rowKind : rows) {
+        switch (rowKind) {
+            case BehaviorRow::launchAtStartup: {
+                auto* row = new SettingsListRow("launchAtStartup", "⌂", texts.launchAtStartup(), main_);
+                row->setSwitch(settings.launchAtStartup().value(),
+                               [&settings](bool on) { settings.setLaunchAtStartup(on); });
+                main_->layout()->addWidget(row);
+                break;
+            }
+            case BehaviorRow::adminWindows:
+                break;
+            case BehaviorRow::autoConvertTyping:
+                explained("autoConvertTyping", "⇄", texts.autoConvertTyping(),
+                          texts.autoConvertTypingSubtitle(), settings.autoConvertWhileTyping().value(),
+                          [&settings](bool on) { settings.setAutoConvertWhileTyping(on); });
+                break;
+            case BehaviorRow::autoConvertEager:
+                explained("autoConvertEager", "»", texts.autoConvertEager(), texts.autoConvertEagerSubtitle(),
+                          settings.autoConvertEager().value(),
+                          [&settings](bool on) { settings.setAutoConvertEager(on); });
+                break;
+            case BehaviorRow::fixTypos:
+                explained("fixTypos", "✎", texts.fixTypos(), texts.fixTyposSubtitle(),
+                          settings.fixTypos().value(), [&settings](bool on) { settings.setFixTypos(on); });
+                break;
+            case BehaviorRow::typoCodeApps: {
+                auto* row = new SettingsListRow("typoCodeApps", "</>", texts.typoCodeAppsLabel(), main_);
+                const TypoCodeApps current = settings.typoCodeApps().value();
+                row->setSubtitle(current == TypoCodeApps::all   ? texts.typoCodeAppsAllSubtitle()
+                                 : current == TypoCodeApps::off ? texts.typoCodeAppsOffSubtitle()
+                                                                : texts.typoCodeAppsCyrillicSubtitle());
+                row->setChevron();
+                row->onClick([&window, &settings] {
+                    const auto& t = window.texts();
+                    const TypoCodeApps now = settings.typoCodeApps().value();
+                    const std::string selected = now == TypoCodeApps::all   ? "all"
+                                                 : now == TypoCodeApps::off ? "off"
+                                                                            : "cyrillic";
+                    Sheets::singleChoice(window.topScreen(), t.typoCodeAppsLabel(),
+                                         {{t.typoCodeAppsCyrillic(), "cyrillic"},
+                                          {t.typoCodeAppsAll(), "all"},
+                                          {t.typoCodeAppsOff(), "off"}},
+                                         selected, [&settings](const std::string& value) {
+                                             settings.setTypoCodeApps(value == "all" ? TypoCodeApps::all
+                                                                      : value == "off"
+                                                                          ? TypoCodeApps::off
+                                                                          : TypoCodeApps::cyrillic);
+                                         });
+                });
+                main_->layout()->addWidget(row);
+                break;
+            }
+            case BehaviorRow::excludedApps: {
+                auto* row = new SettingsListRow("excludedApps", "⊘", texts.excludedAppsLabel(), main_);
+                row->setSubtitle(texts.excludedAppsSubtitle());
+                row->setTrailingText(std::to_string(settings.excludedApps().value().size()));
+                row->setChevron();
+                row->onClick([&window] { window.push(new ListScreen(window, ListKind::excludedApps)); });
+                main_->layout()->addWidget(row);
+                break;
+            }
+            case BehaviorRow::hudToggle:
+                explained("hudToggle", "✱", texts.hudToggle(), texts.hudToggleSubtitle(),
+                          settings.hudEnabled().value(),
+                          [&settings](bool on) { settings.setHudEnabled(on); });
+                break;
+        }
+    }
+}
+
+std::string BehaviorSection::soundTitle_(const std::string& layoutId) const {
+    const auto& texts = window_.texts();
+    std::vector<std::string> ids;
+    for (const auto& [id, name] : layouts_) ids.push_back(id);
+    const SoundChoiceMap effective = window_.services().settings.effectiveSoundChoices(ids);
+    const auto found = effective.find(layoutId);
+    if (found == effective.end() || found->second.kind() == SoundChoiceKind::none)
+        return texts.keySoundNone();
+    const std::string value = runtime::utf16ToUtf8(found->second.value());
+    if (found->second.kind() == SoundChoiceKind::builtin) return builtinTitle(value, texts);
+    const std::size_t slash = value.find_last_of("/\\");
+    return slash == std::string::npos ? value : value.substr(slash + 1);
+}
+
+void BehaviorSection::fillSounds_() {
+    clearRows(sounds_);
+    const auto& texts = window_.texts();
+    AppSettings& settings = window_.services().settings;
+    MainWindow& window = window_;
+    auto* toggle = new SettingsListRow("keySounds", "♪", texts.keySounds(), sounds_);
+    toggle->setSwitch(settings.soundsEnabled().value(), [&settings, &window](bool on) {
+        settings.setSoundsEnabled(on);
+        if (BehaviorRows::explainsAfter(on))
+            Sheets::info(window.topScreen(), "♪", window.texts().keySounds(),
+                         window.texts().keySoundsSubtitle(), window.texts().gotIt());
+    });
+    sounds_->layout()->addWidget(toggle);
+    if (!settings.soundsEnabled().value()) return;
+    for (const auto& [id, name] : layouts_) {
+        const std::string title = soundTitle_(id);
+        auto* row =
+            new SettingsListRow("sound_" + id, title == texts.keySoundNone() ? "⊘" : "♫", name, sounds_);
+        row->setTrailingText(title);
+        row->setChevron();
+        row->onClick([this, id = id, name = name] { pickSound_(id, name); });
+        sounds_->layout()->addWidget(row);
+    }
+}
+
+void BehaviorSection::pickSound_(const std::string& layoutId, const std::string& layoutName) {
+    const auto& texts = window_.texts();
+    std::vector<ChoiceOption> options = {{texts.keySoundNone(), "none"}};
+    for (const BuiltinSound& sound : kBuiltinSounds)
+        options.push_back({builtinTitle(std::string(sound.id), texts), "builtin:" + std::string(sound.id)});
+    std::vector<std::string> ids;
+    for (const auto& [id, name] : layouts_) ids.push_back(id);
+    AppSettings& settings = window_.services().settings;
+    const SoundChoiceMap effective = settings.effectiveSoundChoices(ids);
+    const auto current = effective.find(layoutId);
+    std::optional<std::string> selected = "none";
+    if (current != effective.end()) selected = runtime::utf16ToUtf8(current->second.encode());
+    MainWindow& window = window_;
+    auto layouts = layouts_;
+    Sheets::singleChoice(
+        window.topScreen(), layoutName, options, selected,
+        [&window, &settings, layoutId, layouts, ids](const std::string& value) {
+            const SoundChoice choice = SoundChoice::decode(runtime::utf8ToUtf16Lossy(value));
+            const std::vector<std::string> silenced = settings.setSoundChoice(layoutId, choice, ids);
+            if (silenced.empty()) return;
+            std::string names;
+            for (const std::string& id : silenced) {
+                std::string name = id;
+                for (const auto& [known, title] : layouts)
+                    if (known == id) name = title;
+                names += (names.empty() ? "" : ", ") + name;
+            }
+            const auto& t = window.texts();
+            const std::string sound = choice.kind() == SoundChoiceKind::builtin
+                                          ? builtinTitle(runtime::utf16ToUtf8(choice.value()), t)
+                                          : runtime::utf16ToUtf8(choice.value());
+            Sheets::info(window.topScreen(), "⚠", {}, t.keySoundConflict(sound, names), t.gotIt(), "#E59E1B");
+        });
+}
+
+}  // namespace vantor::ui

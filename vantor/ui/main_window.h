@@ -1,0 +1,53 @@
+#pragma once
+// The settings window: the Info and Settings tabs, and the screens the user opens over them.
+// Closing it only hides it; the program lives on in the tray.
+
+#include <QStackedWidget>
+#include <QWidget>
+#include <memory>
+
+#include "app_ui_kit/observable_binding.h"
+#include "vantor/ui/ui_context.h"
+
+class QButtonGroup;
+class QPushButton;
+
+namespace vantor::ui {
+
+enum class SettingsSection { hotkeys, behavior, dictionaries, interface, about };
+
+class MainWindow : public QWidget {
+public:
+    MainWindow(UiServices& services, const l10n::AppLocalizations& texts);
+    ~MainWindow() override;
+
+    UiServices& services() { return services_; }
+    const l10n::AppLocalizations& texts() const { return *texts_; }
+    // Builds every page anew in `texts`' language (and direction).
+    void setTexts(const l10n::AppLocalizations& texts);
+
+    void selectTab(int index);  // 0 = Info, 1 = Settings
+    int selectedTab() const;
+    void push(QWidget* screen);
+    void pop();
+    void popAll();
+    QWidget* topScreen() const;
+    void openSection(SettingsSection section);
+    void reveal(const std::string& reason);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void build_();
+
+    UiServices& services_;
+    const l10n::AppLocalizations* texts_;
+    QStackedWidget* stack_;
+    QWidget* root_ = nullptr;
+    QStackedWidget* tabs_ = nullptr;
+    QButtonGroup* segments_ = nullptr;
+};
+
+}  // namespace vantor::ui

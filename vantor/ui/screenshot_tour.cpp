@@ -1,0 +1,177 @@
+#include "vantor/ui/screenshot_tour.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QPainter>
+#include <QThread>
+
+#include "app_ui_kit/settings_list_row.h"
+#include "vantor/l10n/app_localizations_lookup.h"
+#include "vantor/services/tray/tray_labels.h"
+#include "vantor/ui/hotkey_capture_dialog.h"
+#include "vantor/ui/hotkey_picker.h"
+#include "vantor/ui/list_screen.h"
+#include "vantor/ui/main_window.h"
+#include "vantor/ui/tray_view.h"
+
+namespace vantor::ui {
+namespace {
+
+void settle() {
+    for (int i = 0; i < 5; ++i) {
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QThread::msleep(20);
+    }
+}
+
+void closeSheets() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->reject();
+    settle();
+}
+
+// The window with its open sheets drawn over it where they stand.
+QImage composite(QWidget& window) {
+    QImage image = window.grab().toImage();
+    QPainter painter(&image);
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* dialog = qobject_cast<QDialog*>(widget);
+        if (!dialog || !dialog->isVisible()) continue;
+        const QPoint at = dialog->mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0));
+        painter.fillRect(image.rect(), QColor(0, 0, 0, 60));
+        painter.drawPixmap(at, dialog->grab());
+    }
+    return image;
+}
+
+SettingsListRow* row(QWidget& window, const char* key) {
+    return window.findChild<SettingsListRow*>(key);
+}
+
+void seed(AppSettings& settings) {
+    for (const char16_t* word : {u"kufa", u"vjq", u"lfnf", u"ghbdtn"}) settings.addUndoneWord(word);
+    for (const char16_t* word : {u"qwerty", u"vantor", u"xkb"}) settings.addAllowedWord(word);
+    settings.addReplacement(u"brb", u"be right back");
+    settings.addReplacement(u"adr", u"221B Baker Street, London");
+    settings.addExcludedApp(u"code", u"Visual Studio Code");
+    settings.addExcludedApp(u"xterm", u"xterm");
+}
+
+}  // namespace
+
+int ScreenshotTour::run(UiServices& services, const std::filesystem::path& folder,
+                        const std::vector<std::string>& languages) {
+    std::filesystem::create_directories(folder);
+    AppSettings& settings = services.settings;
+    seed(settings);
+    if (!services.listLayouts) {
+        services.listLayouts = [](auto answer) { answer({{"en", "English (US)"}, {"ru", "Russian"}}); };
+    }
+    int written = 0;
+    for (const std::string& language : languages) {
+        settings.setLocaleCode(language);
+        settings.setAutoConvertWhileTyping(true);
+        settings.setHudEnabled(false);
+        settings.setSoundsEnabled(true);
+        const auto texts = l10n::lookupAppLocalizations(language);
+        MainWindow window(services, *texts);
+        window.move(40, 40);
+        window.show();
+        settle();
+        auto snap = [&](const std::string& name) {
+            settle();
+            const auto path = folder / (language + "-" + name + ".png");
+            if (composite(window).save(QString::fromStdString(path.string()))) ++written;
+        };
+        snap("info");
+        window.selectTab(1);
+        snap("settings");
+
+        window.openSection(SettingsSection::hotkeys);
+        snap("hotkeys");
+        HotkeyPicker::pick(window, HotkeyAction::upper);
+        snap("hotkey-picker");
+        closeSheets();
+        {
+            auto* capture = new HotkeyCaptureDialog(window.topScreen(), *texts, {});
+            capture->open();
+            settle();
+            snap("capture");
+            QKeyEvent shiftA(QEvent::KeyPress, Qt::Key_A, Qt::ShiftModifier, "A");
+            QApplication::sendEvent(capture, &shiftA);
+            snap("capture-error");
+            closeSheets();
+        }
+        window.popAll();
+
+        window.openSection(SettingsSection::behavior);
+        snap("behavior");
+        if (auto* hud = row(window, "hudToggle")) hud->activate();
+        snap("behavior-explanation");
+        closeSheets();
+        settings.setSoundChoice("en", SoundChoice::builtin(u"tick"), {"en", "ru"});
+        if (auto* sound = row(window, "sound_ru")) sound->activate();
+        settle();
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* list = widget->findChild<QListWidget*>("choiceList"); list && widget->isVisible()) {
+                snap("sound-choice");
+                Q_EMIT list->itemClicked(list->item(1));  // the sound the first layout plays
+                break;
+            }
+        }
+        snap("sound-conflict");
+        closeSheets();
+        window.popAll();
+
+        window.openSection(SettingsSection::dictionaries);
+        snap("dictionaries");
+        window.push(new ListScreen(window, ListKind::allowedWords));
+        snap("word-list");
+        if (auto* list = dynamic_cast<ListScreen*>(window.topScreen())) {
+            list->enterSelection(u"vantor");
+            snap("word-list-selection");
+        }
+        window.pop();
+        window.push(new ListScreen(window, ListKind::replacements, u"see you soon"));
+        snap("replacements-sheet");
+        closeSheets();
+        window.popAll();
+        window.openSection(SettingsSection::behavior);
+        window.push(new ListScreen(window, ListKind::excludedApps));
+        snap("excluded-apps");
+        window.popAll();
+
+        window.openSection(SettingsSection::interface);
+        snap("interface");
+        if (auto* languageRow = row(window, "languageRow")) languageRow->activate();
+        snap("language-choice");
+        closeSheets();
+        window.popAll();
+
+        window.openSection(SettingsSection::about);
+        snap("about");
+        if (auto* log = row(window, "appLogRow")) log->activate();
+        snap("log");
+        window.popAll();
+
+        TrayView tray(services.loop, nullptr, {});
+        tray.init(
+            TrayLabels::build(*texts, currentHotkeys(settings), TrayStatus{false, false, "1.5.0 (81)"}));
+        tray.menu()->setLayoutDirection(texts->isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+        tray.menu()->popup(QPoint(60, 60));
+        settle();
+        if (tray.menu()->grab().save(
+                QString::fromStdString((folder / (language + "-tray-menu.png")).string())))
+            ++written;
+        tray.menu()->hide();
+        window.hide();
+        settle();
+    }
+    return written;
+}
+
+}  // namespace vantor::ui

@@ -1,0 +1,128 @@
+#include "vantor/ui/ui_shell.h"
+
+#include <QLocale>
+#include <QTimer>
+
+#include "app_ui_kit/observable_binding.h"
+#include "runtime/spawn.h"
+#include "vantor/l10n/app_localizations_lookup.h"
+#include "vantor/l10n/language_choice.h"
+#include "vantor/services/automation/automation.h"
+#include "vantor/services/tray/tray_operation_runner.h"
+#include "vantor/ui/list_screen.h"
+#include "vantor/ui/main_window.h"
+#include "vantor/ui/tray_view.h"
+#include "vantor/ui/window_style.h"
+
+namespace vantor::ui {
+
+struct UiShell::Impl {
+    UiServices services;
+    std::unique_ptr<l10n::AppLocalizations> texts;
+    std::unique_ptr<MainWindow> window;
+    std::unique_ptr<TrayView> tray;
+    std::unique_ptr<TrayOperationRunner> runner;
+    ObservableBinding bindings;
+    bool rebuildPending = false;
+
+    explicit Impl(UiServices s) : services(std::move(s)) {}
+
+    std::unique_ptr<l10n::AppLocalizations> chooseTexts() const {
+        const auto systems = systemLanguages();
+        const auto choice =
+            l10n::chooseLanguage(services.settings.localeCode().value().value_or(""), systems);
+        return l10n::lookupAppLocalizations(choice.code);
+    }
+
+    TrayLabels labels() const {
+        return TrayLabels::build(*texts, currentHotkeys(services.settings), TrayStatus{});
+    }
+
+    // The window is rebuilt after the change that asked for it has finished: that change may
+    // come from a row of the very screen that is about to go.
+    void scheduleRebuild() {
+        if (rebuildPending) return;
+        rebuildPending = true;
+        QTimer::singleShot(0, window.get(), [this] {
+            rebuildPending = false;
+            auto fresh = chooseTexts();
+            window->setTexts(*fresh);
+            texts = std::move(fresh);
+            tray->updateMenu(labels());
+        });
+    }
+};
+
+UiShell::UiShell(UiServices services) : impl_(std::make_unique<Impl>(std::move(services))) {
+    Impl& d = *impl_;
+    d.texts = d.chooseTexts();
+    d.window = std::make_unique<MainWindow>(d.services, *d.texts);
+    if (d.services.automation) {
+        d.runner = std::make_unique<TrayOperationRunner>(
+            d.services.loop, *d.services.automation,
+            TrayOperationRunner::Hooks{[&d] { return d.texts->hudTrayWindowLost(); },
+                                       [&d](TrayOp op) {
+                                           if (d.services.runOperation) d.services.runOperation(op);
+                                       }});
+    }
+    TrayView::Actions actions;
+    actions.openWindow = [this] { reveal("tray"); };
+    actions.runOperation = [&d](TrayOp op) {
+        if (!d.runner) return;
+        runtime::spawn(d.services.loop, [](TrayOperationRunner& runner, TrayOp op) -> runtime::Task<void> {
+            co_await runner.run(op);
+        }(*d.runner, op));
+    };
+    actions.quit = [&d] {
+        if (d.services.quit) d.services.quit();
+    };
+    d.tray = std::make_unique<TrayView>(d.services.loop, d.services.automation, std::move(actions));
+
+    d.bindings.watch<std::optional<std::string>>(
+        d.services.settings.localeCode(), [&d](const std::optional<std::string>&) { d.scheduleRebuild(); });
+    d.bindings.watch<std::string>(d.services.settings.themeModeKey(),
+                                  [&d](const std::string&) { d.scheduleRebuild(); });
+    for (const auto* hotkey : d.services.settings.hotkeyNotifiers())
+        d.bindings.watch<LayoutSwitchHotkey>(
+            *hotkey, [&d](const LayoutSwitchHotkey&) { d.tray->updateMenu(d.labels()); });
+}
+
+UiShell::~UiShell() {
+    impl_->bindings.clear();
+}
+
+void UiShell::start(bool showWindow) {
+    Impl& d = *impl_;
+    d.tray->init(d.labels());
+    // Without a light-taskbar signal from this desktop, the window palette tells the theme.
+    d.tray->setLightTaskbar(!WindowStyle::isDark("system"));
+    if (showWindow) reveal("onboarding");
+}
+
+void UiShell::reveal(const std::string& reason) {
+    impl_->window->reveal(reason);
+}
+
+void UiShell::followReplacementRequests(runtime::Observable<std::optional<std::u16string>>& request) {
+    Impl& d = *impl_;
+    auto serve = [&d, &request](const std::optional<std::u16string>& text) {
+        if (!text) return;
+        const std::u16string expansion = *text;
+        request.set(std::nullopt);
+        d.window->reveal("replacementHotkey");
+        d.window->selectTab(1);
+        d.window->popAll();
+        d.window->openSection(SettingsSection::dictionaries);
+        d.window->push(new ListScreen(*d.window, ListKind::replacements, expansion));
+    };
+    d.bindings.watch<std::optional<std::u16string>>(request, serve);
+    if (request.value()) serve(request.value());
+}
+
+std::vector<std::string> UiShell::systemLanguages() {
+    std::vector<std::string> languages;
+    for (const QString& name : QLocale::system().uiLanguages()) languages.push_back(name.toStdString());
+    return languages;
+}
+
+}  // namespace vantor::ui

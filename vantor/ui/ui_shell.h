@@ -1,0 +1,37 @@
+#pragma once
+// The program's face: the settings window and the tray icon, in the language the settings
+// choose (right to left for Hebrew, Arabic and Persian), rebuilt when that language or the
+// theme changes. The program's entry sees no Qt through this header.
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "runtime/observable.h"
+#include "vantor/ui/ui_context.h"
+
+namespace vantor::ui {
+
+class UiShell {
+public:
+    explicit UiShell(UiServices services);
+    ~UiShell();
+    UiShell(const UiShell&) = delete;
+    UiShell& operator=(const UiShell&) = delete;
+
+    // The window shows at start on the first start (unless started at sign-in) and after a
+    // relaunch; otherwise only the tray icon does.
+    void start(bool showWindow);
+    void reveal(const std::string& reason);
+    // Text the add-to-replacements hotkey captured opens the replacement list with it.
+    void followReplacementRequests(runtime::Observable<std::optional<std::u16string>>& request);
+
+    // The languages the system prefers, most preferred first.
+    static std::vector<std::string> systemLanguages();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace vantor::ui
