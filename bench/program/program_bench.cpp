@@ -62,8 +62,12 @@ public:
         std::filesystem::permissions(home_ / "runtime", std::filesystem::perms::owner_all,
                                      std::filesystem::perm_options::replace);
         // VANTOR_BENCH_PREFS: preferences to run with, e.g. {"vantor.auto_convert_eager": false}.
-        if (const char* prefs = std::getenv("VANTOR_BENCH_PREFS"))
-            home_.write("config/vantor/preferences.json", prefs);
+        // The window a first start opens would take the keys from the line edit: it was shown.
+        std::string prefs = "{\"vantor.onboarding_shown\": true}";
+        if (const char* extra = std::getenv("VANTOR_BENCH_PREFS");
+            extra && std::string_view(extra).find('{') == 0)
+            prefs = "{\"vantor.onboarding_shown\": true, " + std::string(extra).substr(1);
+        home_.write("config/vantor/preferences.json", prefs);
         peer_ = std::make_unique<ChildProcess>(std::vector<std::string>{LINE_EDIT_PEER_PATH},
                                                std::vector<std::string>{"DISPLAY=" + server_.display()});
         if (peer_->readLine() != "ready") return;
