@@ -9,6 +9,7 @@
 #include "runtime/utf.h"
 #include "vantor/l10n/app_localizations_lookup.h"
 #include "vantor/l10n/language_choice.h"
+#include "vantor/services/hotkeys/hotkey_text.h"
 
 namespace vantor {
 
@@ -27,21 +28,6 @@ std::unique_ptr<l10n::AppLocalizations> catalogue(const AppSettings& settings,
     return l10n::lookupAppLocalizations(l10n::chooseLanguage(setting, systemLanguages).code);
 }
 
-std::string hotkeyLabel(const LayoutSwitchHotkey& hotkey, const l10n::AppLocalizations& texts) {
-    if (const auto* doubled = hotkey.doubleModifier()) {
-        switch (doubled->modifier) {
-            case DoubleModifier::shift:
-                return texts.hotkeyDoubleShift();
-            case DoubleModifier::control:
-                return texts.hotkeyDoubleControl();
-            case DoubleModifier::alt:
-                return texts.hotkeyDoubleAlt();
-        }
-    }
-    if (hotkey.isDisabled()) return texts.hotkeyDisabled();
-    return hotkey.display().value_or(texts.hotkeyDisabled());
-}
-
 }  // namespace
 
 Hud::Hud(runtime::EventLoop& loop, runtime::Messenger& messenger, const AppSettings& settings,
@@ -58,14 +44,14 @@ void Hud::noSelection() {
 void Hud::autoConverted(std::u16string_view from, std::u16string_view to, std::string_view rule) {
     if (!settings_.hudEnabled()()) return;
     const auto texts = catalogue(settings_, systemLanguages_);
-    const std::string hotkey = hotkeyLabel(settings_.layoutSwitchHotkey()(), *texts);
+    const std::string hotkey = HotkeyText::label(settings_.layoutSwitchHotkey()(), *texts);
     show(texts->hudAutoConverted(utf8(from), utf8(to), hotkey) + "  [" + std::string(rule) + "]");
 }
 
 void Hud::typoFixed(std::u16string_view from, std::u16string_view to, bool always) {
     if (!always && !settings_.hudEnabled()()) return;
     const auto texts = catalogue(settings_, systemLanguages_);
-    const std::string hotkey = hotkeyLabel(settings_.layoutSwitchHotkey()(), *texts);
+    const std::string hotkey = HotkeyText::label(settings_.layoutSwitchHotkey()(), *texts);
     show(texts->hudTypoFixed(utf8(from), utf8(to), hotkey) + "  [typoFixed]");
 }
 
