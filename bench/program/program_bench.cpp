@@ -126,13 +126,16 @@ public:
         }
     }
 
-    long residentKb() const {
+    // A field of /proc/<pid>/status in kB: VmRSS, or RssAnon (the private part) and RssFile
+    // (pages of mapped files such as the word data, shared and given back under pressure).
+    long statusKb(std::string_view field = "VmRSS:") const {
         std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
         std::string line;
         while (std::getline(status, line))
-            if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+            if (line.rfind(field, 0) == 0) return std::stol(line.substr(field.size()));
         return -1;
     }
+    long residentKb() const { return statusKb(); }
 
 private:
     // The program's pid: the ChildProcess knows it but does not say; the journal does not either,
@@ -206,6 +209,7 @@ void BM_ResidentMemory(benchmark::State& state) {
         return;
     }
     const long atStartKb = desktop.residentKb();
+    state.counters["anon_start_MB"] = static_cast<double>(desktop.statusKb("RssAnon:")) / 1024.0;
     std::mt19937 random(7);
     const auto words = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -226,6 +230,8 @@ void BM_ResidentMemory(benchmark::State& state) {
     sleepMs(500);
     state.counters["rss_start_MB"] = static_cast<double>(atStartKb) / 1024.0;
     state.counters["rss_after_MB"] = static_cast<double>(desktop.residentKb()) / 1024.0;
+    state.counters["anon_after_MB"] = static_cast<double>(desktop.statusKb("RssAnon:")) / 1024.0;
+    state.counters["file_after_MB"] = static_cast<double>(desktop.statusKb("RssFile:")) / 1024.0;
     state.counters["words"] = words;
 }
 BENCHMARK(BM_ResidentMemory)->Arg(10000)->Iterations(1)->Unit(benchmark::kSecond);
