@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "host/common/wav_image.h"
+#include "host/linux/pulse_format.h"
 
 namespace vantor::linux_host {
 
@@ -177,21 +178,21 @@ void PulsePlayer::apply(const Command& command) {
 bool PulsePlayer::startStream(const SoundImage& image) {
     const auto pcm = readWavPcm(*image);
     if (!pcm) return false;
-    pa_sample_spec spec{};
-    spec.format = sampleFormat(*pcm);
-    spec.rate = pcm->sampleRate;
-    spec.channels = static_cast<std::uint8_t>(pcm->channels);
-    if (!pa_sample_spec_valid(&spec)) return false;
-    stream_ = pa_stream_new(context_, "key click", &spec, nullptr);
+    PulseFormat format{};
+    format.format = sampleFormat(*pcm);
+    format.rate = pcm->sampleRate;
+    format.channels = static_cast<std::uint8_t>(pcm->channels);
+    // A format the server cannot play gives no stream.
+    stream_ = pa_stream_new(context_, "key click", &format, nullptr);
     if (!stream_) return false;
     playing_ = image;
     dataBegin_ = static_cast<std::size_t>(pcm->data.data() - image->data());
     dataEnd_ = dataBegin_ + pcm->data.size();
     offset_ = dataBegin_;
-    frame_ = pa_frame_size(&spec);
+    frame_ = pa_frame_size(&format);
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<std::uint32_t>(-1);
-    attributes.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetLatencyUs, &spec));
+    attributes.tlength = static_cast<std::uint32_t>(pa_usec_to_bytes(kTargetLatencyUs, &format));
     attributes.prebuf = static_cast<std::uint32_t>(-1);
     attributes.minreq = static_cast<std::uint32_t>(-1);
     attributes.fragsize = static_cast<std::uint32_t>(-1);

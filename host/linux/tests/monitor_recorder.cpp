@@ -4,19 +4,20 @@
 #include <cstdlib>
 #include <vector>
 
+#include "host/linux/pulse_format.h"
 #include "host/linux/tests/pulse_server.h"
 
 namespace vantor::linux_host::testing {
 
 MonitorRecorder::MonitorRecorder(const std::string& server) {
-    const pa_sample_spec spec{PA_SAMPLE_S16LE, 44100, 1};
+    const PulseFormat format{PA_SAMPLE_S16LE, 44100, 1};
     pa_buffer_attr attributes{};
     attributes.maxlength = static_cast<std::uint32_t>(-1);
     attributes.fragsize = 4410 * 2;
     const std::string monitor = std::string(PulseServer::kSink) + ".monitor";
     int error = 0;
     simple_ = pa_simple_new(server.c_str(), "vantor-test", PA_STREAM_RECORD, monitor.c_str(), "monitor",
-                            &spec, nullptr, &attributes, &error);
+                            &format, nullptr, &attributes, &error);
 }
 
 MonitorRecorder::~MonitorRecorder() {
