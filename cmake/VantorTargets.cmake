@@ -36,7 +36,17 @@ function(vantor_test name)
     if(ARG_ENVIRONMENT)
         list(APPEND properties ENVIRONMENT "${ARG_ENVIRONMENT}")
     endif()
-    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    if(CMAKE_CROSSCOMPILING)
+        # One CTest entry per program: each start under the emulator (Wine) costs far more than
+        # a test does, so the cases are not listed one by one.
+        add_test(NAME ${name} COMMAND ${name})
+        set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS "wine;${ARG_LABELS}")
+        if(ARG_ENVIRONMENT)
+            set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
+        endif()
+    else()
+        gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${properties})
+    endif()
 endfunction()
 
 # Adds every subfolder of the current folder that has a CMakeLists.txt, in name order.

@@ -1,13 +1,12 @@
 #include "keyboard_layout_kit/keyboard_layout_converter.h"
 
-#include <unicode/uchar.h>
-
 #include <algorithm>
 #include <array>
 #include <numeric>
 
 #include "keyboard_layout_kit/builtin_layouts.h"
 #include "keyboard_layout_kit/hangul.h"
+#include "runtime/char_props.h"
 #include "runtime/utf.h"
 
 namespace vantor {
@@ -253,7 +252,7 @@ std::optional<KeyboardLayoutConversion> KeyboardLayoutConverter::invertMixed(std
 std::size_t KeyboardLayoutConverter::pendingCut(std::u16string_view pending,
                                                 const LayoutKeyIndex& index) const {
     for (const runtime::CodePoint cp : runtime::CodePoints(pending)) {
-        if (!u_isUWhiteSpace(static_cast<UChar32>(cp.value)) && !index.contains(cp.value)) return cp.offset;
+        if (!runtime::isUnicodeWhiteSpace(cp.value) && !index.contains(cp.value)) return cp.offset;
     }
     return pending.size();
 }

@@ -1,5 +1,6 @@
 #pragma once
-// Case mapping with full Unicode rules (ICU), root locale. Never towlower.
+// Case mapping with full Unicode rules, root locale (ICU on Linux, the system's mappings plus the
+// one-to-many table on Windows). Never towlower.
 
 #include <string>
 #include <string_view>

@@ -1,11 +1,9 @@
 #include "host/sim/sim_text_field.h"
 
-#include <unicode/brkiter.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <memory>
 
+#include "runtime/graphemes.h"
 #include "runtime/utf.h"
 
 namespace vantor {
@@ -30,18 +28,7 @@ void SimTextField::backspace() {
     if (backspaceUnit_ == BackspaceUnit::codePoint) {
         start = runtime::codePointBefore(text_, caret_).offset;
     } else if (backspaceUnit_ == BackspaceUnit::grapheme) {
-        UErrorCode status = U_ZERO_ERROR;
-        std::unique_ptr<icu::BreakIterator> graphemes(
-            icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-        const icu::UnicodeString text(false, reinterpret_cast<const UChar*>(text_.data()),
-                                      static_cast<int32_t>(text_.size()));
-        if (U_SUCCESS(status)) {
-            graphemes->setText(text);
-            const int32_t before = graphemes->preceding(static_cast<int32_t>(caret_));
-            start = before == icu::BreakIterator::DONE ? 0 : static_cast<std::size_t>(before);
-        } else {
-            start = runtime::codePointBefore(text_, caret_).offset;
-        }
+        start = runtime::graphemeStartBefore(text_, caret_);
     }
     text_.erase(start, caret_ - start);
     caret_ = anchor_ = start;

@@ -1,29 +1,16 @@
 #include "keyboard_layout_kit/builtin_layouts.h"
 
 #include <gtest/gtest.h>
-#include <openssl/evp.h>
 
 #include <set>
 #include <string>
 #include <vector>
 
+#include "keyboard_layout_kit/tests/sha256_hex.h"
 #include "runtime/utf.h"
 
 namespace vantor {
 namespace {
-
-std::string sha256Hex(const std::string& bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EXPECT_EQ(EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr), 1);
-    static const char hex[] = "0123456789abcdef";
-    std::string out;
-    for (unsigned int i = 0; i < length; ++i) {
-        out.push_back(hex[digest[i] >> 4]);
-        out.push_back(hex[digest[i] & 0xF]);
-    }
-    return out;
-}
 
 // SHA-256 of each layer's UTF-8 (a U+0000 key is a zero byte), taken from the published
 // catalogue once; any changed, added or lost character shows up here.

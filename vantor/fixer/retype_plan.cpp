@@ -1,10 +1,8 @@
 #include "vantor/fixer/retype_plan.h"
 
-#include <unicode/brkiter.h>
-#include <unicode/unistr.h>
-
 #include <memory>
 
+#include "runtime/graphemes.h"
 #include "runtime/utf.h"
 
 namespace vantor {
@@ -31,18 +29,9 @@ bool isEmojiSequence(std::u16string_view cluster) {
 // the editors we type into; emoji sequences are not erased alike everywhere.
 bool hasEmojiSequence(std::u16string_view text) {
     if (runtime::codePointCount(text) < 2) return false;
-    UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::BreakIterator> graphemes(
-        icu::BreakIterator::createCharacterInstance(icu::Locale::getRoot(), status));
-    if (U_FAILURE(status)) return true;  // cannot tell: do not risk the user's text
-    const icu::UnicodeString unicode(false, reinterpret_cast<const UChar*>(text.data()),
-                                     static_cast<int32_t>(text.size()));
-    graphemes->setText(unicode);
-    std::int32_t start = graphemes->first();
-    for (std::int32_t end = graphemes->next(); end != icu::BreakIterator::DONE; end = graphemes->next()) {
-        const std::u16string_view cluster =
-            text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-        if (isEmojiSequence(cluster)) return true;
+    std::size_t start = 0;
+    for (const std::size_t end : runtime::graphemeEnds(text)) {
+        if (isEmojiSequence(text.substr(start, end - start))) return true;
         start = end;
     }
     return false;

@@ -1,7 +1,6 @@
 #include "vantor/core/judgement/caps_lock_fix.h"
 
-#include <unicode/uchar.h>
-
+#include "runtime/char_props.h"
 #include "runtime/text_case.h"
 #include "runtime/utf.h"
 
@@ -10,7 +9,7 @@ namespace vantor {
 namespace {
 
 bool isUnicodeLetter(char32_t cp) {
-    return u_isalpha(static_cast<UChar32>(cp));
+    return runtime::isUnicodeLetter(cp);
 }
 
 bool inCasedRange(char32_t cp) {

@@ -1,8 +1,7 @@
 #include "vantor/core/judgement/eager_watch.h"
 
-#include <unicode/uchar.h>
-
 #include "keyboard_layout_kit/script.h"
+#include "runtime/char_props.h"
 #include "runtime/utf.h"
 #include "vantor/core/plausibility/word_plausibility.h"
 #include "vantor/core/typing/word_end.h"
@@ -24,7 +23,7 @@ std::optional<std::u16string> settledHeadOf(std::u16string_view text) {
 std::u16string_view leadingLetters(std::u16string_view text) {
     std::size_t end = 0;
     for (runtime::CodePoint cp : runtime::CodePoints(text)) {
-        if (!u_isalpha(static_cast<UChar32>(cp.value))) break;
+        if (!runtime::isUnicodeLetter(cp.value)) break;
         end = cp.offset + cp.length;
     }
     return text.substr(0, end);

@@ -1,7 +1,6 @@
 #include "vantor/core/judgement/judgement_text.h"
 
-#include <unicode/uchar.h>
-
+#include "runtime/char_props.h"
 #include "runtime/utf.h"
 
 namespace vantor::judgement_text {
@@ -9,7 +8,7 @@ namespace vantor::judgement_text {
 namespace {
 
 bool isSpace(char32_t cp) {
-    return u_isUWhiteSpace(static_cast<UChar32>(cp));
+    return runtime::isUnicodeWhiteSpace(cp);
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
-#include "runtime/text_case.h"
-
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
+
+#include "runtime/text_case.h"
 
 namespace runtime {
 
