@@ -1,8 +1,9 @@
 // Windows: the roaming application-data folder of the user.
 #define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+// windows.h first: the shell headers need its types.
 #include <knownfolders.h>
 #include <shlobj.h>
-#include <windows.h>
 
 #include "prefs_kit/prefs_store.h"
 

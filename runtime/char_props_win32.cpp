@@ -20,9 +20,8 @@ WORD typeOf(DWORD kind, char32_t cp) {
 
 bool isUnicodeLetter(char32_t cp) {
     if (cp < 0x80) return (cp >= U'a' && cp <= U'z') || (cp >= U'A' && cp <= U'Z');
-    // The system counts combining vowel signs (Thai, Arabic) as alphabetic; a letter is not a mark.
-    if ((typeOf(CT_CTYPE1, cp) & C1_ALPHA) == 0) return false;
-    return (typeOf(CT_CTYPE3, cp) & C3_NONSPACING) == 0;
+    // Combining marks (Thai vowel signs, Arabic harakat) are not alphabetic here, as in ICU.
+    return (typeOf(CT_CTYPE1, cp) & C1_ALPHA) != 0;
 }
 
 bool isUnicodeWhiteSpace(char32_t cp) {

@@ -25,11 +25,15 @@ enum class Kind {
     lvt
 };
 
+// A combining mark. The system also marks precomposed letters (é) as nonspacing, since they
+// decompose into one; those are letters.
 bool nonspacing(char32_t cp) {
     if (cp > 0xFFFF) return false;
     const wchar_t unit = static_cast<wchar_t>(cp);
-    WORD type = 0;
-    return GetStringTypeW(CT_CTYPE3, &unit, 1, &type) && (type & C3_NONSPACING) != 0;
+    WORD type3 = 0, type1 = 0;
+    if (!GetStringTypeW(CT_CTYPE3, &unit, 1, &type3) || !GetStringTypeW(CT_CTYPE1, &unit, 1, &type1))
+        return false;
+    return (type3 & C3_NONSPACING) != 0 && (type1 & C1_ALPHA) == 0;
 }
 
 Kind kindOf(char32_t cp) {

@@ -20,6 +20,20 @@ std::u16string mapUnits(std::u16string_view text, DWORD flags) {
     return out;
 }
 
+// Compatibility letters whose lower case some systems' tables leave out (Wine's, for one).
+char32_t lowerSingleton(char32_t cp) {
+    switch (cp) {
+        case 0x2126:  // Ohm sign
+            return 0x03C9;
+        case 0x212A:  // Kelvin sign
+            return U'k';
+        case 0x212B:  // Angstrom sign
+            return 0x00E5;
+        default:
+            return 0;
+    }
+}
+
 const full_case::Mapping* fullMapping(char32_t cp, bool upper) {
     if (cp < 0xDF) return nullptr;
     for (const auto& mapping : full_case::kMappings)
@@ -61,6 +75,8 @@ std::u16string mapText(std::u16string_view text, bool upper) {
                 if (unit != 0) out.push_back(unit);
         } else if (!upper && cp.value == 0x03A3 && isFinalSigma(text, cp.offset, cp.length)) {
             out.push_back(u'\u03C2');
+        } else if (const char32_t lower = upper ? 0 : lowerSingleton(cp.value)) {
+            appendCodePoint(out, lower);
         } else {
             out.append(simple, cp.offset, cp.length);
         }
@@ -111,13 +127,14 @@ bool isLowerCase(char32_t cp) {
     return (charType(cp) & C1_LOWER) != 0;
 }
 bool isUpperCase(char32_t cp) {
-    if (cp > 0xFFFF) return lowerOf(cp) != cp;
+    if (cp > 0xFFFF || lowerSingleton(cp)) return lowerOf(cp) != cp;
     return (charType(cp) & C1_UPPER) != 0;
 }
 bool hasCase(char32_t cp) {
     return lowerOf(cp) != upperOf(cp);
 }
 char32_t lowerOf(char32_t cp) {
+    if (const char32_t lower = lowerSingleton(cp)) return lower;
     return mapCodePoint(cp, LCMAP_LOWERCASE);
 }
 char32_t upperOf(char32_t cp) {

@@ -38,6 +38,7 @@ KeyHook::KeyHook(runtime::EventLoop& loop, KeyboardBackend& keyboard, InjectionB
       captureTimer_(loop) {}
 
 void KeyHook::startListening(EventSink sink) {
+    const Lock lock(mutex_);
     sink_ = std::move(sink);
     if (!installed_) keyboard_.installHooks();
     installed_ = true;
@@ -48,6 +49,7 @@ void KeyHook::startListening(EventSink sink) {
 }
 
 void KeyHook::stopListening() {
+    const Lock lock(mutex_);
     holdWordEnd_ = false;
     heldKeyDown_ = false;
     // The hook goes before the replay reaches the system, so replayed keys are typed but no
@@ -65,6 +67,7 @@ void KeyHook::stopListening() {
 }
 
 void KeyHook::setHoldWordEnd(bool enabled) {
+    const Lock lock(mutex_);
     holdWordEnd_ = enabled;
     updateInterception();
 }
@@ -81,10 +84,27 @@ void KeyHook::updateInterception() {
 }
 
 void KeyHook::emit(const HostEvent& event) {
-    if (sink_) sink_(event);
+    if (!offLoop_) {
+        if (sink_) sink_(event);
+        return;
+    }
+    // Every event goes through the loop, so they reach app in the order they were decided
+    // whichever thread decided them; one decided before listening stopped is dropped there.
+    if (!sink_) return;
+    loop_.post([this, alive = std::weak_ptr<bool>(alive_), event] {
+        if (alive.expired()) return;
+        const Lock lock(mutex_);
+        if (sink_) sink_(event);
+    });
+}
+
+void KeyHook::decideOffLoop() {
+    const Lock lock(mutex_);
+    offLoop_ = true;
 }
 
 void KeyHook::sendDiag(const std::string& message) {
+    const Lock lock(mutex_);
     HostEvent e;
     e.kind = HostEventKind::diag;
     e.message = message;
@@ -92,6 +112,7 @@ void KeyHook::sendDiag(const std::string& message) {
 }
 
 bool KeyHook::onKeyEvent(const RawKeyEvent& e) {
+    const Lock lock(mutex_);
     if (!installed_ || !sink_ || e.vk < 0 || e.vk > 255) return false;
     const bool own = e.injected && e.extraInfo == kOwnInputMarker;
     const bool replay = e.injected && e.extraInfo == kReplayMarker;
@@ -163,6 +184,7 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
     if (!replay && down && e.withholdable && !shiftQueue_.empty() && captureTakes(e, down)) {
         if (!captureTimer_.active())
             captureTimer_.start(kReplayWaitMs, [this] {
+                const Lock lock(mutex_);
                 shiftQueue_.clear();
                 flushCapture(physicalShift());
             });
@@ -223,7 +245,10 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
         heldWithShift_ = flags_.shift;
         heldKeyDown_ = true;
         const std::uint32_t id = holdId_;
-        holdTimer_.start(kHoldMs, [this, id] { releaseHold(id); });
+        holdTimer_.start(kHoldMs, [this, id] {
+            const Lock lock(mutex_);
+            releaseHold(id);
+        });
         holdStarted = true;
         event.held = id;
     }
@@ -234,7 +259,10 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
         holdStarted || (event.chars == u" " && !repeat && !flags_.control && !flags_.alt && !flags_.meta);
     if (wordEnd && holdWordEnd_ && !capture_) {
         capture_ = true;
-        captureTimer_.start(kCaptureMs, [this] { endCapture(true); });
+        captureTimer_.start(kCaptureMs, [this] {
+            const Lock lock(mutex_);
+            endCapture(true);
+        });
         updateInterception();
         event.capturing = true;
     }
@@ -256,6 +284,7 @@ bool KeyHook::captureTakes(const RawKeyEvent& e, bool down) {
 }
 
 void KeyHook::setHotkeyChords(std::vector<KeyChord> chords) {
+    const Lock lock(mutex_);
     chords_ = std::move(chords);
     keyboard_.setHotkeyChords(chords_);
 }
@@ -309,10 +338,12 @@ void KeyHook::stuckModifierCheck(const std::string& reason) {
 }
 
 void KeyHook::onSessionChange() {
+    const Lock lock(mutex_);
     if (sink_) stuckModifierCheck("session change");
 }
 
 void KeyHook::onMouseButtonDown(bool injected) {
+    const Lock lock(mutex_);
     if (!sink_ || injected) return;
     HostEvent e;
     e.kind = HostEventKind::click;
@@ -320,6 +351,7 @@ void KeyHook::onMouseButtonDown(bool injected) {
 }
 
 void KeyHook::onForegroundChanged() {
+    const Lock lock(mutex_);
     if (!sink_) return;
     HostEvent e;
     e.kind = HostEventKind::appChanged;
@@ -327,6 +359,7 @@ void KeyHook::onForegroundChanged() {
 }
 
 void KeyHook::onFocusChanged(std::int64_t hwnd, std::int32_t object, std::int32_t child) {
+    const Lock lock(mutex_);
     if (!sink_) return;
     if (hwnd == focusHwnd_ && object == focusObject_ && child == focusChild_) return;
     focusHwnd_ = hwnd;
@@ -341,11 +374,16 @@ void KeyHook::onFocusChanged(std::int64_t hwnd, std::int32_t object, std::int32_
 }
 
 void KeyHook::extendHold(std::uint32_t id) {
+    const Lock lock(mutex_);
     if (id == 0 || id != holdId_) return;
-    holdTimer_.start(kHoldExtendMs, [this, id] { releaseHold(id); });
+    holdTimer_.start(kHoldExtendMs, [this, id] {
+        const Lock lock(mutex_);
+        releaseHold(id);
+    });
 }
 
 void KeyHook::releaseHeldKey(std::uint32_t id) {
+    const Lock lock(mutex_);
     releaseHold(id);
 }
 
@@ -368,9 +406,13 @@ void KeyHook::releaseHold(std::uint32_t id) {
 }
 
 void KeyHook::setTypingCapture(bool enabled) {
+    const Lock lock(mutex_);
     if (enabled) {
         capture_ = true;
-        captureTimer_.start(kCaptureMs, [this] { endCapture(true); });
+        captureTimer_.start(kCaptureMs, [this] {
+            const Lock lock(mutex_);
+            endCapture(true);
+        });
         updateInterception();
     } else {
         endCapture(false);
@@ -379,7 +421,10 @@ void KeyHook::setTypingCapture(bool enabled) {
 
 void KeyHook::endCapture(bool byTimer) {
     if (byTimer && injectionBusy_ && injectionBusy_()) {
-        captureTimer_.start(kCaptureRetryMs, [this] { endCapture(true); });
+        captureTimer_.start(kCaptureRetryMs, [this] {
+            const Lock lock(mutex_);
+            endCapture(true);
+        });
         return;
     }
     const struct {
@@ -423,6 +468,7 @@ void KeyHook::flushCapture(bool currentShift) {
 }
 
 void KeyHook::removeHook() {
+    const Lock lock(mutex_);
     if (!installed_) return;
     keyboard_.suspendHooks();
     installed_ = false;
@@ -430,6 +476,7 @@ void KeyHook::removeHook() {
 }
 
 void KeyHook::putBackHook() {
+    const Lock lock(mutex_);
     if (!putBackWanted_) return;
     putBackWanted_ = false;
     keyboard_.resumeHooks();
@@ -439,6 +486,7 @@ void KeyHook::putBackHook() {
 }
 
 void KeyHook::syncTables() {
+    const Lock lock(mutex_);
     for (int code = 0; code < 256; ++code) {
         const bool system = keyboard_.asyncKeyDown(code);
         if (!system || reported_[code] || modifierKind(code) != 0) reported_[code] = system;
@@ -448,6 +496,7 @@ void KeyHook::syncTables() {
 }
 
 void KeyHook::reloadPhysical() {
+    const Lock lock(mutex_);
     for (int code = 0; code < 256; ++code) {
         if (code == 16 || code == 17 || code == 18) continue;
         if (code == vk::shiftLeft && hostReleasedLeft_.load()) continue;

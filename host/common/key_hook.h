@@ -10,6 +10,8 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,6 +48,11 @@ public:
 
     // The hook callback: true when the event must be swallowed.
     bool onKeyEvent(const RawKeyEvent& event);
+    // For a backend whose hook calls onKeyEvent on a thread of its own (Windows removes a hook
+    // that answers slowly, and the loop's thread also waits on other programs): from then on
+    // every entry point is serialised by a lock and events reach the sink through the loop.
+    // Backends that call everything on the loop need not call it.
+    void decideOffLoop();
     bool installed() const { return installed_; }
     void onMouseButtonDown(bool injected);
     void onForegroundChanged();
@@ -57,7 +64,10 @@ public:
     void extendHold(std::uint32_t id);
     void releaseHeldKey(std::uint32_t id);
     void setTypingCapture(bool enabled);
-    void setKeySounds(bool enabled) { keySounds_ = enabled; }
+    void setKeySounds(bool enabled) {
+        const Lock lock(mutex_);
+        keySounds_ = enabled;
+    }
     // A chord app acts on must not also reach the window (Ctrl+Shift+T would reopen a browser
     // tab while we transliterate): its key's press, repeats and release are withheld.
     void setHotkeyChords(std::vector<KeyChord> chords);
@@ -66,6 +76,7 @@ public:
     // self-test types through its own injector and marks it so, as the Windows marker does.
     // 0 ends the pause.
     void ignoreInjectedFor(std::int64_t ms) {
+        const Lock lock(mutex_);
         ignoreInjectedUntilMs_ = loop_.nowMs() + std::max<std::int64_t>(ms, 0);
     }
 
@@ -79,11 +90,22 @@ public:
     void setInjectionBusy(std::function<bool()> busy) { injectionBusy_ = std::move(busy); }
 
     void sendDiag(const std::string& message);
-    std::uint32_t currentHoldId() const { return holdId_; }
-    bool capturing() const { return capture_; }
-    HostModifiers modifiers() const { return flags_; }
+    std::uint32_t currentHoldId() const {
+        const Lock lock(mutex_);
+        return holdId_;
+    }
+    bool capturing() const {
+        const Lock lock(mutex_);
+        return capture_;
+    }
+    HostModifiers modifiers() const {
+        const Lock lock(mutex_);
+        return flags_;
+    }
 
 private:
+    using Lock = std::lock_guard<std::recursive_mutex>;
+
     struct CapturedKey {
         int vk;
         int scan;
@@ -105,6 +127,10 @@ private:
     // Tells the backend what it must be able to withhold now.
     void updateInterception();
 
+    mutable std::recursive_mutex mutex_;
+    bool offLoop_ = false;
+    // Events posted to the loop check it, so none is delivered after the hook has gone.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     runtime::EventLoop& loop_;
     KeyboardBackend& keyboard_;
     InjectionBackend& injection_;

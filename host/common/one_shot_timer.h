@@ -1,7 +1,9 @@
 #pragma once
 // A restartable one-shot timer on the event loop: starting it again replaces the pending
-// shot, and destroying it cancels that shot.
+// shot, and destroying it cancels that shot. Its owner may start and stop it from another
+// thread under a lock of its own; the shot itself runs on the loop.
 
+#include <atomic>
 #include <cstdint>
 #include <functional>
 
@@ -39,8 +41,8 @@ public:
 private:
     runtime::EventLoop& loop_;
     runtime::TimerId id_ = 0;
-    std::uint64_t generation_ = 0;
-    bool active_ = false;
+    std::atomic<std::uint64_t> generation_ = 0;
+    std::atomic<bool> active_ = false;
 };
 
 }  // namespace vantor

@@ -1,7 +1,8 @@
 // Showing a folder in Explorer on Windows.
 #define WIN32_LEAN_AND_MEAN
-#include <shellapi.h>
 #include <windows.h>
+// windows.h first: the shell header needs its types.
+#include <shellapi.h>
 
 #include "vantor/services/app_log/folder_opener.h"
 
