@@ -16,13 +16,16 @@ TEST(JournalFolder, PurgeDeletesEveryJournalOnceThenLeavesAMarker) {
     std::error_code noLinks;  // creating links may need rights this user lacks (Windows)
     std::filesystem::create_symlink(folder.path() / "other.log", folder.path() / "vantor.link", noLinks);
 
+    // Where names ignore case (Windows), "Vantor.log" was written over "vantor.log".
+    const bool namesKeepCase = !std::filesystem::exists(folder.path() / "VANTOR.LOG.1");
+
     auto outcome = JournalFolder::purgeTypedTextEra(folder.path());
     EXPECT_TRUE(outcome.succeeded());
     EXPECT_EQ(outcome.deleted, 3);
     for (const char* gone : {"vantor.log", "vantor.log.1", "vantor_host_capture.txt"})
         EXPECT_FALSE(folder.exists(gone));
-    for (const char* kept : {"other.log", "Vantor.log", "vantor.d", ".no_typed_text"})
-        EXPECT_TRUE(folder.exists(kept)) << kept;
+    for (const char* kept : {"other.log", "vantor.d", ".no_typed_text"}) EXPECT_TRUE(folder.exists(kept)) << kept;
+    if (namesKeepCase) EXPECT_TRUE(folder.exists("Vantor.log"));
     if (!noLinks) {
         EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "vantor.link"));
     }

@@ -306,6 +306,9 @@ TEST_F(AppLogTest, OpenFolderRevealsTheFolderAsOneArgumentAfterFlushing) {
     };
     for (const fs::path& path : awkward) {
         SCOPED_TRACE(path.string());
+        std::error_code refused;  // Windows allows no quotes, asterisks or pipes in names
+        if (!fs::create_directories(path, refused) && refused) continue;
+        fs::remove(path);
         log.reset();
         opener->revealed.clear();
         folder = path;
@@ -330,6 +333,9 @@ TEST_F(AppLogTest, OpenFolderBeforeInitCreatesTheFolderAndReportsTheOpenersAnswe
 }
 
 TEST_F(AppLogTest, CrashIsJournalledBeforeTheProcessEnds) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a death test runs in a new process here, which has a folder of its own";
+#endif
     markPurged();
     GTEST_FLAG_SET(death_test_style, "fast");  // the child keeps this fixture's folder
     EXPECT_DEATH(
