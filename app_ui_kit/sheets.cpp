@@ -33,6 +33,14 @@ protected:
     }
 };
 
+// A list exactly as tall as its rows (ten at most; more scroll), so no empty band stays below.
+void fitRows(QListWidget* list, int cap) {
+    list->ensurePolished();
+    const int rows = std::min(list->count(), 10);
+    const int row = list->count() > 0 ? list->sizeHintForRow(0) : 0;
+    list->setFixedHeight(std::min(rows * row + 2 * list->frameWidth() + 2, cap));
+}
+
 QDialog* makeSheet(QWidget* parent, const char* name) {
     auto* sheet = new QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint);
     sheet->setObjectName(name);
@@ -134,9 +142,7 @@ QDialog* Sheets::singleChoice(QWidget* parent, const std::string& title,
         item->setData(Qt::UserRole, QString::fromStdString(option.value));
         if (current) list->setCurrentItem(item);
     }
-    const int rows = static_cast<int>(options.size());
-    list->setMinimumHeight(std::min(rows, 10) * 34 + 6);
-    if (parent) list->setMaximumHeight(parent->window()->height() * 8 / 10 - 60);
+    fitRows(list, parent ? parent->window()->height() * 8 / 10 - 60 : 600);
     column->addWidget(list);
     QObject::connect(list, &QListWidget::itemClicked, sheet, [sheet, onPick](QListWidgetItem* item) {
         const std::string value = item->data(Qt::UserRole).toString().toStdString();
@@ -170,9 +176,7 @@ QDialog* Sheets::multiChoice(QWidget* parent, const std::string& title,
     QObject::connect(list, &QListWidget::itemClicked, sheet, [](QListWidgetItem* item) {
         item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
     });
-    const int rows = static_cast<int>(options.size());
-    list->setMinimumHeight(std::min(rows, 10) * 34 + 6);
-    if (parent) list->setMaximumHeight(parent->window()->height() * 8 / 10 - 100);
+    fitRows(list, parent ? parent->window()->height() * 8 / 10 - 100 : 600);
     column->addWidget(list);
     auto* ok = new QPushButton(QString::fromStdString(done), sheet);
     ok->setObjectName("primaryButton");
