@@ -12,6 +12,7 @@
 #include "runtime/utf.h"
 #include "vantor/services/autostart/autostart.h"
 #include "vantor/ui/behavior_section.h"
+#include "vantor/ui/dictionaries_section.h"
 #include "vantor/ui/list_screen.h"
 #include "vantor/ui/log_screen.h"
 #include "vantor/ui/tests/ui_test_support.h"
@@ -287,6 +288,49 @@ TEST(SoundFile, AChosenFileMustBeAudioAndIsPlayedOnceWhenTaken) {
     ASSERT_EQ(list->count(), 9) << "no sound, six built-in, the current file, choose a file";
     EXPECT_NE(list->item(7)->text().toStdString().find("click.wav"), std::string::npos);
     EXPECT_NE(list->item(8)->text().toStdString().find(f.texts->keySoundChooseFile()), std::string::npos);
+}
+
+TEST(DictionariesFile, SavedListsLoadIntoAnotherSetupAfterTheConfirmation) {
+    vantor::testing::TempFolder files;
+    {
+        ScreenFixture f;
+        f.settings.addUndoneWord(u"kufa");
+        f.settings.addReplacement(u"brb", u"be right back");
+        auto* section = new DictionariesSection(*f.window);
+        f.window->push(section);
+        settle();
+        section->exportTo((files / "lists").string());
+        settle();
+        EXPECT_TRUE(openSheets().empty()) << "saving says nothing when it works";
+        ASSERT_TRUE(std::filesystem::exists(files / "lists.vtd"));
+        section->exportTo((files / "missing" / "lists.vtd").string());
+        settle();
+        ASSERT_NE(onlySheet(), nullptr);
+        EXPECT_NE(testing::sheetText(onlySheet()).find(f.texts->dictExportError()), std::string::npos);
+    }
+    ScreenFixture f;
+    f.settings.addUndoneWord(u"mine");
+    auto* section = new DictionariesSection(*f.window);
+    f.window->push(section);
+    settle();
+    section->importFrom((files / "lists.vtd").string());
+    settle();
+    QDialog* question = sheetNamed("importConfirmSheet");
+    ASSERT_NE(question, nullptr);
+    EXPECT_NE(testing::sheetText(question).find(f.texts->dictImportConfirmMessage(1, 0, 1)),
+              std::string::npos);
+    EXPECT_EQ(f.settings.undoneWords().value(), (WordList{u"mine"})) << "nothing changes before the answer";
+    clickButton(question, "primaryButton");
+    EXPECT_EQ(f.settings.undoneWords().value(), (WordList{u"mine", u"kufa"}));
+    EXPECT_EQ(f.settings.replacements().value(), (ReplacementList{{u"brb", u"be right back"}}));
+    testing::closeSheets();
+
+    vantor::testing::writeBytes(files / "broken.vtd",
+                                "{\"format\": \"orlent-dictionaries\", \"version\": 2}");
+    section->importFrom((files / "broken.vtd").string());
+    settle();
+    ASSERT_NE(onlySheet(), nullptr);
+    EXPECT_NE(testing::sheetText(onlySheet()).find("unsupported version: 2"), std::string::npos);
 }
 
 class BrokenAutoStart : public AutoStart {

@@ -19,6 +19,16 @@ using testing::openSheets;
 using testing::ScreenFixture;
 using testing::settle;
 
+// The window lets go of services that end before it: rebuilt without them, it listens to
+// nothing of theirs any more.
+void detachServices(ScreenFixture& f) {
+    testing::closeSheets();
+    f.services.updates = nullptr;
+    f.services.competitors = nullptr;
+    f.window->setTexts(*f.texts);
+    settle();
+}
+
 void pressChord(QWidget* target, Qt::Key key) {
     QTest::keyClick(target, key, Qt::ControlModifier | Qt::ShiftModifier);
     settle();
@@ -93,7 +103,7 @@ TEST(WindowKeys, TheSampleOfferIsMarkedDebugAndClosingItSilencesNoRealOffer) {
     openSheets()[0]->reject();
     settle();
     EXPECT_EQ(testing::storedPreferences(f.prefsFile())[std::string(UpdateOffers::kDismissedBuildKey)], 85);
-    f.services.updates = nullptr;
+    detachServices(f);
 }
 
 TEST(PulsingDot, StandsStillInAHiddenWindowAndWithoutAnimations) {
@@ -118,7 +128,7 @@ TEST(PulsingDot, StandsStillInAHiddenWindowAndWithoutAnimations) {
     PulsingDot::setAnimationsEnabled(true);
     dot->setPulsing(true);
     EXPECT_TRUE(dot->isAnimating());
-    f.services.updates = nullptr;
+    detachServices(f);
 }
 
 TEST(CompetitorWarning, ADangerRowNamesTheSwitchersAndTheDotTurnsRed) {
@@ -144,8 +154,7 @@ TEST(CompetitorWarning, ADangerRowNamesTheSwitchersAndTheDotTurnsRed) {
     EXPECT_TRUE(row->property("danger").toBool());
     EXPECT_EQ(f.window->settingsDot()->color(), QColor(0xDE, 0x3B, 0x3B)) << "attention outranks the update";
     EXPECT_FALSE(f.window->settingsDot()->pulsing());
-    f.services.competitors = nullptr;
-    f.services.updates = nullptr;
+    detachServices(f);
 }
 
 TEST(TrayFromState, UpdateAndCompetitorEntriesComeAndGoWithTheState) {
