@@ -153,6 +153,13 @@ bool MainWindow::handleWindowKey(const QKeyEvent& event) {
     return false;
 }
 
+void MainWindow::changeEvent(QEvent* event) {
+    // Coming back to the window looks again for other layout switchers.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && services_.competitors)
+        services_.competitors->refresh();
+    QWidget::changeEvent(event);
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
     // Keys meant for the window come first, before a field inside it (which would take
     // Ctrl+Shift+Z as redo).
