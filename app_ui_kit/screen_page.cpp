@@ -20,11 +20,11 @@ ScreenPage::ScreenPage(const std::string& key, const std::string& title, std::fu
     bar_ = new QHBoxLayout(barWidget);
     bar_->setContentsMargins(8, 6, 8, 6);
     if (onBack) {
-        auto* back = new QToolButton(barWidget);
-        back->setObjectName("backButton");
-        back->setText(layoutDirection() == Qt::RightToLeft ? "→" : "←");
-        QObject::connect(back, &QToolButton::clicked, this, [onBack] { onBack(); });
-        bar_->addWidget(back);
+        back_ = new QToolButton(barWidget);
+        back_->setObjectName("backButton");
+        back_->setText(layoutDirection() == Qt::RightToLeft ? "→" : "←");
+        QObject::connect(back_, &QToolButton::clicked, this, [onBack] { onBack(); });
+        bar_->addWidget(back_);
     }
     title_ = new QLabel(QString::fromStdString(title), barWidget);
     title_->setObjectName("screenTitle");
@@ -61,6 +61,19 @@ QToolButton* ScreenPage::addAction(const std::string& key, const std::string& ic
     QObject::connect(button, &QToolButton::clicked, this, [action] { action(); });
     bar_->addWidget(button);
     return button;
+}
+
+QToolButton* ScreenPage::addLeadingAction(const std::string& key, const std::string& icon,
+                                          const std::string& tooltip, std::function<void()> action) {
+    QToolButton* button = addAction(key, icon, tooltip, std::move(action));
+    bar_->removeWidget(button);
+    bar_->insertWidget(bar_->indexOf(title_), button);
+    button->hide();
+    return button;
+}
+
+void ScreenPage::setBackVisible(bool visible) {
+    if (back_) back_->setVisible(visible);
 }
 
 QWidget* ScreenPage::addGroup(const std::string& heading) {

@@ -24,10 +24,18 @@ public:
     // A button at the end of the title bar.
     QToolButton* addAction(const std::string& key, const std::string& icon, const std::string& tooltip,
                            std::function<void()> action);
+    // A button at the start of the title bar, after the back arrow (hidden at first).
+    QToolButton* addLeadingAction(const std::string& key, const std::string& icon, const std::string& tooltip,
+                                  std::function<void()> action);
     // A group frame for rows, added to the body.
     QWidget* addGroup(const std::string& heading = {});
+    // Hides the back arrow while another control takes its place (a selection's close button).
+    void setBackVisible(bool visible);
+    // Escape on this screen: true when the screen used it, else the window goes back.
+    virtual bool handleEscape() { return false; }
 
 private:
+    QToolButton* back_ = nullptr;
     QLabel* title_;
     QHBoxLayout* bar_;
     QVBoxLayout* body_;

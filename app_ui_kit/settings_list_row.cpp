@@ -5,7 +5,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QToolButton>
 #include <QVBoxLayout>
+
+#include "app_ui_kit/settings_switch.h"
 
 namespace vantor::ui {
 
@@ -60,7 +63,7 @@ void SettingsListRow::setTrailingText(const std::string& text) {
 void SettingsListRow::setSwitch(bool on, std::function<void(bool)> onToggle) {
     toggle_ = std::move(onToggle);
     if (!switch_) {
-        switch_ = new QCheckBox(this);
+        switch_ = new SettingsSwitch(this);
         switch_->setObjectName("rowSwitch");
         switch_->setFocusPolicy(Qt::NoFocus);
         layout()->addWidget(switch_);
@@ -83,6 +86,38 @@ bool SettingsListRow::switchValue() const {
 
 void SettingsListRow::setChevron() {
     chevron_->show();
+}
+
+void SettingsListRow::setHoverAction(const std::string& key, const std::string& icon,
+                                     const std::string& tooltip, std::function<void()> action) {
+    hoverButton_ = new QToolButton(this);
+    hoverButton_->setObjectName(QString::fromStdString(key));
+    hoverButton_->setText(QString::fromStdString(icon));
+    hoverButton_->setToolTip(QString::fromStdString(tooltip));
+    hoverButton_->setCursor(Qt::PointingHandCursor);
+    QObject::connect(hoverButton_, &QToolButton::clicked, this, [action] { action(); });
+    addTrailingWidget(hoverButton_);
+    // Keep the row's height and layout steady while the button comes and goes.
+    QSizePolicy policy = hoverButton_->sizePolicy();
+    policy.setRetainSizeWhenHidden(true);
+    hoverButton_->setSizePolicy(policy);
+    hoverButton_->setVisible(underMouse());
+}
+
+void SettingsListRow::enterEvent(QEnterEvent* event) {
+    if (hoverButton_) hoverButton_->show();
+    QFrame::enterEvent(event);
+}
+
+void SettingsListRow::leaveEvent(QEvent* event) {
+    if (hoverButton_) hoverButton_->hide();
+    QFrame::leaveEvent(event);
+}
+
+void SettingsListRow::addTrailingWidget(QWidget* widget) {
+    auto* row = static_cast<QHBoxLayout*>(layout());
+    widget->setParent(this);
+    row->insertWidget(row->indexOf(chevron_), widget, 0, Qt::AlignVCenter);
 }
 
 void SettingsListRow::setDanger() {

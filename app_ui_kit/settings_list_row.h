@@ -8,6 +8,7 @@
 
 class QLabel;
 class QCheckBox;
+class QToolButton;
 
 namespace vantor::ui {
 
@@ -25,6 +26,11 @@ public:
     bool switchValue() const;
     void setChevron();
     void setDanger();
+    // A button at the end that shows only while the pointer is over the row (an edit button).
+    void setHoverAction(const std::string& key, const std::string& icon, const std::string& tooltip,
+                        std::function<void()> action);
+    // A small widget of the caller's (a dot, a badge) just before the chevron.
+    void addTrailingWidget(QWidget* widget);
     // The switch becomes a target of its own; a click elsewhere on the row runs onClick.
     void setSplit() { split_ = true; }
     void onClick(std::function<void()> action) { click_ = std::move(action); }
@@ -38,8 +44,11 @@ public:
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
 
 private:
+    QToolButton* hoverButton_ = nullptr;
     QLabel* title_;
     QLabel* subtitle_;
     QLabel* trailing_;

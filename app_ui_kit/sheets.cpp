@@ -1,16 +1,45 @@
 #include "app_ui_kit/sheets.h"
 
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPainterPath>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
 namespace vantor::ui {
 namespace {
+
+constexpr int kSheetRadius = 14;
+
+// Keeps the sheet's mask a rounded rectangle of its current size.
+class RoundedMask : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Show) {
+            auto* widget = static_cast<QWidget*>(watched);
+            QPainterPath path;
+            path.addRoundedRect(QRectF(widget->rect()), kSheetRadius, kSheetRadius);
+            widget->setMask(QRegion(path.toFillPolygon().toPolygon()));
+        }
+        return false;
+    }
+};
+
+// A list exactly as tall as its rows (ten at most; more scroll), so no empty band stays below.
+void fitRows(QListWidget* list, int cap) {
+    list->ensurePolished();
+    const int rows = std::min(list->count(), 10);
+    const int row = list->count() > 0 ? list->sizeHintForRow(0) : 0;
+    list->setFixedHeight(std::min(rows * row + 2 * list->frameWidth() + 2, cap));
+}
 
 QDialog* makeSheet(QWidget* parent, const char* name) {
     auto* sheet = new QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint);
@@ -19,6 +48,7 @@ QDialog* makeSheet(QWidget* parent, const char* name) {
     sheet->setAttribute(Qt::WA_DeleteOnClose);
     sheet->setWindowModality(Qt::WindowModal);
     if (parent) sheet->setMinimumWidth(std::min(parent->width() - 40, 380));
+    Sheets::roundCorners(sheet);
     return sheet;
 }
 
@@ -112,9 +142,7 @@ QDialog* Sheets::singleChoice(QWidget* parent, const std::string& title,
         item->setData(Qt::UserRole, QString::fromStdString(option.value));
         if (current) list->setCurrentItem(item);
     }
-    const int rows = static_cast<int>(options.size());
-    list->setMinimumHeight(std::min(rows, 10) * 34 + 6);
-    if (parent) list->setMaximumHeight(parent->window()->height() * 8 / 10 - 60);
+    fitRows(list, parent ? parent->window()->height() * 8 / 10 - 60 : 600);
     column->addWidget(list);
     QObject::connect(list, &QListWidget::itemClicked, sheet, [sheet, onPick](QListWidgetItem* item) {
         const std::string value = item->data(Qt::UserRole).toString().toStdString();
@@ -123,6 +151,45 @@ QDialog* Sheets::singleChoice(QWidget* parent, const std::string& title,
     });
     QObject::connect(list, &QListWidget::itemActivated, sheet,
                      [list](QListWidgetItem* item) { Q_EMIT list->itemClicked(item); });
+    showOver(sheet, parent);
+    return sheet;
+}
+
+QDialog* Sheets::multiChoice(QWidget* parent, const std::string& title,
+                             const std::vector<ChoiceOption>& options, const std::vector<std::string>& ticked,
+                             const std::string& done,
+                             std::function<void(const std::vector<std::string>&)> onDone) {
+    QDialog* sheet = makeSheet(parent, "multiChoiceSheet");
+    auto* column = new QVBoxLayout(sheet);
+    column->setContentsMargins(16, 16, 16, 16);
+    column->addWidget(heading(title, sheet));
+    auto* list = new QListWidget(sheet);
+    list->setObjectName("choiceList");
+    for (const ChoiceOption& option : options) {
+        auto* item = new QListWidgetItem(QString::fromStdString(option.title), list);
+        item->setData(Qt::UserRole, QString::fromStdString(option.value));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        const bool on = std::find(ticked.begin(), ticked.end(), option.value) != ticked.end();
+        item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+    // A click anywhere on an item ticks it, not only on its box.
+    QObject::connect(list, &QListWidget::itemClicked, sheet, [](QListWidgetItem* item) {
+        item->setCheckState(item->checkState() == Qt::Checked ? Qt::Unchecked : Qt::Checked);
+    });
+    fitRows(list, parent ? parent->window()->height() * 8 / 10 - 100 : 600);
+    column->addWidget(list);
+    auto* ok = new QPushButton(QString::fromStdString(done), sheet);
+    ok->setObjectName("primaryButton");
+    ok->setDefault(true);
+    column->addWidget(ok);
+    QObject::connect(ok, &QPushButton::clicked, sheet, [sheet, list, onDone] {
+        std::vector<std::string> values;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->item(i)->checkState() == Qt::Checked)
+                values.push_back(list->item(i)->data(Qt::UserRole).toString().toStdString());
+        sheet->accept();
+        onDone(values);
+    });
     showOver(sheet, parent);
     return sheet;
 }
@@ -154,6 +221,12 @@ QDialog* Sheets::text(QWidget* parent, const std::string& title, const std::stri
     showOver(sheet, parent);
     field->setFocus();
     return sheet;
+}
+
+void Sheets::roundCorners(QDialog* sheet) {
+    // Off screen (tests) nothing is composed, and the platform refuses masks.
+    if (QGuiApplication::platformName() == "offscreen") return;
+    sheet->installEventFilter(new RoundedMask(sheet));
 }
 
 QWidget* Sheets::toast(QWidget* parent, const std::string& text) {

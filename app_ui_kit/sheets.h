@@ -31,9 +31,16 @@ public:
                                  const std::vector<ChoiceOption>& options,
                                  const std::optional<std::string>& selected,
                                  std::function<void(const std::string&)> onPick);
+    // A list of options to tick and a button that answers with the ticked values.
+    static QDialog* multiChoice(QWidget* parent, const std::string& title,
+                                const std::vector<ChoiceOption>& options,
+                                const std::vector<std::string>& ticked, const std::string& done,
+                                std::function<void(const std::vector<std::string>&)> onDone);
     // One text field; answers with the trimmed text, refusing a blank one.
     static QDialog* text(QWidget* parent, const std::string& title, const std::string& hint,
                          const std::string& submit, std::function<void(const std::string&)> onText);
+    // Gives a frameless sheet rounded corners: nothing of the square behind them shows.
+    static void roundCorners(QDialog* sheet);
     // A short message at the bottom of the window that goes away after two seconds.
     static QWidget* toast(QWidget* parent, const std::string& text);
 };

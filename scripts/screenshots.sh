@@ -4,6 +4,8 @@
 # runs `vantor --screenshots` in it with settings of its own, and stops what it started.
 #   ./scripts/screenshots.sh                 builds the release preset's vantor first
 #   VANTOR_BUILD=build/ci ./scripts/screenshots.sh   uses (and builds) that build folder instead
+# The language list names Thai and Korean in their own scripts: without fonts for them
+# (Debian: fonts-thai-tlwg, fonts-nanum) those names come out as boxes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${VANTOR_BUILD:-build/release}
@@ -12,6 +14,9 @@ if [[ "$build" == build/release ]]; then
 fi
 cmake --build "$build" -j 2 --target vantor
 program=$build/vantor/main/vantor
+for family in "Loma" "NanumGothic"; do
+    fc-list | grep -q "$family" || echo "screenshots.sh: font $family missing, Thai or Korean names will be boxes" >&2
+done
 out=docs/screenshots
 languages=${VANTOR_LANGUAGES:-en,ru,ar}
 

@@ -67,6 +67,7 @@ public:
     // For the screens, which the entry builds once start() has finished.
     AppSettings& settings() { return settings_; }
     Automation& automation() { return automation_; }
+    KeySounds& keySounds() { return keySounds_; }
     // Shows the window when a later start asks for it; until set, such a request only logs.
     void setRevealWindow(std::function<void(const std::string& reason)> reveal) {
         revealWindow_ = std::move(reveal);

@@ -11,6 +11,11 @@
 #include "runtime/spawn.h"
 #include "runtime/utf.h"
 #include "vantor/main/desktop_program.h"
+#include "vantor/services/autostart/autostart_sync.h"
+#include "vantor/services/autostart/xdg_autostart_entry.h"
+#include "vantor/services/competitors/competitor_watch.h"
+#include "vantor/services/competitors/switcher_process_scan.h"
+#include "vantor/services/updates/update_offers.h"
 #include "vantor/ui/screenshot_tour.h"
 
 namespace vantor {
@@ -24,6 +29,17 @@ Pairs pairsOf(const std::vector<AppEntry>& entries) {
         pairs.emplace_back(runtime::utf16ToUtf8(entry.id), runtime::utf16ToUtf8(entry.name));
     return pairs;
 }
+
+// The services only the screens use, made once for the program's life.
+struct ScreenServices {
+    explicit ScreenServices(AppSettings& settings)
+        : updates(settings.prefsStore(), "https://vantor.app/download"),
+          competitors([] { return SwitcherProcessScan::run(); }) {}
+
+    UpdateOffers updates;
+    CompetitorWatch competitors;
+    std::unique_ptr<XdgAutoStartEntry> autostart;
+};
 
 std::string optionValue(const CommandLine& line, std::string_view option) {
     for (std::size_t i = 0; i + 1 < line.args.size(); ++i)
@@ -65,6 +81,24 @@ std::unique_ptr<ui::UiShell> UiWiring::startShell(DesktopProgram& program, runti
         }(automation, std::move(answer)));
     };
     services.openLogFolder = [&program] { program.journal().openFolder(); };
+    services.previewSound = [&program](const std::string& layoutId) {
+        program.keySounds().preview(layoutId);
+    };
+
+    auto owned = std::make_shared<ScreenServices>(settings);
+    std::error_code noPath;
+    const auto self = std::filesystem::read_symlink("/proc/self/exe", noPath);
+    const auto autostartFolder = XdgAutoStartEntry::defaultFolder();
+    if (!noPath && !autostartFolder.empty()) {
+        owned->autostart = std::make_unique<XdgAutoStartEntry>(autostartFolder, self);
+        owned->autostart->repairStale();
+        AutoStartSync::atStart(settings, *owned->autostart);
+        services.autostart = owned->autostart.get();
+    }
+    owned->competitors.refresh();
+    services.updates = &owned->updates;
+    services.competitors = &owned->competitors;
+    services.owned = owned;
 
     auto shell = std::make_unique<ui::UiShell>(std::move(services));
     const bool showAtStart = !settings.onboardingShown() && !line.autostart();

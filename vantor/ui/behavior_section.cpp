@@ -1,17 +1,24 @@
 #include "vantor/ui/behavior_section.h"
 
+#include <QFileDialog>
 #include <QLayout>
 #include <QPointer>
+#include <filesystem>
+#include <fstream>
 
 #include "app_ui_kit/settings_list_row.h"
 #include "app_ui_kit/sheets.h"
 #include "runtime/utf.h"
+#include "vantor/services/autostart/autostart_sync.h"
+#include "vantor/services/key_sounds/key_sounds.h"
 #include "vantor/ui/list_screen.h"
 #include "vantor/ui/main_window.h"
 #include "vantor/ui/model/behavior_rows.h"
 
 namespace vantor::ui {
 namespace {
+
+constexpr const char* kChooseFile = "choose";
 
 void clearRows(QWidget* group) {
     while (QLayoutItem* item = group->layout()->takeAt(0)) {
@@ -86,8 +93,13 @@ void BehaviorSection::fillMain_() {
         switch (rowKind) {
             case BehaviorRow::launchAtStartup: {
                 auto* row = new SettingsListRow("launchAtStartup", "⌂", texts.launchAtStartup(), main_);
-                row->setSwitch(settings.launchAtStartup().value(),
-                               [&settings](bool on) { settings.setLaunchAtStartup(on); });
+                AutoStart* autostart = window.services().autostart;
+                row->setSwitch(settings.launchAtStartup().value(), [&settings, autostart](bool on) {
+                    if (autostart)
+                        AutoStartSync::change(settings, *autostart, on);
+                    else
+                        settings.setLaunchAtStartup(on);
+                });
                 main_->layout()->addWidget(row);
                 break;
             }
@@ -202,28 +214,77 @@ void BehaviorSection::pickSound_(const std::string& layoutId, const std::string&
     const SoundChoiceMap effective = settings.effectiveSoundChoices(ids);
     const auto current = effective.find(layoutId);
     std::optional<std::string> selected = "none";
-    if (current != effective.end()) selected = runtime::utf16ToUtf8(current->second.encode());
-    MainWindow& window = window_;
-    auto layouts = layouts_;
+    if (current != effective.end()) {
+        selected = runtime::utf16ToUtf8(current->second.encode());
+        if (current->second.kind() == SoundChoiceKind::file)
+            options.push_back({soundTitle_(layoutId), *selected});
+    }
+    options.push_back({texts.keySoundChooseFile(), kChooseFile});
+    QPointer<BehaviorSection> self(this);
     Sheets::singleChoice(
-        window.topScreen(), layoutName, options, selected,
-        [&window, &settings, layoutId, layouts, ids](const std::string& value) {
-            const SoundChoice choice = SoundChoice::decode(runtime::utf8ToUtf16Lossy(value));
-            const std::vector<std::string> silenced = settings.setSoundChoice(layoutId, choice, ids);
-            if (silenced.empty()) return;
-            std::string names;
-            for (const std::string& id : silenced) {
-                std::string name = id;
-                for (const auto& [known, title] : layouts)
-                    if (known == id) name = title;
-                names += (names.empty() ? "" : ", ") + name;
+        window_.topScreen(), layoutName, options, selected, [self, layoutId](const std::string& value) {
+            if (!self) return;
+            if (value == kChooseFile) {
+                self->chooseSoundFile_(layoutId);
+                return;
             }
-            const auto& t = window.texts();
-            const std::string sound = choice.kind() == SoundChoiceKind::builtin
-                                          ? builtinTitle(runtime::utf16ToUtf8(choice.value()), t)
-                                          : runtime::utf16ToUtf8(choice.value());
-            Sheets::info(window.topScreen(), "⚠", {}, t.keySoundConflict(sound, names), t.gotIt(), "#E59E1B");
+            self->storeSound_(layoutId, SoundChoice::decode(runtime::utf8ToUtf16Lossy(value)));
         });
+}
+
+void BehaviorSection::chooseSoundFile_(const std::string& layoutId) {
+    auto* dialog =
+        new QFileDialog(window_.topScreen(), QString::fromStdString(window_.texts().keySoundChooseFile()));
+    dialog->setObjectName("soundFileDialog");
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setFileMode(QFileDialog::ExistingFile);
+    dialog->setNameFilter("WAV, MP3 (*.wav *.mp3 *.WAV *.MP3)");
+    QPointer<BehaviorSection> self(this);
+    QObject::connect(dialog, &QFileDialog::fileSelected, dialog, [self, layoutId](const QString& path) {
+        if (self) self->useSoundFile(layoutId, path.toStdString());
+    });
+    dialog->open();
+}
+
+void BehaviorSection::useSoundFile(const std::string& layoutId, const std::string& path) {
+    // Read one byte past the limit, so that a larger file is told apart without reading it all.
+    std::vector<std::uint8_t> bytes;
+    if (std::ifstream file{std::filesystem::path(path), std::ios::binary}) {
+        bytes.resize(KeySounds::kMaxFileBytes + 1);
+        file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        bytes.resize(static_cast<std::size_t>(file.gcount()));
+    }
+    if (!KeySounds::looksLikeAudio(bytes)) {
+        const auto& t = window_.texts();
+        Sheets::info(window_.topScreen(), "⚠", {}, t.keySoundBadFile(), t.gotIt(), "#E59E1B");
+        return;
+    }
+    storeSound_(layoutId, SoundChoice::file(runtime::utf8ToUtf16Lossy(path)));
+}
+
+void BehaviorSection::storeSound_(const std::string& layoutId, const SoundChoice& choice) {
+    std::vector<std::string> ids;
+    for (const auto& [id, name] : layouts_) ids.push_back(id);
+    const std::vector<std::string> silenced =
+        window_.services().settings.setSoundChoice(layoutId, choice, ids);
+    if (choice.kind() != SoundChoiceKind::none && window_.services().previewSound)
+        window_.services().previewSound(layoutId);
+    if (silenced.empty()) return;
+    std::string names;
+    for (const std::string& id : silenced) {
+        std::string name = id;
+        for (const auto& [known, title] : layouts_)
+            if (known == id) name = title;
+        names += (names.empty() ? "" : ", ") + name;
+    }
+    const auto& t = window_.texts();
+    std::string sound = runtime::utf16ToUtf8(choice.value());
+    if (choice.kind() == SoundChoiceKind::builtin) {
+        sound = builtinTitle(sound, t);
+    } else if (const std::size_t slash = sound.find_last_of("/\\"); slash != std::string::npos) {
+        sound = sound.substr(slash + 1);
+    }
+    Sheets::info(window_.topScreen(), "⚠", {}, t.keySoundConflict(sound, names), t.gotIt(), "#E59E1B");
 }
 
 }  // namespace vantor::ui

@@ -8,6 +8,7 @@
 
 #include "app_ui_kit/observable_binding.h"
 #include "app_ui_kit/screen_page.h"
+#include "vantor/settings/sound_choice.h"
 
 namespace vantor::ui {
 
@@ -17,10 +18,16 @@ class BehaviorSection : public ScreenPage {
 public:
     explicit BehaviorSection(MainWindow& window);
 
+    // A file the user chose for a layout's click: refused with a sheet unless it is WAV or
+    // MP3 audio up to 1 MiB; else stored and played once.
+    void useSoundFile(const std::string& layoutId, const std::string& path);
+
 private:
     void fillMain_();
     void fillSounds_();
     void pickSound_(const std::string& layoutId, const std::string& layoutName);
+    void chooseSoundFile_(const std::string& layoutId);
+    void storeSound_(const std::string& layoutId, const SoundChoice& choice);
     std::string soundTitle_(const std::string& layoutId) const;
 
     MainWindow& window_;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app_ui_kit/sheets.h"
 #include "keyboard_layout_kit/key_codes.h"
 
 namespace vantor::ui {
@@ -34,6 +35,7 @@ bool isModifierKey(int key) {
 HotkeyCaptureDialog::HotkeyCaptureDialog(QWidget* parent, const l10n::AppLocalizations& texts,
                                          TakenHotkeys taken)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), texts_(texts), taken_(std::move(taken)) {
+    Sheets::roundCorners(this);
     setObjectName("captureDialog");
     setProperty("sheet", true);
     setAttribute(Qt::WA_DeleteOnClose);

@@ -62,7 +62,7 @@ ListScreen::ListScreen(MainWindow& window, ListKind kind, std::u16string prefill
       kind_(kind) {
     const ListTexts texts = textsOf(kind, window.texts());
     const auto& t = window.texts();
-    closeButton_ = addAction("closeSelection", "✕", t.cancel(), [this] { leaveSelection(); });
+    closeButton_ = addLeadingAction("closeSelection", "✕", t.cancel(), [this] { leaveSelection(); });
     addButton_ = addAction("addButton", "+", texts.addTooltip, [this] { add_(); });
     allButton_ = addAction("selectAllButton", "☑", t.selectAll(), [this] { selectAll(); });
     deleteButton_ = addAction("deleteButton", "✂", t.deleteLabel(), [this] { deleteSelected(); });
@@ -146,6 +146,7 @@ void ListScreen::fill_() {
         setTitle(textsOf(kind_, t).title);
     }
     closeButton_->setVisible(selecting_);
+    setBackVisible(!selecting_);
     allButton_->setVisible(selecting_);
     deleteButton_->setVisible(selecting_);
     deleteButton_->setEnabled(!selected_.empty());
@@ -170,6 +171,8 @@ void ListScreen::fill_() {
         auto* row = new SettingsListRow("entry", icon, it->title, group_);
         row->setSubtitle(it->subtitle);
         const std::u16string key = it->key;
+        if (kind_ == ListKind::replacements && !selecting_)
+            row->setHoverAction("editButton", "✎", t.edit(), [this, key] { editReplacement(key); });
         row->onClick([this, key] {
             if (selecting_)
                 toggle(key);
@@ -178,6 +181,32 @@ void ListScreen::fill_() {
         });
         group_->layout()->addWidget(row);
     }
+}
+
+bool ListScreen::handleEscape() {
+    if (!selecting_) return false;
+    leaveSelection();
+    return true;
+}
+
+void ListScreen::editReplacement(const std::u16string& abbreviation) {
+    AppSettings& settings = window_.services().settings;
+    std::optional<std::pair<std::string, std::string>> pair;
+    for (const auto& entry : settings.replacements().value())
+        if (entry.abbreviation == abbreviation)
+            pair = std::make_pair(utf16ToUtf8(entry.abbreviation), utf16ToUtf8(entry.expansion));
+    if (!pair) return;
+    auto* sheet = new ReplacementSheet(this, window_.texts(), pair, {});
+    QPointer<ListScreen> self(this);
+    const auto old = *pair;
+    sheet->onSubmit([self, old](const std::string& newAbbreviation, const std::string& expansion) {
+        if (!self) return;
+        const QString lowered = QString::fromStdString(newAbbreviation).toLower();
+        if (lowered.toStdString() == old.first && expansion == old.second) return;
+        self->window_.services().settings.updateReplacement(
+            utf8ToUtf16Lossy(old.first), utf8ToUtf16Lossy(newAbbreviation), utf8ToUtf16Lossy(expansion));
+    });
+    sheet->open();
 }
 
 void ListScreen::enterSelection(std::optional<std::u16string> first) {

@@ -41,6 +41,10 @@ public:
     void selectAll();
     void deleteSelected();
     bool selecting() const { return selecting_; }
+    // Escape leaves selection mode; outside it the screen closes.
+    bool handleEscape() override;
+    // The edit flow of a replacement: nothing when only the shortcut's letter case changed.
+    void editReplacement(const std::u16string& abbreviation);
     // The last eviction notice shown, for tests.
     const std::string& lastNotice() const { return lastNotice_; }
 

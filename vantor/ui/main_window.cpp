@@ -8,7 +8,11 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app_ui_kit/pulsing_dot.h"
+#include "app_ui_kit/screen_page.h"
 #include "runtime/debug_print.h"
+#include "vantor/services/competitors/competitor_watch.h"
+#include "vantor/services/updates/update_offers.h"
 #include "vantor/ui/about_section.h"
 #include "vantor/ui/behavior_section.h"
 #include "vantor/ui/dictionaries_section.h"
@@ -36,9 +40,21 @@ MainWindow::MainWindow(UiServices& services, const l10n::AppLocalizations& texts
     stack_ = new QStackedWidget(this);
     column->addWidget(stack_);
     build_();
+    bindings_.watch<std::string>(services_.settings.themeModeKey(),
+                                 [this](const std::string&) { applyStyle_(); });
+    if (services_.updates)
+        bindings_.watch<std::optional<UpdateInfo>>(services_.updates->available(),
+                                                   [this](const auto&) { refreshDot_(); });
+    if (services_.competitors)
+        bindings_.watch<std::vector<std::string>>(services_.competitors->running(),
+                                                  [this](const auto&) { refreshDot_(); });
+    QApplication::instance()->installEventFilter(this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    bindings_.clear();
+    stateBindings_.clear();
+}
 
 void MainWindow::setTexts(const l10n::AppLocalizations& texts) {
     texts_ = &texts;
@@ -57,7 +73,7 @@ void MainWindow::build_() {
     QApplication::setLayoutDirection(direction);
     setLayoutDirection(direction);
     setWindowTitle(QString::fromStdString(texts_->appTitle()));
-    setStyleSheet(WindowStyle::sheet(WindowStyle::isDark(services_.settings.themeModeKey().value())));
+    applyStyle_();
 
     root_ = new QWidget(stack_);
     root_->setObjectName("shellRoot");
@@ -77,6 +93,13 @@ void MainWindow::build_() {
         segments_->addButton(segment, i);
         row->addWidget(segment);
     }
+    // The Settings segment carries a dot: red while something needs the user, else blue and
+    // pulsing while an update is available.
+    auto* dotPlace = new QHBoxLayout(segments_->button(1));
+    dotPlace->setContentsMargins(0, 0, 2, 0);
+    dotPlace->addStretch(1);
+    settingsDot_ = new PulsingDot(segments_->button(1));
+    dotPlace->addWidget(settingsDot_, 0, Qt::AlignVCenter);
     auto* centre = new QHBoxLayout();
     centre->addStretch(1);
     centre->addWidget(switcher);
@@ -90,6 +113,62 @@ void MainWindow::build_() {
     QObject::connect(segments_, &QButtonGroup::idClicked, this, [this](int id) { selectTab(id); });
     stack_->addWidget(root_);
     selectTab(0);
+    // The services are read again on every build, so a rebuilt window follows the current ones.
+    stateBindings_.clear();
+    if (services_.updates)
+        stateBindings_.watch<std::optional<UpdateInfo>>(services_.updates->available(),
+                                                        [this](const auto&) { refreshDot_(); });
+    if (services_.competitors)
+        stateBindings_.watch<std::vector<std::string>>(services_.competitors->running(),
+                                                       [this](const auto&) { refreshDot_(); });
+    refreshDot_();
+}
+
+void MainWindow::applyStyle_() {
+    setStyleSheet(WindowStyle::sheet(WindowStyle::isDark(services_.settings.themeModeKey().value())));
+}
+
+void MainWindow::refreshDot_() {
+    if (!settingsDot_) return;
+    const bool attention = services_.competitors && !services_.competitors->running().value().empty();
+    const bool update = services_.updates && services_.updates->available().value().has_value();
+    settingsDot_->setColor(attention ? QColor(0xDE, 0x3B, 0x3B) : QColor(0x32, 0x6A, 0xFB));
+    settingsDot_->setPulsing(!attention && update);
+    settingsDot_->setVisible(attention || update);
+}
+
+bool MainWindow::handleWindowKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers chord =
+        event.modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (chord != (Qt::ControlModifier | Qt::ShiftModifier) || event.isAutoRepeat()) return false;
+    if (event.key() == Qt::Key_Z) {
+        const bool dark = WindowStyle::isDark(services_.settings.themeModeKey().value());
+        services_.settings.setThemeModeKey(dark ? "light" : "dark");
+        return true;
+    }
+    if (event.key() == Qt::Key_U && services_.updates) {
+        services_.updates->toggleSampleOffer();
+        return true;
+    }
+    return false;
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    // Coming back to the window looks again for other layout switchers.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && services_.competitors)
+        services_.competitors->refresh();
+    QWidget::changeEvent(event);
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Keys meant for the window come first, before a field inside it (which would take
+    // Ctrl+Shift+Z as redo).
+    if (event->type() == QEvent::KeyPress) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget && widget->window() == this && handleWindowKey(*static_cast<QKeyEvent*>(event)))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void MainWindow::selectTab(int index) {
@@ -162,7 +241,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape && stack_->count() > 1) {
-        pop();
+        auto* page = dynamic_cast<ScreenPage*>(topScreen());
+        if (!page || !page->handleEscape()) pop();
         return;
     }
     QWidget::keyPressEvent(event);

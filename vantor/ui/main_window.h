@@ -14,6 +14,8 @@ class QPushButton;
 
 namespace vantor::ui {
 
+class PulsingDot;
+
 enum class SettingsSection { hotkeys, behavior, dictionaries, interface, about };
 
 class MainWindow : public QWidget {
@@ -34,13 +36,21 @@ public:
     QWidget* topScreen() const;
     void openSection(SettingsSection section);
     void reveal(const std::string& reason);
+    // The window's own keys, wherever the focus is inside it: Ctrl+Shift+Z switches between
+    // light and dark, Ctrl+Shift+U shows or withdraws a sample update offer. True when taken.
+    bool handleWindowKey(const QKeyEvent& event);
+    PulsingDot* settingsDot() const { return settingsDot_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void build_();
+    void applyStyle_();
+    void refreshDot_();
 
     UiServices& services_;
     const l10n::AppLocalizations* texts_;
@@ -48,6 +58,9 @@ private:
     QWidget* root_ = nullptr;
     QStackedWidget* tabs_ = nullptr;
     QButtonGroup* segments_ = nullptr;
+    PulsingDot* settingsDot_ = nullptr;
+    ObservableBinding bindings_;
+    ObservableBinding stateBindings_;
 };
 
 }  // namespace vantor::ui

@@ -2,8 +2,11 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include "app_ui_kit/sheets.h"
 
 namespace vantor::ui {
 
@@ -11,6 +14,7 @@ ReplacementSheet::ReplacementSheet(QWidget* parent, const l10n::AppLocalizations
                                    std::optional<std::pair<std::string, std::string>> pair,
                                    const std::string& prefilled)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), texts_(texts) {
+    Sheets::roundCorners(this);
     setObjectName("replacementSheet");
     setProperty("sheet", true);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -47,7 +51,30 @@ ReplacementSheet::ReplacementSheet(QWidget* parent, const l10n::AppLocalizations
     QObject::connect(abbreviation_, &QLineEdit::returnPressed, expansion_,
                      [this] { expansion_->setFocus(); });
     QObject::connect(expansion_, &QLineEdit::returnPressed, this, [this] { submit_(); });
+    initialAbbreviation_ = abbreviation_->text();
+    initialExpansion_ = expansion_->text();
     abbreviation_->setFocus();
+}
+
+bool ReplacementSheet::edited() const {
+    return abbreviation_->text() != initialAbbreviation_ || expansion_->text() != initialExpansion_;
+}
+
+void ReplacementSheet::reject() {
+    if (!edited()) {
+        QDialog::reject();
+        return;
+    }
+    if (asking_) return;
+    asking_ = true;
+    QPointer<ReplacementSheet> self(this);
+    QDialog* question = Sheets::confirm(this, {}, texts_.discardChangesQuestion(), texts_.cancel(),
+                                        texts_.ok(), [self](bool discard) {
+                                            if (!self) return;
+                                            self->asking_ = false;
+                                            if (discard) self->QDialog::reject();
+                                        });
+    question->setObjectName("discardSheet");
 }
 
 std::string ReplacementSheet::abbreviationError(const QString& text, const l10n::AppLocalizations& texts) {

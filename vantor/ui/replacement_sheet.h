@@ -25,6 +25,11 @@ public:
     }
     // The field's error, or empty when it is valid.
     static std::string abbreviationError(const QString& text, const l10n::AppLocalizations& texts);
+    // Whether a field differs from what the sheet opened with.
+    bool edited() const;
+
+    // Closing with edits asks first whether to throw them away.
+    void reject() override;
 
 private:
     void submit_();
@@ -35,6 +40,9 @@ private:
     QLabel* abbreviationError_;
     QLabel* expansionError_;
     std::function<void(const std::string&, const std::string&)> done_;
+    QString initialAbbreviation_;
+    QString initialExpansion_;
+    bool asking_ = false;
 };
 
 }  // namespace vantor::ui

@@ -3,17 +3,23 @@
 #include <QApplication>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPainter>
 #include <QThread>
 
+#include "app_log_kit/app_logger.h"
+#include "app_ui_kit/pulsing_dot.h"
 #include "app_ui_kit/settings_list_row.h"
 #include "vantor/l10n/app_localizations_lookup.h"
+#include "vantor/services/competitors/competitor_watch.h"
 #include "vantor/services/tray/tray_labels.h"
+#include "vantor/services/updates/update_offers.h"
 #include "vantor/ui/hotkey_capture_dialog.h"
 #include "vantor/ui/hotkey_picker.h"
 #include "vantor/ui/list_screen.h"
+#include "vantor/ui/log_screen.h"
 #include "vantor/ui/main_window.h"
 #include "vantor/ui/tray_view.h"
 
@@ -43,7 +49,10 @@ QImage composite(QWidget& window) {
         if (!dialog || !dialog->isVisible()) continue;
         const QPoint at = dialog->mapToGlobal(QPoint(0, 0)) - window.mapToGlobal(QPoint(0, 0));
         painter.fillRect(image.rect(), QColor(0, 0, 0, 60));
+        painter.save();
+        if (!dialog->mask().isEmpty()) painter.setClipRegion(dialog->mask().translated(at));
         painter.drawPixmap(at, dialog->grab());
+        painter.restore();
     }
     return image;
 }
@@ -61,6 +70,34 @@ void seed(AppSettings& settings) {
     settings.addExcludedApp(u"xterm", u"xterm");
 }
 
+void seedJournal(AppLogger& logger) {
+    struct Line {
+        int minute;
+        AppLogLevel level;
+        const char* label;
+        const char* text;
+    };
+    const Line lines[] = {
+        {0, AppLogLevel::info, "app", "[App] started, version 0.1.0"},
+        {1, AppLogLevel::info, "window", "[Window] reveal: onboarding"},
+        {2, AppLogLevel::debug, "fixer", "[LF 09:02:11.204] word end: 6 letters, Latin -> converted"},
+        {4, AppLogLevel::warning, "native", "[Native] restoreForeground=false"},
+        {6, AppLogLevel::error, "fixer", "[LayoutFixer] replace failed: timeout after 1500 ms"},
+        {7, AppLogLevel::info, "update", "[Update] offer sheet 9.9.9 (999) debug"},
+    };
+    for (const Line& line : lines)
+        logger.add(
+            LogEntry(LogTime{2026, 12, 14, 9, line.minute, 11, 204000}, line.level, line.label, line.text));
+}
+
+QDialog* openSheet(const char* name) {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget);
+            dialog && dialog->isVisible() && dialog->objectName() == name)
+            return dialog;
+    return nullptr;
+}
+
 }  // namespace
 
 int ScreenshotTour::run(UiServices& services, const std::filesystem::path& folder,
@@ -68,6 +105,16 @@ int ScreenshotTour::run(UiServices& services, const std::filesystem::path& folde
     std::filesystem::create_directories(folder);
     AppSettings& settings = services.settings;
     seed(settings);
+    // Still pictures: a pulsing dot is drawn at rest.
+    PulsingDot::setAnimationsEnabled(false);
+    std::vector<std::string> switchers;
+    UpdateOffers offers(nullptr, "https://vantor.app/download");
+    CompetitorWatch competitors([&switchers] { return switchers; });
+    AppLogger journal(services.loop, [] { return std::optional<std::filesystem::path>(); });
+    seedJournal(journal);
+    services.updates = &offers;
+    services.competitors = &competitors;
+    services.logger = &journal;
     if (!services.listLayouts) {
         services.listLayouts = [](auto answer) { answer({{"en", "English (US)"}, {"ru", "Russian"}}); };
     }
@@ -90,6 +137,16 @@ int ScreenshotTour::run(UiServices& services, const std::filesystem::path& folde
         snap("info");
         window.selectTab(1);
         snap("settings");
+        offers.toggleSampleOffer();
+        switchers = {"xneur"};
+        competitors.refresh();
+        snap("settings-alerts");
+        if (auto* update = row(window, "updateAvailable")) update->activate();
+        snap("update-offer");
+        closeSheets();
+        offers.toggleSampleOffer();
+        switchers.clear();
+        competitors.refresh();
 
         window.openSection(SettingsSection::hotkeys);
         snap("hotkeys");
@@ -139,6 +196,20 @@ int ScreenshotTour::run(UiServices& services, const std::filesystem::path& folde
         window.push(new ListScreen(window, ListKind::replacements, u"see you soon"));
         snap("replacements-sheet");
         closeSheets();
+        if (auto* list = dynamic_cast<ListScreen*>(window.topScreen())) {
+            snap("replacements");
+            list->editReplacement(u"brb");
+            settle();
+            if (QDialog* form = openSheet("replacementSheet")) {
+                snap("replacement-edit");
+                if (auto fields = form->findChildren<QLineEdit*>(); fields.size() == 2)
+                    fields[1]->setText("bye");
+                form->reject();
+                snap("replacement-discard");
+                if (QDialog* question = openSheet("discardSheet")) question->accept();
+            }
+            closeSheets();
+        }
         window.popAll();
         window.openSection(SettingsSection::behavior);
         window.push(new ListScreen(window, ListKind::excludedApps));
@@ -156,6 +227,14 @@ int ScreenshotTour::run(UiServices& services, const std::filesystem::path& folde
         snap("about");
         if (auto* log = row(window, "appLogRow")) log->activate();
         snap("log");
+        if (auto* screen = dynamic_cast<LogScreen*>(window.topScreen())) {
+            screen->setLevels({"warning", "error"});
+            snap("log-filtered");
+            screen->showEntry(0);
+            snap("log-entry");
+            closeSheets();
+            screen->setLevels({});
+        }
         window.popAll();
 
         TrayView tray(services.loop, nullptr, {});
@@ -171,6 +250,10 @@ int ScreenshotTour::run(UiServices& services, const std::filesystem::path& folde
         window.hide();
         settle();
     }
+    services.updates = nullptr;
+    services.competitors = nullptr;
+    services.logger = nullptr;
+    PulsingDot::setAnimationsEnabled(true);
     return written;
 }
 

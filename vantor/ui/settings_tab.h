@@ -1,7 +1,10 @@
 #pragma once
-// The Settings tab: a warning when another layout switcher runs, and the five sections.
+// The Settings tab: the update row while an update is available, a warning while another
+// layout switcher runs, and the five sections.
 
 #include <QWidget>
+
+#include "app_ui_kit/observable_binding.h"
 
 namespace vantor::ui {
 
@@ -10,6 +13,13 @@ class MainWindow;
 class SettingsTab : public QWidget {
 public:
     explicit SettingsTab(MainWindow& window);
+
+private:
+    void fillAlerts_();
+
+    MainWindow& window_;
+    QWidget* alerts_;
+    ObservableBinding bindings_;
 };
 
 }  // namespace vantor::ui

@@ -17,6 +17,9 @@
 namespace vantor {
 class Automation;
 class AppLogger;
+class AutoStart;
+class CompetitorWatch;
+class UpdateOffers;
 }  // namespace vantor
 
 namespace vantor::ui {
@@ -36,7 +39,14 @@ struct UiServices {
     // The running applications (id and name), for the excluded-apps choice; answers later.
     std::function<void(std::function<void(std::vector<std::pair<std::string, std::string>>)>)>
         listRunningApps;
-    std::function<void()> openLogFolder;  // none when there is no journal folder
+    std::function<void()> openLogFolder;     // none when there is no journal folder
+    UpdateOffers* updates = nullptr;         // none: no update row, Ctrl+Shift+U does nothing
+    CompetitorWatch* competitors = nullptr;  // none: no warning
+    AutoStart* autostart = nullptr;          // none: the switch only stores the setting
+    // Plays a layout's click once, as a preview of a newly chosen sound.
+    std::function<void(const std::string& layoutId)> previewSound;
+    // What the program made for the screens alone (the services above point into it).
+    std::shared_ptr<void> owned;
 };
 
 std::array<LayoutSwitchHotkey, 5> currentHotkeys(const AppSettings& settings);

@@ -1,5 +1,6 @@
 #include "vantor/ui/ui_shell.h"
 
+#include <QDialog>
 #include <QLocale>
 #include <QTimer>
 
@@ -8,10 +9,13 @@
 #include "vantor/l10n/app_localizations_lookup.h"
 #include "vantor/l10n/language_choice.h"
 #include "vantor/services/automation/automation.h"
+#include "vantor/services/competitors/competitor_watch.h"
 #include "vantor/services/tray/tray_operation_runner.h"
+#include "vantor/services/updates/update_offers.h"
 #include "vantor/ui/list_screen.h"
 #include "vantor/ui/main_window.h"
 #include "vantor/ui/tray_view.h"
+#include "vantor/ui/update_offer_sheet.h"
 #include "vantor/ui/window_style.h"
 
 namespace vantor::ui {
@@ -34,8 +38,32 @@ struct UiShell::Impl {
         return l10n::lookupAppLocalizations(choice.code);
     }
 
+    TrayStatus status() const {
+        TrayStatus status;
+        status.competitorRunning = services.competitors && !services.competitors->running().value().empty();
+        if (services.updates && services.updates->available().value())
+            status.updateVersion = services.updates->available().value()->versionText(texts->betaLabel());
+        return status;
+    }
+
     TrayLabels labels() const {
-        return TrayLabels::build(*texts, currentHotkeys(services.settings), TrayStatus{});
+        return TrayLabels::build(*texts, currentHotkeys(services.settings), status());
+    }
+
+    void refreshTray() {
+        const TrayStatus now = status();
+        tray->setAttention(now.needsAttention(), now.flashes());
+        tray->updateMenu(labels());
+    }
+
+    // The tray's update entry: the Settings tab with the offer over it.
+    void offerUpdate() {
+        if (!services.updates || !services.updates->available().value()) return;
+        const UpdateInfo update = *services.updates->available().value();
+        if (!window->findChild<QDialog*>("updateOfferSheet")) window->popAll();
+        window->selectTab(1);
+        window->reveal("trayUpdate");
+        if (!window->findChild<QDialog*>("updateOfferSheet")) UpdateOfferSheet::show(*window, update);
     }
 
     // The window is rebuilt after the change that asked for it has finished: that change may
@@ -48,7 +76,7 @@ struct UiShell::Impl {
             auto fresh = chooseTexts();
             window->setTexts(*fresh);
             texts = std::move(fresh);
-            tray->updateMenu(labels());
+            refreshTray();
         });
     }
 };
@@ -73,6 +101,13 @@ UiShell::UiShell(UiServices services) : impl_(std::make_unique<Impl>(std::move(s
             co_await runner.run(op);
         }(*d.runner, op));
     };
+    actions.offerUpdate = [&d] { d.offerUpdate(); };
+    actions.showCompetitor = [&d] {
+        if (d.services.competitors) d.services.competitors->refresh();
+        d.window->popAll();
+        d.window->selectTab(1);
+        d.window->reveal("trayCompetitor");
+    };
     actions.quit = [&d] {
         if (d.services.quit) d.services.quit();
     };
@@ -85,6 +120,12 @@ UiShell::UiShell(UiServices services) : impl_(std::make_unique<Impl>(std::move(s
     for (const auto* hotkey : d.services.settings.hotkeyNotifiers())
         d.bindings.watch<LayoutSwitchHotkey>(
             *hotkey, [&d](const LayoutSwitchHotkey&) { d.tray->updateMenu(d.labels()); });
+    if (d.services.updates)
+        d.bindings.watch<std::optional<UpdateInfo>>(d.services.updates->available(),
+                                                    [&d](const auto&) { d.refreshTray(); });
+    if (d.services.competitors)
+        d.bindings.watch<std::vector<std::string>>(d.services.competitors->running(),
+                                                   [&d](const auto&) { d.refreshTray(); });
 }
 
 UiShell::~UiShell() {
@@ -94,6 +135,7 @@ UiShell::~UiShell() {
 void UiShell::start(bool showWindow) {
     Impl& d = *impl_;
     d.tray->init(d.labels());
+    d.refreshTray();
     // Without a light-taskbar signal from this desktop, the window palette tells the theme.
     d.tray->setLightTaskbar(!WindowStyle::isDark("system"));
     if (showWindow) reveal("onboarding");
@@ -117,6 +159,14 @@ void UiShell::followReplacementRequests(runtime::Observable<std::optional<std::u
     };
     d.bindings.watch<std::optional<std::u16string>>(request, serve);
     if (request.value()) serve(request.value());
+}
+
+const std::vector<TrayMenuItem>& UiShell::trayItems() const {
+    return impl_->tray->items();
+}
+
+bool UiShell::trayAttention() const {
+    return impl_->tray->icon().kind == TrayIconKind::attention;
 }
 
 std::vector<std::string> UiShell::systemLanguages() {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "runtime/observable.h"
+#include "vantor/services/tray/tray_menu.h"
 #include "vantor/ui/ui_context.h"
 
 namespace vantor::ui {
@@ -25,6 +26,10 @@ public:
     void reveal(const std::string& reason);
     // Text the add-to-replacements hotkey captured opens the replacement list with it.
     void followReplacementRequests(runtime::Observable<std::optional<std::u16string>>& request);
+
+    // The tray menu as it stands, for tests.
+    const std::vector<TrayMenuItem>& trayItems() const;
+    bool trayAttention() const;
 
     // The languages the system prefers, most preferred first.
     static std::vector<std::string> systemLanguages();

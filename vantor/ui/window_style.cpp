@@ -51,8 +51,9 @@ QLabel#captureError { color: #DE3B3B; }
 QPushButton#primaryButton { background: %6; color: white; border: none; border-radius: 8px; padding: 8px 16px; }
 QPushButton#secondaryButton { background: transparent; color: %6; border: 1px solid %6; border-radius: 8px; padding: 8px 16px; }
 QPushButton#primaryButton:disabled { background: %5; color: %4; }
+QPushButton[filterPill="true"] { background: %5; border: none; border-radius: 12px; padding: 4px 12px; }
 QPushButton#hotkeyPill { background: %5; border: none; border-radius: 9px; padding: 2px 8px; font-weight: 600; font-size: 12px; }
-QListWidget { background: %2; border: none; font-size: 14px; }
+QListWidget { background: %2; border: none; font-size: 14px; outline: 0; }
 QListWidget::item { padding: 6px; border-bottom: 1px solid %5; }
 QListWidget::item:selected, QListWidget::item:hover { background: %5; color: %3; }
 QLineEdit { background: %1; border: 1px solid %5; border-radius: 6px; padding: 6px; }

@@ -71,7 +71,7 @@ TEST(BehaviorScreen, TakingAnotherLayoutsSoundSilencesItAndSaysSo) {
     ASSERT_EQ(openSheets().size(), 1u);
     auto* list = openSheets()[0]->findChild<QListWidget*>("choiceList");
     ASSERT_NE(list, nullptr);
-    ASSERT_EQ(list->count(), 7 + 0) << "no sound and the six built-in sounds";
+    ASSERT_EQ(list->count(), 1 + 6 + 1) << "no sound, the six built-in sounds, choose a file";
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
     settle();
 
