@@ -11,6 +11,7 @@ packages=(
     libxft-dev libfontconfig-dev fonts-dejavu-core libatspi2.0-dev at-spi2-core dbus
     xkb-data x11-xkb-utils xvfb qt6-base-dev
     libmpg123-dev libpulse-dev pulseaudio
+    g++-mingw-w64-x86-64-posix wine wine64 fonts-wine
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -15,3 +15,5 @@ for preset in ci asan; do
     cmake --build --preset "$preset" -j "$jobs"
     ctest --preset "$preset"
 done
+echo "== win64 (under Wine) =="
+scripts/test-windows.sh

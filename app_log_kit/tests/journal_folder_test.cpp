@@ -24,8 +24,11 @@ TEST(JournalFolder, PurgeDeletesEveryJournalOnceThenLeavesAMarker) {
     EXPECT_EQ(outcome.deleted, 3);
     for (const char* gone : {"vantor.log", "vantor.log.1", "vantor_host_capture.txt"})
         EXPECT_FALSE(folder.exists(gone));
-    for (const char* kept : {"other.log", "vantor.d", ".no_typed_text"}) EXPECT_TRUE(folder.exists(kept)) << kept;
-    if (namesKeepCase) EXPECT_TRUE(folder.exists("Vantor.log"));
+    for (const char* kept : {"other.log", "vantor.d", ".no_typed_text"})
+        EXPECT_TRUE(folder.exists(kept)) << kept;
+    if (namesKeepCase) {
+        EXPECT_TRUE(folder.exists("Vantor.log"));
+    }
     if (!noLinks) {
         EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "vantor.link"));
     }

@@ -103,8 +103,25 @@ public:
         return flags_;
     }
 
+    // Whether this thread is inside the watch now: input it sends must not wait for the hook,
+    // which would need the watch to decide.
+    static bool lockedOnThisThread() { return Lock::depth() > 0; }
+
 private:
-    using Lock = std::lock_guard<std::recursive_mutex>;
+    class Lock {
+    public:
+        explicit Lock(std::recursive_mutex& mutex) : guard_(mutex) { ++depth(); }
+        ~Lock() { --depth(); }
+        Lock(const Lock&) = delete;
+        Lock& operator=(const Lock&) = delete;
+        static int& depth() {
+            thread_local int held = 0;
+            return held;
+        }
+
+    private:
+        std::lock_guard<std::recursive_mutex> guard_;
+    };
 
     struct CapturedKey {
         int vk;

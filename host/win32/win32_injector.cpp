@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/common/injection_routine.h"
+#include "host/common/key_hook.h"
 #include "runtime/utf.h"
 
 namespace vantor::win32 {
@@ -145,12 +146,18 @@ Win32Injector::~Win32Injector() {
 }
 
 std::size_t Win32Injector::sendInput(const InputBatch& batch) {
-    {
-        std::lock_guard lock(mutex_);
-        queue_.push_back(batch);
+    if (KeyHook::lockedOnThisThread()) {
+        // Inside the watch (a replay, a held key): SendInput may wait for our own hook, which
+        // waits for the watch; the worker sends it and checks the count.
+        {
+            std::lock_guard lock(mutex_);
+            queue_.push_back(batch);
+        }
+        wake_.notify_all();
+        return batch.size();
     }
-    wake_.notify_all();
-    return batch.size();
+    // Elsewhere (Caps Lock, which may interleave with a job): at once, with the system's count.
+    return Win32Typing::sendToSystem(batch);
 }
 
 void Win32Injector::startJob(const InjectionJob& job, std::function<void(JobOutcome)> done) {

@@ -44,7 +44,9 @@ public:
     Win32Injector(const Win32Injector&) = delete;
     Win32Injector& operator=(const Win32Injector&) = delete;
 
-    // Queued behind a running job; answers the batch's size, the count is checked on the worker.
+    // From inside the keyboard watch: queued behind a running job, answering the batch's size
+    // (the worker checks the count). From elsewhere: sent now, answering
+    // the count the system took, at once.
     std::size_t sendInput(const InputBatch& batch) override;
     void startJob(const InjectionJob& job, std::function<void(JobOutcome)> done) override;
     void finishRunningJob() override;
