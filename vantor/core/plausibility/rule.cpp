@@ -65,6 +65,11 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "targetKnownTailPunct",
     "edgeKeyLetter",
     "targetKnownEdgePunct",
+    "sourceKnownRun",
+    "targetKnownRun",
+    "sourceKnownStem",
+    "targetKnownStem",
+    "keysMakeKnownWord",
 };
 
 }  // namespace
@@ -100,6 +105,9 @@ bool fires(Rule rule) {
         case Rule::targetKnownTailPunct:
         case Rule::edgeKeyLetter:
         case Rule::targetKnownEdgePunct:
+        case Rule::targetKnownRun:
+        case Rule::targetKnownStem:
+        case Rule::keysMakeKnownWord:
             return true;
         default:
             return false;

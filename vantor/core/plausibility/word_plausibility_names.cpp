@@ -236,7 +236,13 @@ Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLangu
         return Rule::foreignPunct;
     }
     if (sourceKnown()) return Rule::sourceKnown;
+    // Thai is written without spaces: a run is known when its dictionary pieces are.
+    if (isKnownWordRun(source, sourceScript, sourceLanguage)) return Rule::sourceKnownRun;
+    // Korean writes particles and endings onto the word: a known stem with one is known.
+    if (isKnownStemWithEnding(source, sourceScript, sourceLanguage)) return Rule::sourceKnownStem;
     if (isKnownWord(target, targetScript, targetLanguage)) return Rule::targetKnown;
+    if (isKnownWordRun(target, targetScript, targetLanguage)) return Rule::targetKnownRun;
+    if (isKnownStemWithEnding(target, targetScript, targetLanguage)) return Rule::targetKnownStem;
     if (isDigitName(target, sourceLanguage, sourceScript, source, targetLanguage, targetScript))
         return Rule::targetDigitName;
     if (sourcePlausible()) return Rule::sourcePlausible;
