@@ -70,6 +70,8 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "sourceKnownStem",
     "targetKnownStem",
     "keysMakeKnownWord",
+    "targetWholeSyllables",
+    "sourceWholeSyllables",
 };
 
 }  // namespace
@@ -108,6 +110,7 @@ bool fires(Rule rule) {
         case Rule::targetKnownRun:
         case Rule::targetKnownStem:
         case Rule::keysMakeKnownWord:
+        case Rule::targetWholeSyllables:
             return true;
         default:
             return false;

@@ -72,9 +72,11 @@ enum class Rule : std::uint8_t {
     sourceKnownStem,
     targetKnownStem,
     keysMakeKnownWord,
+    targetWholeSyllables,
+    sourceWholeSyllables,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::keysMakeKnownWord) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::sourceWholeSyllables) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -55,6 +55,8 @@ public:
     // A Korean word made of a known stem and a common particle or ending written onto it:
     // 세금과 is 세금 + 과, 쫓아내었다 is 쫓아내(다) + 었다.
     static bool isKnownStemWithEnding(std::u16string_view word, Script script, LanguageCode language = {});
+    // Two or more Hangul syllables and nothing else between its edges (no lone jamo).
+    static bool isWholeSyllables(std::u16string_view word, Script script);
     static bool isPlausible(std::u16string_view word, Script script, LanguageCode language = {});
     static bool isNearKnownWord(std::u16string_view word, Script script, LanguageCode language = {});
     // Known words one edit from the lower-cased word, in the order the edits find them.

@@ -94,4 +94,11 @@ bool WordPlausibility::isKnownStemWithEnding(std::u16string_view word, Script sc
     return false;
 }
 
+bool WordPlausibility::isWholeSyllables(std::u16string_view word, Script script) {
+    if (script != Script::hangul) return false;
+    const std::u16string_view core = word_text::stripEdges(word);
+    return core.size() >= 2 &&
+           std::all_of(core.begin(), core.end(), [](char16_t c) { return c >= u'\uAC00' && c <= u'\uD7A3'; });
+}
+
 }  // namespace vantor
