@@ -50,7 +50,8 @@ std::vector<std::u16string_view> WordSegmenter::split(std::u16string_view text, 
     if (U_SUCCESS(status)) {
         std::int32_t start = iterator->first();
         for (std::int32_t end = iterator->next(); end != icu::BreakIterator::DONE; end = iterator->next()) {
-            pieces.push_back(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
+            pieces.push_back(
+                text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start)));
             start = end;
         }
     }

@@ -63,23 +63,22 @@ TEST_P(WordPiecesTest, JudgesTheWordByItsPieces) {
     EXPECT_EQ(WP::isWholeSyllables(word, c.script), c.wholeSyllables);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    ThaiAndKorean, WordPiecesTest,
-    ::testing::Values(
-        // Thai: known pieces make a known run; a single word is no run.
-        PieceCase{"ผมไปโรงเรียน", Script::thai, true, false, false},
-        PieceCase{"“ผมไปโรงเรียน”", Script::thai, true, false, false},
-        PieceCase{"โรงเรียน", Script::thai, false, false, false},
-        // Thai letters that make no words.
-        PieceCase{"ฅฅฅฆฆฆฌฌฌ", Script::thai, false, false, false},
-        // Korean: noun + particle, verb stem + ending, a name, stray jamo.
-        PieceCase{"세금과", Script::hangul, false, true, true},
-        PieceCase{"관리들이", Script::hangul, false, true, true},
-        PieceCase{"헤겔은", Script::hangul, false, false, true},
-        PieceCase{"ㅌㅂㅋ퓨", Script::hangul, false, false, false},
-        PieceCase{"세", Script::hangul, false, false, false},
-        // Other scripts are never judged this way.
-        PieceCase{"schoolbus", Script::latin, false, false, false}));
+INSTANTIATE_TEST_SUITE_P(ThaiAndKorean, WordPiecesTest,
+                         ::testing::Values(
+                             // Thai: known pieces make a known run; a single word is no run.
+                             PieceCase{"ผมไปโรงเรียน", Script::thai, true, false, false},
+                             PieceCase{"“ผมไปโรงเรียน”", Script::thai, true, false, false},
+                             PieceCase{"โรงเรียน", Script::thai, false, false, false},
+                             // Thai letters that make no words.
+                             PieceCase{"ฅฅฅฆฆฆฌฌฌ", Script::thai, false, false, false},
+                             // Korean: noun + particle, verb stem + ending, a name, stray jamo.
+                             PieceCase{"세금과", Script::hangul, false, true, true},
+                             PieceCase{"관리들이", Script::hangul, false, true, true},
+                             PieceCase{"헤겔은", Script::hangul, false, false, true},
+                             PieceCase{"ㅌㅂㅋ퓨", Script::hangul, false, false, false},
+                             PieceCase{"세", Script::hangul, false, false, false},
+                             // Other scripts are never judged this way.
+                             PieceCase{"schoolbus", Script::latin, false, false, false}));
 
 }  // namespace
 }  // namespace vantor
