@@ -83,8 +83,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Thai runs without spaces, Korean words with particles, Hangul syllables.
         GateCase{"Thai run of known words", "z,wxFi'giupo", "en", L, "ผมไปโรงเรียน", "th", T,
                  Rule::targetKnownRun},
-        GateCase{"Thai run typed right", "ผมไปโรงเรียน", "th", T, "z,wxFi'giupo", "en", L,
-                 Rule::sourceKnownRun},
+        GateCase{"Thai run typed right", "คนไทยกิน", "th", T, "8owmpdbo", "en", L, Rule::sourceKnownRun},
+        // Most Thai keys give punctuation on the English layout: such a conversion is foreign.
+        GateCase{"Thai run typed right, punctuation", "ผมไปโรงเรียน", "th", T, "z,wxFi'giupo", "en", L,
+                 Rule::foreignPunct},
         GateCase{"Korean noun with a particle", "tprmarhk", "en", L, "세금과", "ko", H,
                  Rule::targetKnownStem},
         GateCase{"Korean noun with a particle typed right", "세금과", "ko", H, "tprmarhk", "en", L,
