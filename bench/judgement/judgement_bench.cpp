@@ -61,6 +61,24 @@ BENCHMARK_CAPTURE(judgeWord, wrong_layout_ru_edge_key_letter, "to`");
 // A form only the dictionary knows (матчах), typed on the English layout.
 BENCHMARK_CAPTURE(judgeWord, wrong_layout_ru_dictionary_form, "vfnxf[");
 
+// A Thai run and a Korean word typed on the English layout, with the layouts their users have:
+// the run is cut by the dictionary (targetKnownRun), the Korean word split into stem and particle.
+void judgeWordWithLayout(benchmark::State& state, const char* layoutId, const char* word) {
+    const KeyboardLayoutConverter converter({BuiltinLayouts::byId("en"), BuiltinLayouts::byId(layoutId)});
+    const PersonalLexicon lexicon = PersonalLexicon::empty(converter);
+    const AutoConvertPolicy policy(converter);
+    const std::u16string text = runtime::u16(word);
+    policy.judgeWord(WordEnd(WordEndKind::space, text), nullptr, nullptr, lexicon, {}, {});
+    for (auto _ : state)
+        benchmark::DoNotOptimize(
+            policy.judgeWord(WordEnd(WordEndKind::space, text), nullptr, nullptr, lexicon, {}, {}));
+}
+
+BENCHMARK_CAPTURE(judgeWordWithLayout, wrong_layout_th_run, "th-mac", "z,wxFi'giupo");
+BENCHMARK_CAPTURE(judgeWordWithLayout, correct_th_run, "th-mac", "ผมไปโรงเรียน");
+BENCHMARK_CAPTURE(judgeWordWithLayout, wrong_layout_ko_stem, "ko-mac", "tprmarhk");
+BENCHMARK_CAPTURE(judgeWordWithLayout, correct_ko_stem, "ko-mac", "세금과");
+
 // The user's lists full (200 exceptions, 200 dictionary words): every query walks them.
 void judgeWordFullLists(benchmark::State& state) {
     Fixture& f = fixture();

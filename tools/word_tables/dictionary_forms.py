@@ -22,6 +22,7 @@ import lzma
 import os
 import subprocess
 import sys
+import unicodedata
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -74,8 +75,10 @@ def hiding(forms, lang, folder):
 
 
 # Shorter dictionary forms are mostly abbreviations (вц, пл); as known words they let a
-# mid-word conversion run on through a technical name (DW_EH_PE became ВЦ_УР_ЗУ).
+# mid-word conversion run on through a technical name (DW_EH_PE became ВЦ_УР_ЗУ). A Hangul
+# letter is a whole syllable: two of them make a common word (세금, 조약).
 MIN_LETTERS = 3
+MIN_LETTERS_OF = {"ko": 2, "th": 2}
 
 
 def main(lang, dic, out, *options):
@@ -88,8 +91,9 @@ def main(lang, dic, out, *options):
         raw = subprocess.run(["unmunch", dic, aff], check=True, capture_output=True).stdout
     forms = set()
     for line in raw.decode(enc, errors="replace").splitlines():
-        word = line.split("/")[0].strip().lower()
-        if len(word) >= MIN_LETTERS and fits(word, lang):
+        # hunspell-ko writes its entries as conjoining jamo: NFC makes them syllables.
+        word = unicodedata.normalize("NFC", line.split("/")[0].strip().lower())
+        if len(word) >= MIN_LETTERS_OF.get(lang, MIN_LETTERS) and fits(word, lang):
             forms.add(word)
     if "--unless-hiding" in options:
         hidden = hiding(forms, lang, options[options.index("--unless-hiding") + 1])

@@ -81,6 +81,11 @@ bool isCapsAbbreviation(std::u16string_view text) {
     return letters >= 2 && letters <= 5;
 }
 
+// The conversion is a known word (or a run or stem-and-ending of known words).
+bool knownRules(Rule rule) {
+    return rule == Rule::targetKnown || rule == Rule::targetKnownRun || rule == Rule::targetKnownStem;
+}
+
 // Edges that ordinary punctuation rarely makes: no opening bracket or quote before the letters,
 // nothing that ends a clause or closes a bracket or quote after them (it. stays it., to` does not).
 bool unusualEdges(const WordEnd& end) {
@@ -136,7 +141,9 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
         if (isCore) coreRule = rule;
         if (!fires(rule)) continue;
         Pick result{rule, edgeMapped(candidate, *conversion), conversion};
-        if (targetKnown || rule == Rule::allowedTarget) return result;
+        if (targetKnown || rule == Rule::allowedTarget || rule == Rule::targetKnownRun ||
+            rule == Rule::targetKnownStem)
+            return result;
         if (rule == Rule::targetOneDefect) {
             if (!firstOneDefect) firstOneDefect = std::move(result);
         } else if (!firstFiring) {
@@ -170,6 +177,11 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
             phraseScripts == std::set<Script>{whole.conversion->from->script})
             return Verdict(Rule::capsAbbreviation);
         if (runtime::codePointCount(end.core()) == 1) {
+            // One Latin letter among digits and punctuation whose keys are all letters on the
+            // target layout (96]k8, is ตุลาคม on the Thai one): a known word, no lone letter.
+            if (knownRules(whole.rule) && judgement_text::letterCount(whole.conversion->text) >= 3 &&
+                WordEnd::isAllLetters(whole.conversion->text))
+                return Verdict(Rule::keysMakeKnownWord, *whole.text, *whole.conversion, end);
             if (std::optional<Rule> veto =
                     singleLetterVeto(end, phraseScripts, lastText, *whole.conversion->to))
                 return Verdict(*veto);

@@ -3,6 +3,7 @@
 #include "keyboard_layout_kit/script.h"
 #include "runtime/char_props.h"
 #include "runtime/utf.h"
+#include "vantor/core/plausibility/word_chars.h"
 #include "vantor/core/plausibility/word_plausibility.h"
 #include "vantor/core/typing/word_end.h"
 
@@ -12,10 +13,18 @@ namespace {
 
 using WP = WordPlausibility;
 
+// Letters and joiners only: digits or other punctuation inside a head are keys that give
+// letters on another layout (g-upo]' is the start of a Thai run typed on the English one).
+bool lettersAndJoiners(std::u16string_view text) {
+    for (runtime::CodePoint cp : runtime::CodePoints(text))
+        if (!isLetter(cp.value) && !word_chars::isJoiner(cp.value)) return false;
+    return true;
+}
+
 // The head of a compound when it is settled: only the rest after it is judged.
 std::optional<std::u16string> settledHeadOf(std::u16string_view text) {
     std::optional<CompoundSplit> split = WP::splitCompound(text);
-    if (split && WP::isSettled(split->head)) return split->head;
+    if (split && lettersAndJoiners(split->head) && WP::isSettled(split->head)) return split->head;
     return std::nullopt;
 }
 

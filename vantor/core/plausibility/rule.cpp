@@ -65,6 +65,13 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "targetKnownTailPunct",
     "edgeKeyLetter",
     "targetKnownEdgePunct",
+    "sourceKnownRun",
+    "targetKnownRun",
+    "sourceKnownStem",
+    "targetKnownStem",
+    "keysMakeKnownWord",
+    "targetWholeSyllables",
+    "sourceWholeSyllables",
 };
 
 }  // namespace
@@ -100,6 +107,10 @@ bool fires(Rule rule) {
         case Rule::targetKnownTailPunct:
         case Rule::edgeKeyLetter:
         case Rule::targetKnownEdgePunct:
+        case Rule::targetKnownRun:
+        case Rule::targetKnownStem:
+        case Rule::keysMakeKnownWord:
+        case Rule::targetWholeSyllables:
             return true;
         default:
             return false;

@@ -67,9 +67,16 @@ enum class Rule : std::uint8_t {
     targetKnownTailPunct,
     edgeKeyLetter,
     targetKnownEdgePunct,
+    sourceKnownRun,
+    targetKnownRun,
+    sourceKnownStem,
+    targetKnownStem,
+    keysMakeKnownWord,
+    targetWholeSyllables,
+    sourceWholeSyllables,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::targetKnownEdgePunct) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::sourceWholeSyllables) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -49,6 +49,14 @@ public:
     static const std::vector<std::string_view>& allLanguages();
 
     static bool isKnownWord(std::u16string_view word, Script script, LanguageCode language = {});
+    // A run written without spaces (Thai) that the language's dictionary cuts into two or more
+    // pieces, each a known word: ผมไปโรงเรียน is ผม ไป โรงเรียน.
+    static bool isKnownWordRun(std::u16string_view word, Script script, LanguageCode language = {});
+    // A Korean word made of a known stem and a common particle or ending written onto it:
+    // 세금과 is 세금 + 과, 쫓아내었다 is 쫓아내(다) + 었다.
+    static bool isKnownStemWithEnding(std::u16string_view word, Script script, LanguageCode language = {});
+    // Two or more Hangul syllables and nothing else between its edges (no lone jamo).
+    static bool isWholeSyllables(std::u16string_view word, Script script);
     static bool isPlausible(std::u16string_view word, Script script, LanguageCode language = {});
     static bool isNearKnownWord(std::u16string_view word, Script script, LanguageCode language = {});
     // Known words one edit from the lower-cased word, in the order the edits find them.

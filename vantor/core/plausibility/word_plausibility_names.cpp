@@ -236,17 +236,28 @@ Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLangu
         return Rule::foreignPunct;
     }
     if (sourceKnown()) return Rule::sourceKnown;
+    // Thai is written without spaces: a run is known when its dictionary pieces are.
+    if (isKnownWordRun(source, sourceScript, sourceLanguage)) return Rule::sourceKnownRun;
+    // Korean writes particles and endings onto the word: a known stem with one is known.
+    if (isKnownStemWithEnding(source, sourceScript, sourceLanguage)) return Rule::sourceKnownStem;
     if (isKnownWord(target, targetScript, targetLanguage)) return Rule::targetKnown;
+    if (isKnownWordRun(target, targetScript, targetLanguage)) return Rule::targetKnownRun;
+    if (isKnownStemWithEnding(target, targetScript, targetLanguage)) return Rule::targetKnownStem;
     if (isDigitName(target, sourceLanguage, sourceScript, source, targetLanguage, targetScript))
         return Rule::targetDigitName;
     if (sourcePlausible()) return Rule::sourcePlausible;
     if (sourceNearKnown()) return Rule::sourceNearKnown;
+    // Hangul typed as whole syllables was meant: only a known word on the other side outweighs it.
+    if (isWholeSyllables(source, sourceScript)) return Rule::sourceWholeSyllables;
     if (isKnownCompound(target, targetScript, targetLanguage)) return Rule::targetCompound;
     if (isKnownCamelName(target, targetScript, targetLanguage)) return Rule::targetCamelCase;
     if (isPlausible(target, targetScript, targetLanguage)) return Rule::targetPlausible;
     if (isNearKnownWord(target, targetScript, targetLanguage)) return Rule::targetNearKnown;
     if (isOneDefect(target, sourceLanguage, sourceScript, source, targetLanguage, targetScript))
         return Rule::targetOneDefect;
+    // Keys that make nothing in the source's language but whole Hangul syllables, every key
+    // taken into one, were typed for Korean: a lone vowel or a doubled final shows a slip.
+    if (isWholeSyllables(target, targetScript)) return Rule::targetWholeSyllables;
     return Rule::targetImplausible;
 }
 

@@ -298,5 +298,37 @@ TEST_F(AutoConvertPolicyTest, ShouldLearn) {
     EXPECT_FALSE(AutoConvertPolicy::shouldLearn(u"lf", convert("lf")));  // да: too short to learn
 }
 
+// Thai typed on the English layout: digits and punctuation are letter keys there, so one Latin
+// letter among them is no lone letter when the whole token makes a known word.
+TEST(AutoConvertPolicyThaiTest, LetterKeysAroundOneLatinLetterMakeAKnownWord) {
+    const KeyboardLayoutConverter converter({BuiltinLayouts::byId("en"), BuiltinLayouts::byId("th-mac")});
+    const AutoConvertPolicy policy(converter);
+    const PersonalLexicon lexicon = PersonalLexicon::empty(converter);
+    struct Case {
+        const char* typed;
+        Rule rule;
+        const char* text;  // nullptr: nothing to type
+    };
+    const Case cases[] = {
+        {"96]k8,", Rule::keysMakeKnownWord, "ตุลาคม"},
+        {"9y;", Rule::keysMakeKnownWord, "ตัว"},
+        {"z,wxFi'giupo", Rule::targetKnownRun, "ผมไปโรงเรียน"},
+        // A lone letter with punctuation that makes no known word stays.
+        {"q,", Rule::sourcePlausible, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Verdict v = policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, lexicon, {},
+                                     std::nullopt);
+        EXPECT_EQ(ruleName(v.rule), ruleName(c.rule));
+        if (c.text == nullptr) {
+            EXPECT_EQ(v.text, std::nullopt);
+        } else {
+            ASSERT_TRUE(v.text.has_value());
+            EXPECT_EQ(utf16ToUtf8(v.prefix + *v.text), c.text);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace vantor

@@ -37,6 +37,8 @@ TEST_P(GateTest, NamesTheFirstStepThatApplies) {
 
 constexpr Script L = Script::latin;
 constexpr Script C = Script::cyrillic;
+constexpr Script T = Script::thai;
+constexpr Script H = Script::hangul;
 
 INSTANTIATE_TEST_SUITE_P(
     Ladder, GateTest,
@@ -77,7 +79,23 @@ INSTANTIATE_TEST_SUITE_P(
                  Rule::targetNearKnown},
         GateCase{"conversion with one local defect", "щщщщщщщщщ", "ru", C, "abdqxinal", "en", L,
                  Rule::targetOneDefect},
-        GateCase{"nothing makes sense", "xqzvbnkw", "en", L, "чйямитлц", "ru", C, Rule::targetImplausible}));
+        GateCase{"nothing makes sense", "xqzvbnkw", "en", L, "чйямитлц", "ru", C, Rule::targetImplausible},
+        // Thai runs without spaces, Korean words with particles, Hangul syllables.
+        GateCase{"Thai run of known words", "z,wxFi'giupo", "en", L, "ผมไปโรงเรียน", "th", T,
+                 Rule::targetKnownRun},
+        GateCase{"Thai run typed right", "คนไทยกิน", "th", T, "8owmpdbo", "en", L, Rule::sourceKnownRun},
+        // Most Thai keys give punctuation on the English layout: such a conversion is foreign.
+        GateCase{"Thai run typed right, punctuation", "ผมไปโรงเรียน", "th", T, "z,wxFi'giupo", "en", L,
+                 Rule::foreignPunct},
+        GateCase{"Korean noun with a particle", "tprmarhk", "en", L, "세금과", "ko", H,
+                 Rule::targetKnownStem},
+        GateCase{"Korean noun with a particle typed right", "세금과", "ko", H, "tprmarhk", "en", L,
+                 Rule::sourceKnownStem},
+        GateCase{"Korean name: whole syllables", "gprpfdms", "en", L, "헤겔은", "ko", H,
+                 Rule::targetWholeSyllables},
+        GateCase{"Korean name typed right", "민씨", "ko", H, "alsTl", "en", L, Rule::sourceWholeSyllables},
+        GateCase{"keys that leave a lone jamo", "xqzvbnkw", "en", L, "ㅌㅂㅋ퓨ㅜㅏㅈ", "ko", H,
+                 Rule::targetImplausible}));
 
 // Words keyed on one layout and converted to the other by the real converter.
 TEST(GateTest, ConversionsOfTheDefaultLayouts) {
