@@ -40,7 +40,7 @@ function(vantor_test name)
         # One CTest entry per program: each start under the emulator (Wine) costs far more than
         # a test does, so the cases are not listed one by one.
         add_test(NAME ${name} COMMAND ${name})
-        set_tests_properties(${name} PROPERTIES TIMEOUT 300 LABELS "wine;${ARG_LABELS}")
+        set_tests_properties(${name} PROPERTIES TIMEOUT 90 LABELS "wine;${ARG_LABELS}")
         if(ARG_ENVIRONMENT)
             set_tests_properties(${name} PROPERTIES ENVIRONMENT "${ARG_ENVIRONMENT}")
         endif()

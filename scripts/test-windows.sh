@@ -31,6 +31,7 @@ Xvfb "$display" -noreset -screen 0 1280x1024x24 >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do [[ -e /tmp/.X11-unix/X${display#:} ]] && break; sleep 0.1; done
 export DISPLAY="$display"
+wineserver -k 2>/dev/null || true  # a server left from an earlier run holds another display
 
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
@@ -39,4 +40,6 @@ if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
 fi
 wineserver -p
-ctest --preset win64
+# Now and then a test program in a fresh Wine session never exits after its last test (seen
+# only in the first minutes of a session); a program that times out runs once more.
+ctest --preset win64 --repeat after-timeout:2

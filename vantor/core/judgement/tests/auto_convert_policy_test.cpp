@@ -5,6 +5,7 @@
 #include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/utf.h"
 #include "vantor/core/judgement/tests/rule_print.h"
+#include "vantor/core/plausibility/word_segmenter.h"
 
 namespace vantor {
 
@@ -301,6 +302,7 @@ TEST_F(AutoConvertPolicyTest, ShouldLearn) {
 // Thai typed on the English layout: digits and punctuation are letter keys there, so one Latin
 // letter among them is no lone letter when the whole token makes a known word.
 TEST(AutoConvertPolicyThaiTest, LetterKeysAroundOneLatinLetterMakeAKnownWord) {
+    if (!WordSegmenter::cuts("th")) GTEST_SKIP() << "this build has no Thai dictionary to cut runs with";
     const KeyboardLayoutConverter converter({BuiltinLayouts::byId("en"), BuiltinLayouts::byId("th-mac")});
     const AutoConvertPolicy policy(converter);
     const PersonalLexicon lexicon = PersonalLexicon::empty(converter);

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "keyboard_layout_kit/keyboard_layout_converter.h"
 #include "runtime/utf.h"
 #include "vantor/core/plausibility/rule.h"
 #include "vantor/core/plausibility/word_plausibility.h"
+#include "vantor/core/plausibility/word_segmenter.h"
 
 namespace vantor {
 namespace {
@@ -30,6 +33,9 @@ class GateTest : public ::testing::TestWithParam<GateCase> {};
 
 TEST_P(GateTest, NamesTheFirstStepThatApplies) {
     const GateCase& c = GetParam();
+    if ((std::string_view(c.sourceLanguage) == "th" || std::string_view(c.targetLanguage) == "th") &&
+        !WordSegmenter::cuts("th"))
+        GTEST_SKIP() << "this build has no Thai dictionary to cut runs with";
     EXPECT_EQ(WordPlausibility::gate(u16(c.target), c.sourceLanguage, c.sourceScript, u16(c.source),
                                      c.targetLanguage, c.targetScript),
               c.expected);
