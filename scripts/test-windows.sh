@@ -36,10 +36,11 @@ wineserver -k 2>/dev/null || true  # a server left from an earlier run holds ano
 if [[ ! -f "$WINEPREFIX/system.reg" ]]; then
     wineboot -i >"$work/wineboot.log" 2>&1 || { cat "$work/wineboot.log"; exit 1; }
     # One virtual desktop: windows are made and torn down far faster than as X windows.
-    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >"$work/reg.log" 2>&1 || cat "$work/reg.log"
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1280x1024 /f >"$work/reg.log" 2>&1 ||
+        cat "$work/reg.log"
 fi
-wineserver -p
+wineserver -p || echo "test-windows.sh: wineserver -p answered $?"
 # Now and then a test program in a fresh Wine session never exits after its last test (seen
 # only in the first minutes of a session); a program that times out runs once more.
 ctest --preset win64 --repeat after-timeout:2
