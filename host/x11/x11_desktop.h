@@ -9,6 +9,7 @@
 
 #include "host/common/host_backend.h"
 #include "host/common/key_hook.h"
+#include "host/common/platform_desktop.h"
 #include "host/x11/accessibility_reader.h"
 #include "host/x11/own_input_queue.h"
 #include "host/x11/x11_clipboard.h"
@@ -22,7 +23,7 @@
 
 namespace vantor::x11 {
 
-class X11Desktop final : public WatchListener {
+class X11Desktop final : public WatchListener, public PlatformDesktop {
 public:
     // The line the journal gets once when the desktop has no accessibility bus, since the host
     // cannot say then whether a field is a password.
@@ -36,11 +37,11 @@ public:
     X11Desktop& operator=(const X11Desktop&) = delete;
 
     bool ok() const;
-    HostBackend backend() {
+    HostBackend backend() override {
         return HostBackend{*keyboard_, *injector_, *clipboard_, *layouts_, *windows_, *hints_};
     }
     // Call on the loop, before the host listens.
-    void attachHook(KeyHook* hook) { hook_ = hook; }
+    void attachHook(KeyHook* hook) override { hook_ = hook; }
     // The sockets of the connections, for a loop that wants to watch them; the backend's own
     // threads read the watcher's and the clipboard owner's.
     std::vector<int> connectionFds() const;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "host/x11/single_instance.h"
 #include "runtime/debug_print.h"
 #include "runtime/platform_error.h"
 
@@ -48,18 +47,12 @@ DesktopProgram::~DesktopProgram() {
     journal_.logger().flush();
 }
 
-bool DesktopProgram::connect(std::string& problem) {
-    desktop_ = std::make_unique<x11::X11Desktop>(loop_, options_.display);
-    if (!desktop_->ok()) {
-        problem = "cannot open the X display" + (options_.display.empty() ? "" : " " + options_.display);
-        desktop_.reset();
-        return false;
-    }
+void DesktopProgram::connect(std::unique_ptr<PlatformDesktop> desktop) {
+    desktop_ = std::move(desktop);
     host_ = std::make_unique<HostChannels>(link_.host(), desktop_->backend(), options_.host);
     desktop_->attachHook(&host_->hook());
     fileOpenHost_ = std::make_unique<FileOpenHandler>(link_.host());
     spellPlugin_ = std::make_unique<Tessel>(link_.host());
-    return true;
 }
 
 runtime::Task<void> DesktopProgram::start() {
@@ -103,22 +96,15 @@ runtime::Task<void> DesktopProgram::start() {
     keySounds_.start();
 }
 
-bool DesktopProgram::understands(const runtime::Value& request) {
-    const std::string command = request.stringEntry("command");
-    return command == x11::SingleInstance::kActivate || command == x11::SingleInstance::kQuiet;
+void DesktopProgram::activate(const std::string& path) {
+    runtime::debugPrint(std::string("[Instance] a later start asked for ") +
+                        (path.empty() ? "the window" : "a file"));
+    if (path.empty() && revealWindow_) revealWindow_("secondInstance");
+    if (fileOpenHost_) fileOpenHost_->deliver(path);
 }
 
-void DesktopProgram::handleRequest(const runtime::Value& request) {
-    const std::string command = request.stringEntry("command");
-    if (command == x11::SingleInstance::kActivate) {
-        const std::string path = request.stringEntry("path");
-        runtime::debugPrint(std::string("[Instance] a later start asked for ") +
-                            (path.empty() ? "the window" : "a file"));
-        if (path.empty() && revealWindow_) revealWindow_("secondInstance");
-        if (fileOpenHost_) fileOpenHost_->deliver(path);
-    } else if (command == x11::SingleInstance::kQuiet) {
-        if (host_) host_->hook().ignoreInjectedFor(request.int64Entry("ms"));
-    }
+void DesktopProgram::ignoreInjectedFor(std::int64_t ms) {
+    if (host_) host_->hook().ignoreInjectedFor(ms);
 }
 
 }  // namespace vantor

@@ -1,5 +1,5 @@
 #pragma once
-// Vantor on an X11 desktop, without its screens: the host (the X11 backend served by the
+// Vantor on a desktop, without its screens: the host (the platform's backend served by the
 // shared host channels, the file-open queue, the spell-check plug-in) and app (journal,
 // settings, automation client, key events, spell service, layout fixer) in one process, on
 // one event loop, talking only through the channels, as they would across a process border.
@@ -16,7 +16,7 @@
 #include "host/common/file_open_handler.h"
 #include "host/common/host_channels.h"
 #include "host/common/host_config.h"
-#include "host/x11/x11_desktop.h"
+#include "host/common/platform_desktop.h"
 #include "keyboard_layout_kit/keyboard_input_source.h"
 #include "runtime/event_loop.h"
 #include "runtime/messenger.h"
@@ -40,7 +40,6 @@ namespace vantor {
 class DesktopProgram {
 public:
     struct Options {
-        std::string display;  // $DISPLAY when empty
         HostConfig host;
         std::vector<std::string> args;
     };
@@ -53,14 +52,14 @@ public:
     DesktopProgram(const DesktopProgram&) = delete;
     DesktopProgram& operator=(const DesktopProgram&) = delete;
 
-    // Connects to the display; false with the reason when it cannot.
-    bool connect(std::string& problem);
+    // Serves the host's channels over `desktop`, which the program keeps until it ends.
+    void connect(std::unique_ptr<PlatformDesktop> desktop);
     // The start-up sequence; the fixer runs when it has finished.
     runtime::Task<void> start();
-    // A later start's request (see SingleInstance): whether it is one (any thread), and
-    // carrying it out (on the loop).
-    static bool understands(const runtime::Value& request);
-    void handleRequest(const runtime::Value& request);
+    // A later start asked for the window (an empty path) or handed over a dictionary file.
+    void activate(const std::string& path);
+    // The self-test's own typing is overlooked for `ms`.
+    void ignoreInjectedFor(std::int64_t ms);
 
     LayoutFixer* fixer() { return fixer_.get(); }
     AppLog& journal() { return journal_; }
@@ -81,7 +80,7 @@ private:
     runtime::LocalMessengerLink link_;
 
     // Host side.
-    std::unique_ptr<x11::X11Desktop> desktop_;
+    std::unique_ptr<PlatformDesktop> desktop_;
     std::unique_ptr<HostChannels> host_;
     std::unique_ptr<FileOpenHandler> fileOpenHost_;
     std::unique_ptr<Tessel> spellPlugin_;

@@ -2,19 +2,19 @@
 
 namespace vantor {
 
-InstanceClaim InstanceClaim::decide(x11::SingleInstance& instance, const CommandLine& line,
+InstanceClaim InstanceClaim::decide(const std::function<bool()>& tryLock, const CommandLine& line,
                                     const std::function<bool(const runtime::Value&)>& handOver,
                                     const std::function<void(int)>& sleepMs) {
-    if (instance.tryLock()) return {true, "lock taken"};
+    if (tryLock()) return {true, "lock taken"};
     if (line.relaunch()) {
         for (int i = 0; i < kRelaunchTries; ++i) {
             sleepMs(kRelaunchPauseMs);
-            if (instance.tryLock()) return {true, "lock taken after the previous program ended"};
+            if (tryLock()) return {true, "lock taken after the previous program ended"};
         }
     }
     if (line.autostart()) return {false, "already running (autostart)"};
-    const runtime::Value request(runtime::Value::Map{{"command", x11::SingleInstance::kActivate},
-                                                     {"path", line.firstDictionaryFile().value_or("")}});
+    const runtime::Value request(
+        runtime::Value::Map{{"command", kActivate}, {"path", line.firstDictionaryFile().value_or("")}});
     return {false,
             handOver(request) ? "handed over to the running program" : "the running program did not answer"};
 }

@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "host/x11/single_instance.h"
+#include "runtime/value.h"
 #include "vantor/main/command_line.h"
 
 namespace vantor {
@@ -15,11 +15,14 @@ struct InstanceClaim {
     bool runHere = false;
     std::string why;  // for the console: "lock taken", "handed over", ...
 
+    // The request a later start hands over: "command" = kActivate, "path" = a dictionary file or "".
+    static constexpr const char* kActivate = "activate";
     static constexpr int kRelaunchTries = 100;
     static constexpr int kRelaunchPauseMs = 100;
 
-    // `sleepMs` waits between the relaunch's tries (tests pass one that does not).
-    static InstanceClaim decide(x11::SingleInstance& instance, const CommandLine& line,
+    // `tryLock` takes the desktop's single-instance lock; `sleepMs` waits between the relaunch's
+    // tries (tests pass one that does not).
+    static InstanceClaim decide(const std::function<bool()>& tryLock, const CommandLine& line,
                                 const std::function<bool(const runtime::Value&)>& handOver,
                                 const std::function<void(int)>& sleepMs);
 };

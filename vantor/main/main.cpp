@@ -9,6 +9,7 @@
 #include "app_ui_kit/qt_event_loop.h"
 #include "app_ui_kit/ui_application.h"
 #include "host/x11/single_instance.h"
+#include "host/x11/x11_desktop.h"
 #include "runtime/spawn.h"
 #include "vantor/main/command_line.h"
 #include "vantor/main/desktop_program.h"
@@ -32,9 +33,16 @@ runtime::Task<void> startAndServe(vantor::DesktopProgram& program, vantor::x11::
     shell = vantor::UiWiring::startShell(program, loop, line);
     // Later starts are answered once the fixer runs, so "running" means ready to type into.
     const bool serving = instance.serve([&program, &loop](const runtime::Value& request) {
-        if (!vantor::DesktopProgram::understands(request)) return false;
-        loop.post([&program, request] { program.handleRequest(request); });
-        return true;
+        const std::string command = request.stringEntry("command");
+        if (command == vantor::x11::SingleInstance::kActivate) {
+            loop.post([&program, path = request.stringEntry("path")] { program.activate(path); });
+            return true;
+        }
+        if (command == vantor::x11::SingleInstance::kQuiet) {
+            loop.post([&program, ms = request.int64Entry("ms")] { program.ignoreInjectedFor(ms); });
+            return true;
+        }
+        return false;
     });
     std::printf(serving ? "vantor: running\n" : "vantor: running, but later starts cannot reach it\n");
     std::fflush(stdout);
@@ -60,7 +68,7 @@ int main(int argc, char** argv) {
     }
     vantor::x11::SingleInstance instance(*folder, vantor::x11::SingleInstance::lockName(display));
     const auto claim = vantor::InstanceClaim::decide(
-        instance, line,
+        [&instance] { return instance.tryLock(); }, line,
         [&](const runtime::Value& request) {
             return vantor::x11::SingleInstance::send(*folder, vantor::x11::SingleInstance::lockName(display),
                                                      request);
@@ -77,12 +85,13 @@ int main(int argc, char** argv) {
     int exitCode = 0;
     {
         vantor::ui::QtEventLoop loop;
-        vantor::DesktopProgram program(
-            loop, {display, vantor::HostConfig::fromEnvironment(environment), line.args});
-        if (!program.connect(problem)) {
-            std::fprintf(stderr, "vantor: %s\n", problem.c_str());
+        auto desktop = std::make_unique<vantor::x11::X11Desktop>(loop, display);
+        if (!desktop->ok()) {
+            std::fprintf(stderr, "vantor: cannot open the X display %s\n", display.c_str());
             return 1;
         }
+        vantor::DesktopProgram program(loop, {vantor::HostConfig::fromEnvironment(environment), line.args});
+        program.connect(std::move(desktop));
         endSignals.deliverTo(loop, [] { vantor::ui::UiApplication::quit(); });
         std::unique_ptr<vantor::ui::UiShell> shell;
         runtime::spawn(loop, startAndServe(program, instance, loop, line, shell));

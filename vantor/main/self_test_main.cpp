@@ -6,15 +6,16 @@
 #include <thread>
 
 #include "app_ui_kit/ui_application.h"
-#include "host/x11/self_test/self_test.h"
+#include "host/common/self_test/self_test.h"
 #include "host/x11/single_instance.h"
+#include "host/x11/x11_self_test_hands.h"
 #include "vantor/ui/self_test_window.h"
 
 namespace vantor {
 
 namespace {
 
-class WindowField final : public x11::SelfTestField {
+class WindowField final : public SelfTestField {
 public:
     explicit WindowField(ui::SelfTestWindow& window) : window_(window) {}
     bool makeForeground() override { return window_.makeForeground(); }
@@ -31,14 +32,15 @@ private:
 
 int runSelfTest(int argc, char** argv, const CommandLine& line) {
     constexpr int kFatal = 255;
-    x11::SelfTestReport report(x11::SelfTestReport::defaultPath());
+    SelfTestReport report(SelfTestReport::defaultPath());
     const char* display = std::getenv("DISPLAY");
     const std::string displayName = display ? display : "";
-    x11::SelfTest::Options options{
-        displayName, x11::SelfTestSettings::parse(line.args), {}, x11::SingleInstance::lockName(displayName)};
-    if (const auto folder = x11::SingleInstance::defaultFolder()) options.instanceFolder = *folder;
-    x11::SelfTest test(options, report);
-    if (displayName.empty() || !test.prepare()) {
+    x11::X11SelfTestHands hands(displayName,
+                                x11::SingleInstance::defaultFolder().value_or(std::filesystem::path()),
+                                x11::SingleInstance::lockName(displayName));
+    SelfTest test(SelfTestSettings::parse(line.args), report, hands);
+    test.prepare();
+    if (displayName.empty() || !hands.ok()) {
         report.line("FATAL: could not create test window");
         return kFatal;
     }

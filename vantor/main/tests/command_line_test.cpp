@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/x11/single_instance.h"
 #include "test_support/temp_folder.h"
 #include "vantor/main/instance_claim.h"
 
@@ -45,16 +46,15 @@ TEST_P(InstanceClaimTest, ASecondStart) {
     x11::SingleInstance second(folder.path(), "i");
     std::vector<runtime::Value> handed;
     int sleeps = 0;
-    const auto claim = InstanceClaim::decide(
-        second, line(c.args),
-        [&](const runtime::Value& request) {
-            handed.push_back(request);
-            return true;
-        },
-        [&](int ms) {
-            EXPECT_EQ(ms, InstanceClaim::kRelaunchPauseMs);
-            if (++sleeps == c.freedAfterTries) running.reset();
-        });
+    const auto claim = InstanceClaim::decide([&second] { return second.tryLock(); }, line(c.args),
+                                             [&](const runtime::Value& request) {
+                                                 handed.push_back(request);
+                                                 return true;
+                                             },
+                                             [&](int ms) {
+                                                 EXPECT_EQ(ms, InstanceClaim::kRelaunchPauseMs);
+                                                 if (++sleeps == c.freedAfterTries) running.reset();
+                                             });
     EXPECT_EQ(claim.runHere, c.runHere) << claim.why;
     EXPECT_EQ(second.held(), c.runHere);
     EXPECT_EQ(handed.size(), c.handedOver ? 1u : 0u);
@@ -84,16 +84,17 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(InstanceClaimFirst, TheFirstStartRunsAndTheRequestCarriesTheFile) {
     testing::TempFolder folder;
     x11::SingleInstance first(folder.path(), "i");
-    EXPECT_TRUE(InstanceClaim::decide(first, line({"/a.vtd"}), nullptr, nullptr).runHere);
+    EXPECT_TRUE(
+        InstanceClaim::decide([&first] { return first.tryLock(); }, line({"/a.vtd"}), nullptr, nullptr)
+            .runHere);
     x11::SingleInstance second(folder.path(), "i");
     runtime::Value handed;
-    InstanceClaim::decide(
-        second, line({"x", "/a.VTD", "/b.vtd"}),
-        [&](const runtime::Value& request) {
-            handed = request;
-            return false;
-        },
-        nullptr);
+    InstanceClaim::decide([&second] { return second.tryLock(); }, line({"x", "/a.VTD", "/b.vtd"}),
+                          [&](const runtime::Value& request) {
+                              handed = request;
+                              return false;
+                          },
+                          nullptr);
     EXPECT_EQ(handed.stringEntry("command"), "activate");
     EXPECT_EQ(handed.stringEntry("path"), "/a.VTD");
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vantor::x11 {
+namespace vantor {
 
 struct SelfTestSettings {
     int delayMs = 3;   // the injector's key delay
@@ -22,4 +22,4 @@ struct SelfTestSettings {
 // "=== selftest 2026-12-14 13:05:00 delay=3 settle=0 runs=5 ===" in local time.
 std::string selfTestHeader(const SelfTestSettings& settings, long long unixSeconds);
 
-}  // namespace vantor::x11
+}  // namespace vantor

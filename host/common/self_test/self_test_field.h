@@ -4,7 +4,7 @@
 
 #include <string>
 
-namespace vantor::x11 {
+namespace vantor {
 
 class SelfTestField {
 public:
@@ -24,4 +24,4 @@ public:
     virtual void close() = 0;
 };
 
-}  // namespace vantor::x11
+}  // namespace vantor

@@ -1,4 +1,4 @@
-#include "host/x11/self_test/self_test_settings.h"
+#include "host/common/self_test/self_test_settings.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,7 +6,7 @@
 
 #include "host/common/host_config.h"
 
-namespace vantor::x11 {
+namespace vantor {
 
 SelfTestSettings SelfTestSettings::parse(const std::vector<std::string>& args) {
     SelfTestSettings settings;
@@ -26,8 +26,8 @@ SelfTestSettings SelfTestSettings::parse(const std::vector<std::string>& args) {
 
 std::string selfTestHeader(const SelfTestSettings& settings, long long unixSeconds) {
     const std::time_t time = static_cast<std::time_t>(unixSeconds);
-    std::tm local{};
-    localtime_r(&time, &local);
+    // Called once, before the scenarios start their thread.
+    const std::tm local = *std::localtime(&time);
     char line[160];
     std::snprintf(line, sizeof(line),
                   "=== selftest %04d-%02d-%02d %02d:%02d:%02d delay=%d settle=%d runs=%d ===",
@@ -36,4 +36,4 @@ std::string selfTestHeader(const SelfTestSettings& settings, long long unixSecon
     return line;
 }
 
-}  // namespace vantor::x11
+}  // namespace vantor

@@ -1,0 +1,147 @@
+// The program's entry on Windows: the self-test, the administrator-window hand-over, deferring
+// to the program already running in this session, or a start: the Win32 host and app on the
+// thread's message loop, with the tray icon, until Quit or the end of the session.
+
+#include <objbase.h>
+#include <shellapi.h>
+#include <windows.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <thread>
+
+#include "host/win32/admin_windows.h"
+#include "host/win32/win32_desktop.h"
+#include "host/win32/win32_main_window.h"
+#include "host/win32/win32_self_test.h"
+#include "host/win32/win32_single_instance.h"
+#include "runtime/debug_print.h"
+#include "runtime/message_loop_win32.h"
+#include "runtime/spawn.h"
+#include "runtime/utf.h"
+#include "vantor/l10n/app_localizations_lookup.h"
+#include "vantor/main/command_line.h"
+#include "vantor/main/desktop_program.h"
+#include "vantor/main/instance_claim.h"
+
+namespace {
+
+// Where the administrator-window choice is kept, below HKEY_CURRENT_USER.
+constexpr const wchar_t* kAdminRegistryKey = L"Software\\Vantor";
+
+std::u16string fromWide(std::wstring_view text) {
+    return std::u16string(text.begin(), text.end());
+}
+
+// The arguments after the program's name, each in UTF-8 (one that cannot be converted is empty).
+std::vector<std::string> programArguments() {
+    std::vector<std::string> args;
+    int count = 0;
+    wchar_t** list = CommandLineToArgvW(GetCommandLineW(), &count);
+    if (!list) return args;
+    for (int i = 1; i < count; ++i) {
+        try {
+            args.push_back(runtime::utf16ToUtf8(fromWide(list[i])));
+        } catch (...) {
+            args.emplace_back();
+        }
+    }
+    LocalFree(list);
+    return args;
+}
+
+std::filesystem::path programPath() {
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return std::filesystem::path(std::wstring(path, length));
+}
+
+std::optional<std::string> environment(std::string_view name) {
+    const std::wstring wide(name.begin(), name.end());
+    wchar_t value[512];
+    const DWORD length = GetEnvironmentVariableW(wide.c_str(), value, 512);
+    if (length == 0 || length >= 512) return std::nullopt;
+    return runtime::utf16ToUtf8(fromWide(std::wstring_view(value, length)));
+}
+
+// The program's own words for the tray, in the user's language.
+std::unique_ptr<vantor::l10n::AppLocalizations> localizations() {
+    wchar_t locale[LOCALE_NAME_MAX_LENGTH];
+    std::string name = "en";
+    if (GetUserDefaultLocaleName(locale, LOCALE_NAME_MAX_LENGTH) > 0)
+        name = runtime::utf16ToUtf8(fromWide(locale));
+    return vantor::l10n::lookupAppLocalizations(vantor::l10n::supportedLanguageOf(name).value_or("en"));
+}
+
+runtime::Task<void> startProgram(vantor::DesktopProgram& program, vantor::win32::Win32MainWindow& window) {
+    co_await program.start();
+    window.showTrayIcon(u"Vantor");
+    std::printf("vantor: running\n");
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+int main() {
+    // Output goes to the console of whoever started us, when there is one.
+    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+    const vantor::CommandLine line{programArguments()};
+    if (line.selfTest()) return vantor::win32::runWin32SelfTest(line.args);
+
+    const std::filesystem::path self = programPath();
+    const vantor::win32::AdminWindows admin(kAdminRegistryKey, self.parent_path());
+    if (admin.handOver(GetCommandLineW(), self.filename().wstring())) return 0;
+
+    vantor::win32::Win32SingleInstance instance;
+    const auto claim = vantor::InstanceClaim::decide(
+        [&instance] { return instance.tryLock(); }, line,
+        [](const runtime::Value& request) {
+            const std::string path = request.stringEntry("path");
+            return vantor::win32::Win32SingleInstance::activateRunning(
+                path.empty() ? std::nullopt : std::optional<std::u16string>(runtime::utf8ToUtf16Lossy(path)));
+        },
+        [](int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); });
+    if (!claim.runHere) {
+        std::printf("vantor: %s\n", claim.why.c_str());
+        return 0;
+    }
+
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    int exitCode = 0;
+    {
+        runtime::MessageLoop loop;
+        vantor::DesktopProgram program(loop, {vantor::HostConfig::fromEnvironment(environment), line.args});
+        const auto words = localizations();
+        std::unique_ptr<vantor::win32::Win32MainWindow> window;
+        vantor::win32::Win32MainWindow::Handlers handlers;
+        handlers.fileHandedOver = [&program, &loop](const std::u16string& path) {
+            loop.post([&program, path = runtime::utf16ToUtf8(path)] { program.activate(path); });
+        };
+        handlers.trayMenu = [&] {
+            std::vector<vantor::win32::Win32MainWindow::MenuEntry> entries;
+            // The settings screens are the Qt build's; this build has none to open.
+            entries.push_back({runtime::utf8ToUtf16Lossy(words->trayOpenSettings()), nullptr});
+            entries.push_back(
+                {runtime::utf8ToUtf16Lossy(words->trayQuit()), [&window] { window->destroy(); }});
+            return entries;
+        };
+        handlers.destroyed = [&loop] { loop.quit(); };
+        window = std::make_unique<vantor::win32::Win32MainWindow>(
+            vantor::win32::Win32SingleInstance::kWindowClass, std::move(handlers));
+        if (!window->ok()) return 1;
+        auto desktop = std::make_unique<vantor::win32::Win32Desktop>(
+            loop,
+            vantor::win32::Win32Desktop::Options{window->handle(), kAdminRegistryKey, self.parent_path()});
+        program.connect(std::move(desktop));
+        runtime::spawn(loop, startProgram(program, *window));
+        if (!loop.run()) exitCode = 1;
+        window.reset();
+    }
+    if (SUCCEEDED(com)) CoUninitialize();
+    return exitCode;
+}
