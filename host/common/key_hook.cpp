@@ -119,9 +119,11 @@ bool KeyHook::onKeyEvent(const RawKeyEvent& e) {
     const bool foreignAccepted = acceptInjected_ && loop_.nowMs() >= ignoreInjectedUntilMs_;
     const bool handled = replay || (!own && (!e.injected || foreignAccepted));
     const bool previousPhysical = physical_[e.vk];
-    if (!e.injected) {
-        if (isDown(e.message)) physical_[e.vk] = true;
-        if (isUp(e.message)) physical_[e.vk] = false;
+    if (!e.injected || (foreignAccepted && !own && !replay)) {
+        // A program may send the side-neutral Shift; the system holds it as one of the two.
+        const int held = e.vk == vk::shift ? (e.scan == 0x36 ? vk::shiftRight : vk::shiftLeft) : e.vk;
+        if (isDown(e.message)) physical_[held] = true;
+        if (isUp(e.message)) physical_[held] = false;
     }
     if (!handled) return false;
     return decide(e, replay, !e.injected, previousPhysical);
@@ -177,11 +179,11 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
 
     // A key that cannot be withheld any more reaches the window now: capturing it as well would
     // type it twice.
-    if (capture_ && (e.withholdable || !down) && captureTakes(e, down)) return true;
+    if (capture_ && (e.withholdable || !down) && captureTakes(e, down, replay)) return true;
     // Captured keys were sent again and have not all come back: a key decided now was pressed
     // before they were sent (a backend that withholds keys can hand one over late) and would
     // be reported ahead of them though it reaches the window after them. It waits its turn.
-    if (!replay && down && e.withholdable && !shiftQueue_.empty() && captureTakes(e, down)) {
+    if (!replay && down && e.withholdable && !shiftQueue_.empty() && captureTakes(e, down, false)) {
         if (!captureTimer_.active())
             captureTimer_.start(kReplayWaitMs, [this] {
                 const Lock lock(mutex_);
@@ -201,7 +203,9 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
 
     if (!repeat) {
         if (code == heldVk_) heldKeyDown_ = false;
-        if (flags_.any()) stuckModifierCheck("keyDown");
+        // Around a key we send again, Shift is set or lifted by us: the system's state then is
+        // ours, and would make a Shift the user holds look stuck.
+        if (flags_.any() && !replay) stuckModifierCheck("keyDown");
     }
 
     HostEvent event;
@@ -271,14 +275,21 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
     return holdStarted;
 }
 
-bool KeyHook::captureTakes(const RawKeyEvent& e, bool down) {
+bool KeyHook::captureTakes(const RawKeyEvent& e, bool down, bool replay) {
     if (!down) {
         if (!swallowUp_[e.vk]) return false;
         swallowUp_[e.vk] = false;
         return true;
     }
     if (flags_.control || flags_.alt || flags_.meta) return false;
-    captured_.push_back({e.vk, e.scan, e.extended, physicalShift()});
+    bool shift = physicalShift();
+    // A key we sent again and take once more keeps the Shift it was typed with, and its place
+    // in the queue of keys on their way back goes with it.
+    if (replay && !shiftQueue_.empty()) {
+        shift = shiftQueue_.front();
+        shiftQueue_.pop_front();
+    }
+    captured_.push_back({e.vk, e.scan, e.extended, shift});
     swallowUp_[e.vk] = true;
     return true;
 }

@@ -131,7 +131,7 @@ private:
     };
 
     bool decide(const RawKeyEvent& e, bool replay, bool physical, bool previousPhysical);
-    bool captureTakes(const RawKeyEvent& e, bool down);
+    bool captureTakes(const RawKeyEvent& e, bool down, bool replay);
     bool chordTakes(const RawKeyEvent& e, bool down);
     void reportModifier(int vk, bool down);
     void recomputeFlags();
@@ -161,6 +161,7 @@ private:
     bool keySounds_ = false;
     std::function<bool()> injectionBusy_;
 
+    // The keys the user holds: real ones, and injected ones taken as the user's typing.
     std::array<bool, 256> physical_{};
     std::array<bool, 256> reported_{};
     std::array<std::uint32_t, 256> lastRelease_{};

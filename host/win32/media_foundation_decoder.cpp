@@ -1,10 +1,11 @@
 #include "host/win32/media_foundation_decoder.h"
 
+#include <windows.h>
+// windows.h first: the headers below need its types.
 #include <mfapi.h>
 #include <mfidl.h>
 #include <mfreadwrite.h>
 #include <shlwapi.h>
-#include <windows.h>
 
 #include <algorithm>
 

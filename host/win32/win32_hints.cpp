@@ -1,7 +1,8 @@
 #include "host/win32/win32_hints.h"
 
-#include <mmsystem.h>
 #include <windows.h>
+// windows.h first: the headers below need its types.
+#include <mmsystem.h>
 
 #include <cstdio>
 

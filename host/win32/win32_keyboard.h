@@ -4,6 +4,7 @@
 // also waits on other programs), a watchdog that puts a removed hook back, and what a key types
 // in the foreground window's layout.
 
+#include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -66,6 +67,12 @@ private:
     std::atomic<int> reinstalls_{0};
     // Time stamp (ms, the system's tick) of the last input either hook saw.
     std::atomic<std::uint32_t> lastSeen_{0};
+    // When the hook last let a press of each key through (0: released since). Two programs
+    // sending input at once can have the hook see a press before the system's key state
+    // shows it; for a moment the hook's view counts too.
+    static constexpr std::uint32_t kCatchUpMs = 300;
+    void notePassed(int vk, bool down, bool extended, int scan);
+    std::array<std::atomic<std::uint32_t>, 256> passedDownAt_{};
     void* keyboardHook_ = nullptr;  // HHOOK, used on the hook thread only
     void* mouseHook_ = nullptr;
     std::atomic<bool> dropRequested_{false};

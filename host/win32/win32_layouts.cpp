@@ -1,7 +1,8 @@
 #include "host/win32/win32_layouts.h"
 
-#include <shlwapi.h>
 #include <windows.h>
+// windows.h first: the headers below need its types.
+#include <shlwapi.h>
 
 #include <cstdio>
 #include <optional>

@@ -1,7 +1,8 @@
 #include "host/win32/win32_main_window.h"
 
-#include <shellapi.h>
 #include <windows.h>
+// windows.h first: the headers below need its types.
+#include <shellapi.h>
 #include <wtsapi32.h>
 
 #include "host/win32/win32_single_instance.h"

@@ -1,9 +1,10 @@
 #include "host/win32/win32_windows.h"
 
 #define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+// windows.h first: the headers below need its types.
 #include <dwmapi.h>
 #include <tlhelp32.h>
-#include <windows.h>
 
 #include <algorithm>
 #include <array>

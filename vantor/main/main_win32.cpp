@@ -2,9 +2,10 @@
 // to the program already running in this session, or a start: the Win32 host and app on the
 // thread's message loop, with the tray icon, until Quit or the end of the session.
 
+#include <windows.h>
+// windows.h first: the headers below need its types.
 #include <objbase.h>
 #include <shellapi.h>
-#include <windows.h>
 
 #include <chrono>
 #include <cstdio>
@@ -85,8 +86,9 @@ runtime::Task<void> startProgram(vantor::DesktopProgram& program, vantor::win32:
 }  // namespace
 
 int main() {
-    // Output goes to the console of whoever started us, when there is one.
-    if (AttachConsole(ATTACH_PARENT_PROCESS)) {
+    // Output goes where whoever started us sent it: the handles it gave, else its console.
+    const HANDLE given = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((given == nullptr || given == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
         std::freopen("CONOUT$", "w", stdout);
         std::freopen("CONOUT$", "w", stderr);
     }
