@@ -371,9 +371,19 @@ std::size_t SimDesktop::sendInput(const InputBatch& batch) {
         e.injected = true;
         e.extraInfo = key.marker;
         e.time = static_cast<std::uint32_t>(loop_.nowMs()) + clock_;
-        deliver(e);
+        if (inputDeferred_)
+            deferredInput_.push_back(e);
+        else
+            deliver(e);
     }
     return taken;
+}
+
+void SimDesktop::deliverDeferredInput() {
+    std::vector<RawKeyEvent> events;
+    events.swap(deferredInput_);
+    for (const RawKeyEvent& e : events) deliver(e);
+    loop_.runUntilIdle();
 }
 
 bool SimDesktop::withholdAnnounced(const RawKeyEvent& event) const {

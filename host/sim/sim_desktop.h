@@ -157,6 +157,10 @@ public:
     void setPasswordCheckAvailable(bool available) { passwordCheckAvailable_ = available; }
     // The system takes at most this many further synthetic events (nothing: no limit).
     void setInputLimit(std::optional<std::size_t> events) { inputLimit_ = events; }
+    // Our own input arrives later, as input sent from another thread does: sendInput only
+    // queues it until deliverDeferredInput().
+    void setInputDeferred(bool deferred) { inputDeferred_ = deferred; }
+    void deliverDeferredInput();
     void setCapsLockToggleIgnored(bool ignored) { capsToggleIgnored_ = ignored; }
     // What the platform can withhold (X11 without grabs cannot withhold anything).
     void setInterceptionLimit(Interception limit) { interceptionLimit_ = limit; }
@@ -297,6 +301,8 @@ private:
     bool passwordCheckFails_ = false;
     bool passwordCheckAvailable_ = true;
     std::optional<std::size_t> inputLimit_;
+    bool inputDeferred_ = false;
+    std::vector<RawKeyEvent> deferredInput_;
     bool capsToggleIgnored_ = false;
     Interception interceptionLimit_ = Interception::allTyping;
     Interception interception_ = Interception::nothing;

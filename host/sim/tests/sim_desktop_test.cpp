@@ -257,6 +257,43 @@ TEST(SimDesktopCapture, CaptureEndsByItselfAndKeepsShiftOfEachKey) {
     EXPECT_EQ(sim.reportedChars(), "aB");
 }
 
+TEST(SimDesktopCapture, AKeySentAgainAndTakenByTheNextCaptureKeepsItsShift) {
+    // Our input comes back later, as it does from the injection worker: the next edit's
+    // capture begins before the replayed key is back and takes it once more.
+    SimHarness sim;
+    sim.desktop.setInputDeferred(true);
+    sim.callNow("setTypingCapture", args({{"enabled", true}}));
+    sim.desktop.typeKeys(u"A");
+    sim.callNow("setTypingCapture", args({{"enabled", false}}));
+    sim.callNow("setTypingCapture", args({{"enabled", true}}));
+    sim.desktop.deliverDeferredInput();
+    sim.desktop.typeKeys(u"b");
+    sim.callNow("setTypingCapture", args({{"enabled", false}}));
+    sim.desktop.deliverDeferredInput();
+    EXPECT_EQ(sim.desktop.fieldText(), u"Ab");
+    EXPECT_EQ(sim.reportedChars(), "Ab") << "each key with the Shift it was typed with";
+}
+
+TEST(SimDesktopCapture, AShiftHeldWhileKeysAreSentAgainIsNotTakenForStuck) {
+    // The replayed key goes out with Shift lifted around it; the user's Shift is still down.
+    SimHarness sim;
+    sim.callNow("setHoldWordEnd", args({{"enabled", true}}));
+    sim.callNow("setTypingCapture", args({{"enabled", true}}));
+    sim.desktop.typeKeys(u"a");
+    sim.desktop.keyDown(vk::shiftLeft);
+    sim.callNow("setTypingCapture", args({{"enabled", false}}));
+    sim.desktop.pressKey(vk::enter);
+    sim.desktop.keyUp(vk::shiftLeft);
+    for (const auto& e : sim.events)
+        EXPECT_NE(e.stringEntry("message").rfind("stuck modifier", 0), 0u) << e.stringEntry("message");
+    const auto downs = sim.keyDowns();
+    ASSERT_EQ(downs.size(), 2u);
+    EXPECT_TRUE(downs[1].boolEntry("shift")) << "Enter is reported as Shift+Enter";
+    sim.callNow("releaseHeldKey", args({{"id", downs[1].int64Entry("held")}}));
+    ASSERT_FALSE(sim.desktop.deliveredKeys().empty());
+    EXPECT_TRUE(sim.desktop.deliveredKeys().back().shift) << "and reaches the window with Shift";
+}
+
 TEST(SimDesktopCapture, KeyUpOfAKeyPressedBeforeTheCaptureIsPassedOn) {
     SimHarness sim;
     sim.desktop.keyDown('A');
