@@ -141,7 +141,7 @@ void BehaviorSection::fillMain_() {
                 break;
             }
             case BehaviorRow::adminWindows: {
-                auto* row = new SettingsListRow("adminWindows", "⛨", texts.adminWindows(), main_);
+                auto* row = new SettingsListRow("adminWindows", "♔", texts.adminWindows(), main_);
                 if (AdminWindowsRow::inactive(admin))
                     row->setSubtitle(texts.adminWindowsInactive(std::to_string(admin.error)));
                 QPointer<BehaviorSection> self(this);
