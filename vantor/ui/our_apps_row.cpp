@@ -76,14 +76,11 @@ void openApp(MainWindow& window, const OurApp& app) {
 #else
     constexpr bool kStoreApplication = false;
 #endif
+    const auto& opener = window.services().openUrl;
     for (const std::string& link : OurApps::links(app, kStoreApplication)) {
-        if (window.services().openUrl) {
-            window.services().openUrl(link);
-            return;
-        }
-        if (QDesktopServices::openUrl(QUrl(QString::fromStdString(link)))) return;
+        if (opener ? opener(link) : QDesktopServices::openUrl(QUrl(QString::fromStdString(link)))) return;
+        runtime::debugPrint("[OurApps] cannot open " + link);
     }
-    runtime::debugPrint("[OurApps] cannot open the page of " + app.id);
 }
 
 }  // namespace

@@ -46,12 +46,14 @@ struct UiServices {
     AutoStart* autostart = nullptr;          // none: the switch only stores the setting
     // Plays a layout's click once, as a preview of a newly chosen sound.
     std::function<void(const std::string& layoutId)> previewSound;
-    // The administrator-window mode, where the host has it (Windows): its state, and switching
-    // it. None on other systems: the Behavior section has no such row.
+    // The administrator-window mode, where the host has it (Windows): its last known state
+    // (answered at once: the section asks on every redraw), and switching it. None on other
+    // systems: the Behavior section has no such row.
     std::function<AdminWindowsState()> adminWindowsStatus;
     std::function<AdminWindowsApplied(bool enabled)> applyAdminWindows;
-    // Opens a web address in the browser; none: the system's own opener.
-    std::function<void(const std::string& url)> openUrl;
+    // Opens an address (a web page, a store link); false when nothing could take it. None: the
+    // system's own opener.
+    std::function<bool(const std::string& url)> openUrl;
     // What the program made for the screens alone (the services above point into it).
     std::shared_ptr<void> owned;
 };

@@ -18,6 +18,13 @@ namespace {
 using testing::ScreenFixture;
 using testing::settle;
 
+// The fade lying over the window, if any (found by name: the class has no meta-object of its own).
+CrossFade* fadeOver(QWidget* window) {
+    for (QLabel* label : window->findChildren<QLabel*>("crossFade", Qt::FindDirectChildrenOnly))
+        if (auto* fade = dynamic_cast<CrossFade*>(label)) return fade;
+    return nullptr;
+}
+
 Toast* toastOf(QWidget* widget) {
     auto* toast = dynamic_cast<Toast*>(widget);
     EXPECT_NE(toast, nullptr);
@@ -69,26 +76,26 @@ TEST(ThemeChange, CrossFadesOverTheWindowUnlessAnimationsAreOff) {
     ScreenFixture f;
     f.settings.setThemeModeKey("light");
     settle();
-    QTRY_VERIFY_WITH_TIMEOUT(f.window->findChild<CrossFade*>() == nullptr, 2 * CrossFade::kDurationMs + 500);
+    QTRY_VERIFY_WITH_TIMEOUT(fadeOver(f.window.get()) == nullptr, 2 * CrossFade::kDurationMs + 500);
 
     f.settings.setThemeModeKey("dark");
-    QPointer<CrossFade> fade = f.window->findChild<CrossFade*>();
+    QPointer<CrossFade> fade = fadeOver(f.window.get());
     ASSERT_TRUE(fade) << "the old look lies over the new one";
     EXPECT_EQ(fade->geometry(), f.window->rect());
     EXPECT_TRUE(fade->testAttribute(Qt::WA_TransparentForMouseEvents));
     QTRY_VERIFY_WITH_TIMEOUT(fade.isNull(), 2 * CrossFade::kDurationMs + 500);
 
     f.settings.setThemeModeKey("dark");
-    EXPECT_EQ(f.window->findChild<CrossFade*>(), nullptr) << "no change, no fade";
+    EXPECT_EQ(fadeOver(f.window.get()), nullptr) << "no change, no fade";
 
     Animations::setEnabled(false);
     f.settings.setThemeModeKey("light");
-    EXPECT_EQ(f.window->findChild<CrossFade*>(), nullptr);
+    EXPECT_EQ(fadeOver(f.window.get()), nullptr);
     Animations::setEnabled(true);
 
     f.window->hide();
     f.settings.setThemeModeKey("dark");
-    EXPECT_EQ(f.window->findChild<CrossFade*>(), nullptr) << "a hidden window just changes";
+    EXPECT_EQ(fadeOver(f.window.get()), nullptr) << "a hidden window just changes";
 }
 
 }  // namespace

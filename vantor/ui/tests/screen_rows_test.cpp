@@ -72,7 +72,10 @@ TEST(RightToLeftLists, EveryWordStartsAtTheRowsStartWhateverItsScript) {
 TEST(OurAppsRow, UnderBothTabsInTheInterfaceLanguageAndAPickOpensThePage) {
     ScreenFixture f("ru");
     std::vector<std::string> opened;
-    f.services.openUrl = [&opened](const std::string& url) { opened.push_back(url); };
+    f.services.openUrl = [&opened](const std::string& url) {
+        opened.push_back(url);
+        return true;
+    };
     const auto rows = f.window->findChildren<SettingsListRow*>("ourApps");
     ASSERT_EQ(rows.size(), 2) << "one on each tab";
     EXPECT_EQ(rows[0]->title().toStdString(), OurApps::title("ru"));
