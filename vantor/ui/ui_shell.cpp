@@ -194,7 +194,7 @@ void UiShell::followFileOpens(runtime::Observable<std::optional<std::string>>& p
 
 void UiShell::followNotificationClicks(AppNotifications& notifications) {
     Impl& d = *impl_;
-    d.bindings.watch<std::uint64_t>(notifications.clicks(), [&d, &notifications](const std::uint64_t&) {
+    auto serve = [&d, &notifications] {
         const bool adminAvailable =
             d.services.adminWindowsStatus && AdminWindowsRow::shown(d.services.adminWindowsStatus());
         const NotificationClick click =
@@ -202,7 +202,10 @@ void UiShell::followNotificationClicks(AppNotifications& notifications) {
         d.window->reveal(click.revealReason);
         if (click.openBehavior) d.openSection(SettingsSection::behavior);
         if (click.offerUpdate) d.showOfferSheet();
-    });
+    };
+    d.bindings.watch<std::uint64_t>(notifications.clicks(), [serve](const std::uint64_t&) { serve(); });
+    // A click that came before the window existed is served now.
+    if (notifications.clicks().value() > 0) serve();
 }
 
 MainWindow& UiShell::window() {

@@ -129,6 +129,7 @@ TEST(NotificationClickRequest, EachKindOpensWhatItWasAbout) {
         bool adminAvailable;
         std::string topScreen;
         bool offer;
+        bool beforeTheWindow = false;
     };
     const Case cases[] = {
         {std::nullopt, false, "shellRoot", true},  // nothing stored: an update notice
@@ -136,23 +137,30 @@ TEST(NotificationClickRequest, EachKindOpensWhatItWasAbout) {
         {"typoIntro", false, "behaviorSection", true},
         {"elevated", true, "behaviorSection", false},
         {"elevated", false, "shellRoot", false},  // no such mode here: the window alone
+        {"typoIntro", false, "behaviorSection", true, true},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.lastKind.value_or("none") + (c.adminAvailable ? " with" : " without") + " admin mode");
+        SCOPED_TRACE(c.lastKind.value_or("none") + (c.adminAvailable ? " with" : " without") + " admin mode" +
+                     (c.beforeTheWindow ? ", clicked before the window existed" : ""));
         ShellFixture f;
         f.admin.available = c.adminAvailable;
         f.offers.toggleSampleOffer();
         if (c.lastKind) f.settings.setLastNotificationKind(*c.lastKind);
+        runtime::MethodChannel host(f.link.host(), std::string(contracts::notifications::kChannel));
+        auto click = [&] {
+            runtime::spawn(f.loop, [](runtime::MethodChannel& channel) -> runtime::Task<void> {
+                co_await channel.invoke(contracts::notifications::method::clicked);
+            }(host));
+            f.loop.advance(0);
+            settle();
+        };
+        if (c.beforeTheWindow) click();
         f.shell->followNotificationClicks(f.notifications);
         settle();
-        EXPECT_FALSE(f.window().isVisible());
-
-        runtime::MethodChannel host(f.link.host(), std::string(contracts::notifications::kChannel));
-        runtime::spawn(f.loop, [](runtime::MethodChannel& channel) -> runtime::Task<void> {
-            co_await channel.invoke(contracts::notifications::method::clicked);
-        }(host));
-        f.loop.advance(0);
-        settle();
+        if (!c.beforeTheWindow) {
+            EXPECT_FALSE(f.window().isVisible());
+            click();
+        }
         EXPECT_TRUE(f.window().isVisible());
         EXPECT_EQ(f.topScreen(), c.topScreen);
         EXPECT_EQ(sheetNamed("updateOfferSheet") != nullptr, c.offer);
