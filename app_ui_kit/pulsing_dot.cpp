@@ -3,15 +3,9 @@
 #include <QPainter>
 #include <QVariantAnimation>
 
+#include "app_ui_kit/animations.h"
+
 namespace vantor::ui {
-namespace {
-
-bool& animationsSwitch() {
-    static bool enabled = true;
-    return enabled;
-}
-
-}  // namespace
 
 PulsingDot::PulsingDot(QWidget* parent) : QWidget(parent), animation_(new QVariantAnimation(this)) {
     setObjectName("pulsingDot");
@@ -42,11 +36,11 @@ bool PulsingDot::isAnimating() const {
 }
 
 void PulsingDot::setAnimationsEnabled(bool enabled) {
-    animationsSwitch() = enabled;
+    Animations::setEnabled(enabled);
 }
 
 bool PulsingDot::animationsEnabled() {
-    return animationsSwitch();
+    return Animations::enabled();
 }
 
 void PulsingDot::update_() {

@@ -39,6 +39,7 @@ SettingsListRow::SettingsListRow(const std::string& key, const std::string& icon
     texts->addWidget(title_);
     texts->addWidget(subtitle_);
     row->addLayout(texts, 1);
+    alignTexts_();
     trailing_ = new QLabel(this);
     trailing_->setObjectName("rowTrailing");
     trailing_->hide();
@@ -48,6 +49,20 @@ SettingsListRow::SettingsListRow(const std::string& key, const std::string& icon
     chevron_->setObjectName("rowChevron");
     chevron_->hide();
     row->addWidget(chevron_);
+}
+
+void SettingsListRow::alignTexts_() {
+    // A label would align by its own text: a Latin word in a right-to-left screen would stand
+    // at the far left, away from its icon. The row's start side wins; each text still reads in
+    // its own direction.
+    const Qt::Alignment start = layoutDirection() == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
+    for (QLabel* label : {title_, subtitle_})
+        label->setAlignment(start | Qt::AlignAbsolute | Qt::AlignVCenter);
+}
+
+void SettingsListRow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LayoutDirectionChange) alignTexts_();
+    QFrame::changeEvent(event);
 }
 
 void SettingsListRow::setSubtitle(const std::string& text) {

@@ -46,8 +46,10 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void alignTexts_();
     QToolButton* hoverButton_ = nullptr;
     QLabel* title_;
     QLabel* subtitle_;

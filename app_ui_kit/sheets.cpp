@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "app_ui_kit/toast.h"
+
 namespace vantor::ui {
 namespace {
 
@@ -230,19 +232,7 @@ void Sheets::roundCorners(QDialog* sheet) {
 }
 
 QWidget* Sheets::toast(QWidget* parent, const std::string& text) {
-    QWidget* window = parent->window();
-    auto* toast = new QLabel(QString::fromStdString(text), window);
-    toast->setObjectName("toast");
-    toast->setAttribute(Qt::WA_TransparentForMouseEvents);
-    toast->setWordWrap(true);
-    toast->setAlignment(Qt::AlignCenter);
-    toast->setMaximumWidth(window->width() - 40);
-    toast->adjustSize();
-    toast->move((window->width() - toast->width()) / 2, window->height() - toast->height() - 24);
-    toast->show();
-    toast->raise();
-    QTimer::singleShot(2200, toast, &QObject::deleteLater);
-    return toast;
+    return Toast::show(parent, QString::fromStdString(text));
 }
 
 }  // namespace vantor::ui

@@ -41,7 +41,8 @@ public:
                          const std::string& submit, std::function<void(const std::string&)> onText);
     // Gives a frameless sheet rounded corners: nothing of the square behind them shows.
     static void roundCorners(QDialog* sheet);
-    // A short message at the bottom of the window that goes away after two seconds.
+    // A short message at the bottom of the window that goes away after two seconds or at the
+    // first pointer press (see Toast).
     static QWidget* toast(QWidget* parent, const std::string& text);
 };
 

@@ -67,6 +67,9 @@ public:
     AppSettings& settings() { return settings_; }
     Automation& automation() { return automation_; }
     KeySounds& keySounds() { return keySounds_; }
+    // Dictionary files to import (arguments, later starts), and app's end of the channels.
+    FileOpen& fileOpen() { return fileOpen_; }
+    runtime::Messenger& appMessenger() { return link_.app(); }
     // Shows the window when a later start asks for it; until set, such a request only logs.
     void setRevealWindow(std::function<void(const std::string& reason)> reveal) {
         revealWindow_ = std::move(reveal);

@@ -15,6 +15,7 @@
 #include "vantor/services/autostart/xdg_autostart_entry.h"
 #include "vantor/services/competitors/competitor_watch.h"
 #include "vantor/services/competitors/switcher_process_scan.h"
+#include "vantor/services/notifications/app_notifications.h"
 #include "vantor/services/updates/update_offers.h"
 #include "vantor/ui/screenshot_tour.h"
 
@@ -32,12 +33,14 @@ Pairs pairsOf(const std::vector<AppEntry>& entries) {
 
 // The services only the screens use, made once for the program's life.
 struct ScreenServices {
-    explicit ScreenServices(AppSettings& settings)
+    ScreenServices(AppSettings& settings, runtime::Messenger& app)
         : updates(settings.prefsStore(), "https://vantor.app/download"),
-          competitors([] { return SwitcherProcessScan::run(); }) {}
+          competitors([] { return SwitcherProcessScan::run(); }),
+          notifications(app, settings) {}
 
     UpdateOffers updates;
     CompetitorWatch competitors;
+    AppNotifications notifications;
     std::unique_ptr<XdgAutoStartEntry> autostart;
 };
 
@@ -45,6 +48,12 @@ std::string optionValue(const CommandLine& line, std::string_view option) {
     for (std::size_t i = 0; i + 1 < line.args.size(); ++i)
         if (line.args[i] == option) return line.args[i + 1];
     return {};
+}
+
+// Requests that reach the window from outside it: files to import, notification clicks.
+void followProgram(ui::UiShell& shell, DesktopProgram& program, AppNotifications& notifications) {
+    shell.followFileOpens(program.fileOpen().pending());
+    shell.followNotificationClicks(notifications);
 }
 
 }  // namespace
@@ -85,7 +94,7 @@ std::unique_ptr<ui::UiShell> UiWiring::startShell(DesktopProgram& program, runti
         program.keySounds().preview(layoutId);
     };
 
-    auto owned = std::make_shared<ScreenServices>(settings);
+    auto owned = std::make_shared<ScreenServices>(settings, program.appMessenger());
     std::error_code noPath;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", noPath);
     const auto autostartFolder = XdgAutoStartEntry::defaultFolder();
@@ -105,6 +114,7 @@ std::unique_ptr<ui::UiShell> UiWiring::startShell(DesktopProgram& program, runti
     if (showAtStart) settings.markOnboardingShown();
     shell->start(showAtStart || line.relaunch());
     if (LayoutFixer* fixer = program.fixer()) shell->followReplacementRequests(fixer->replacementRequest());
+    followProgram(*shell, program, owned->notifications);
     ui::UiShell* shown = shell.get();
     program.setRevealWindow([shown](const std::string& reason) { shown->reveal(reason); });
     return shell;

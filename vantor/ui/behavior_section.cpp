@@ -1,5 +1,6 @@
 #include "vantor/ui/behavior_section.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QLayout>
 #include <QPointer>
@@ -69,6 +70,40 @@ BehaviorSection::BehaviorSection(MainWindow& window)
     }
 }
 
+void BehaviorSection::switchAdminWindows_(bool on) {
+    UiServices& services = window_.services();
+    if (!services.adminWindowsStatus || !services.applyAdminWindows) return;
+    QPointer<BehaviorSection> self(this);
+    auto apply = [self, on] {
+        if (!self) return;
+        UiServices& s = self->window_.services();
+        const AdminWindowsApplied applied = s.applyAdminWindows(on);
+        if (applied.relaunching) {
+            // The host starts again with --relaunch; this one leaves at once.
+            if (s.quit) s.quit();
+            return;
+        }
+        self->fillMain_();
+        if (applied.error != 0) {
+            const auto& t = self->window_.texts();
+            Sheets::info(self->window_.topScreen(), "✕", t.adminWindowsFailed(),
+                         t.adminWindowsFailedDetail(std::to_string(applied.error)), t.ok(), "#DE3B3B")
+                ->setObjectName("adminWindowsFailedSheet");
+        }
+    };
+    if (!AdminWindowsRow::needsRestart(on, services.adminWindowsStatus())) {
+        apply();
+        return;
+    }
+    const auto& t = window_.texts();
+    QDialog* question = Sheets::confirm(window_.topScreen(), t.adminWindows(),
+                                        on ? t.adminWindowsOnMessage() : t.adminWindowsOffMessage(),
+                                        t.cancel(), t.adminWindowsRestart(), [apply](bool restart) {
+                                            if (restart) apply();
+                                        });
+    question->setObjectName("adminWindowsConfirmSheet");
+}
+
 void BehaviorSection::fillMain_() {
     clearRows(main_);
     const auto& texts = window_.texts();
@@ -87,8 +122,10 @@ void BehaviorSection::fillMain_() {
         main_->layout()->addWidget(row);
     };
 
-    const auto rows =
-        BehaviorRows::visible(settings.autoConvertWhileTyping().value(), settings.fixTypos().value(), false);
+    const AdminWindowsState admin =
+        window.services().adminWindowsStatus ? window.services().adminWindowsStatus() : AdminWindowsState{};
+    const auto rows = BehaviorRows::visible(settings.autoConvertWhileTyping().value(),
+                                            settings.fixTypos().value(), AdminWindowsRow::shown(admin));
     for (const BehaviorRow rowKind : rows) {
         switch (rowKind) {
             case BehaviorRow::launchAtStartup: {
@@ -103,8 +140,17 @@ void BehaviorSection::fillMain_() {
                 main_->layout()->addWidget(row);
                 break;
             }
-            case BehaviorRow::adminWindows:
+            case BehaviorRow::adminWindows: {
+                auto* row = new SettingsListRow("adminWindows", "♔", texts.adminWindows(), main_);
+                if (AdminWindowsRow::inactive(admin))
+                    row->setSubtitle(texts.adminWindowsInactive(std::to_string(admin.error)));
+                QPointer<BehaviorSection> self(this);
+                row->setSwitch(admin.enabled, [self](bool on) {
+                    if (self) self->switchAdminWindows_(on);
+                });
+                main_->layout()->addWidget(row);
                 break;
+            }
             case BehaviorRow::autoConvertTyping:
                 explained("autoConvertTyping", "⇄", texts.autoConvertTyping(),
                           texts.autoConvertTypingSubtitle(), settings.autoConvertWhileTyping().value(),

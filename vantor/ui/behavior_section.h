@@ -24,6 +24,8 @@ public:
 
 private:
     void fillMain_();
+    // The administrator-window switch: a change that takes a restart is confirmed first.
+    void switchAdminWindows_(bool on);
     void fillSounds_();
     void pickSound_(const std::string& layoutId, const std::string& layoutName);
     void chooseSoundFile_(const std::string& layoutId);

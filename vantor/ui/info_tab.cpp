@@ -8,6 +8,7 @@
 #include "vantor/ui/hotkey_paragraph.h"
 #include "vantor/ui/hotkey_picker.h"
 #include "vantor/ui/main_window.h"
+#include "vantor/ui/our_apps_row.h"
 
 namespace vantor::ui {
 namespace {
@@ -83,6 +84,7 @@ InfoTab::InfoTab(MainWindow& window) : window_(window) {
         block("✔", texts.aboutPrivacyTitle(),
               paragraph(QString::fromStdString(texts.aboutPrivacySubtitle()), "rowSubtitle", group), group));
     column->addWidget(group);
+    column->addWidget(OurAppsRow::create(window, content));
     column->addStretch(1);
     scroll->setWidget(content);
     outer->addWidget(scroll);

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app_ui_kit/cross_fade.h"
 #include "app_ui_kit/pulsing_dot.h"
 #include "app_ui_kit/screen_page.h"
 #include "runtime/debug_print.h"
@@ -125,7 +126,12 @@ void MainWindow::build_() {
 }
 
 void MainWindow::applyStyle_() {
-    setStyleSheet(WindowStyle::sheet(WindowStyle::isDark(services_.settings.themeModeKey().value())));
+    const QString sheet = WindowStyle::sheet(WindowStyle::isDark(services_.settings.themeModeKey().value()));
+    if (sheet == appliedSheet_) return;
+    // The old look fades into the new one; the window rebuilt right after stays under it.
+    if (!appliedSheet_.isEmpty()) CrossFade::over(this);
+    appliedSheet_ = sheet;
+    setStyleSheet(sheet);
 }
 
 void MainWindow::refreshDot_() {

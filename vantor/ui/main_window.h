@@ -59,6 +59,7 @@ private:
     QStackedWidget* tabs_ = nullptr;
     QButtonGroup* segments_ = nullptr;
     PulsingDot* settingsDot_ = nullptr;
+    QString appliedSheet_;
     ObservableBinding bindings_;
     ObservableBinding stateBindings_;
 };

@@ -12,15 +12,18 @@
 #include "app_log_kit/app_logger.h"
 #include "app_ui_kit/pulsing_dot.h"
 #include "app_ui_kit/settings_list_row.h"
+#include "app_ui_kit/sheets.h"
 #include "vantor/l10n/app_localizations_lookup.h"
 #include "vantor/services/competitors/competitor_watch.h"
 #include "vantor/services/tray/tray_labels.h"
 #include "vantor/services/updates/update_offers.h"
+#include "vantor/ui/dictionaries_section.h"
 #include "vantor/ui/hotkey_capture_dialog.h"
 #include "vantor/ui/hotkey_picker.h"
 #include "vantor/ui/list_screen.h"
 #include "vantor/ui/log_screen.h"
 #include "vantor/ui/main_window.h"
+#include "vantor/ui/our_apps_row.h"
 #include "vantor/ui/tray_view.h"
 
 namespace vantor::ui {
@@ -137,6 +140,9 @@ int ScreenshotTour::run(UiServices& services, const std::filesystem::path& folde
         snap("info");
         window.selectTab(1);
         snap("settings");
+        OurAppsRow::openSheet(window);
+        snap("our-apps");
+        closeSheets();
         offers.toggleSampleOffer();
         switchers = {"xneur"};
         competitors.refresh();
@@ -167,6 +173,31 @@ int ScreenshotTour::run(UiServices& services, const std::filesystem::path& folde
 
         window.openSection(SettingsSection::behavior);
         snap("behavior");
+        {
+            // The administrator-window row as a Windows host shows it (switched on, not in effect).
+            const auto noAdmin = services.adminWindowsStatus;
+            AdminWindowsState admin{true, true, false, 5};
+            services.adminWindowsStatus = [&admin] { return admin; };
+            services.applyAdminWindows = [](bool) { return AdminWindowsApplied{}; };
+            window.popAll();
+            settle();
+            window.openSection(SettingsSection::behavior);
+            snap("behavior-admin-windows");
+            // Switching it on from off takes a restart, which is asked first.
+            admin = {true, false, false, 0};
+            window.popAll();
+            settle();
+            window.openSection(SettingsSection::behavior);
+            if (auto* row = dynamic_cast<SettingsListRow*>(window.findChild<QWidget*>("adminWindows")))
+                row->activate();
+            snap("admin-windows-confirm");
+            closeSheets();
+            services.adminWindowsStatus = noAdmin;
+            services.applyAdminWindows = {};
+            window.popAll();
+            settle();
+            window.openSection(SettingsSection::behavior);
+        }
         if (auto* hud = row(window, "hudToggle")) hud->activate();
         snap("behavior-explanation");
         closeSheets();
@@ -186,6 +217,16 @@ int ScreenshotTour::run(UiServices& services, const std::filesystem::path& folde
 
         window.openSection(SettingsSection::dictionaries);
         snap("dictionaries");
+        if (auto* section = dynamic_cast<DictionariesSection*>(window.topScreen())) {
+            // A file opened from outside reaches this question too.
+            const auto file = std::filesystem::temp_directory_path() / "vantor-tour-lists.vtd";
+            section->exportTo(file.string());
+            section->importFrom(file.string());
+            snap("dictionary-import");
+            closeSheets();
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+        }
         window.push(new ListScreen(window, ListKind::allowedWords));
         snap("word-list");
         if (auto* list = dynamic_cast<ListScreen*>(window.topScreen())) {
@@ -230,6 +271,9 @@ int ScreenshotTour::run(UiServices& services, const std::filesystem::path& folde
         if (auto* screen = dynamic_cast<LogScreen*>(window.topScreen())) {
             screen->setLevels({"warning", "error"});
             snap("log-filtered");
+            QWidget* toast = Sheets::toast(screen, texts->appLogCopied());
+            snap("toast");
+            delete toast;
             screen->showEntry(0);
             snap("log-entry");
             closeSheets();

@@ -8,6 +8,7 @@
 #include "vantor/services/competitors/competitor_watch.h"
 #include "vantor/services/updates/update_offers.h"
 #include "vantor/ui/main_window.h"
+#include "vantor/ui/our_apps_row.h"
 #include "vantor/ui/update_offer_sheet.h"
 
 namespace vantor::ui {
@@ -65,6 +66,7 @@ SettingsTab::SettingsTab(MainWindow& window) : window_(window) {
         rows->addWidget(row);
     }
     column->addWidget(group);
+    column->addWidget(OurAppsRow::create(window, content));
     column->addStretch(1);
     scroll->setWidget(content);
     outer->addWidget(scroll);

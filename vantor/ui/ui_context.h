@@ -13,6 +13,7 @@
 #include "vantor/l10n/app_localizations.h"
 #include "vantor/services/hotkeys/hotkey_text.h"
 #include "vantor/settings/app_settings.h"
+#include "vantor/ui/model/admin_windows_row.h"
 
 namespace vantor {
 class Automation;
@@ -45,6 +46,14 @@ struct UiServices {
     AutoStart* autostart = nullptr;          // none: the switch only stores the setting
     // Plays a layout's click once, as a preview of a newly chosen sound.
     std::function<void(const std::string& layoutId)> previewSound;
+    // The administrator-window mode, where the host has it (Windows): its last known state
+    // (answered at once: the section asks on every redraw), and switching it. None on other
+    // systems: the Behavior section has no such row.
+    std::function<AdminWindowsState()> adminWindowsStatus;
+    std::function<AdminWindowsApplied(bool enabled)> applyAdminWindows;
+    // Opens an address (a web page, a store link); false when nothing could take it. None: the
+    // system's own opener.
+    std::function<bool(const std::string& url)> openUrl;
     // What the program made for the screens alone (the services above point into it).
     std::shared_ptr<void> owned;
 };

@@ -10,8 +10,11 @@
 #include "vantor/l10n/language_choice.h"
 #include "vantor/services/automation/automation.h"
 #include "vantor/services/competitors/competitor_watch.h"
+#include "vantor/services/notifications/app_notifications.h"
+#include "vantor/services/notifications/notification_click.h"
 #include "vantor/services/tray/tray_operation_runner.h"
 #include "vantor/services/updates/update_offers.h"
+#include "vantor/ui/dictionaries_section.h"
 #include "vantor/ui/list_screen.h"
 #include "vantor/ui/main_window.h"
 #include "vantor/ui/tray_view.h"
@@ -59,11 +62,25 @@ struct UiShell::Impl {
     // The tray's update entry: the Settings tab with the offer over it.
     void offerUpdate() {
         if (!services.updates || !services.updates->available().value()) return;
-        const UpdateInfo update = *services.updates->available().value();
         if (!window->findChild<QDialog*>("updateOfferSheet")) window->popAll();
         window->selectTab(1);
         window->reveal("trayUpdate");
-        if (!window->findChild<QDialog*>("updateOfferSheet")) UpdateOfferSheet::show(*window, update);
+        showOfferSheet();
+    }
+
+    // The offer of the available update, at most one at a time.
+    void showOfferSheet() {
+        if (!services.updates || !services.updates->available().value()) return;
+        if (!window->findChild<QDialog*>("updateOfferSheet"))
+            UpdateOfferSheet::show(*window, *services.updates->available().value());
+    }
+
+    // A section of the Settings tab, with nothing else above the tabs.
+    QWidget* openSection(SettingsSection section) {
+        window->selectTab(1);
+        window->popAll();
+        window->openSection(section);
+        return window->topScreen();
     }
 
     // The window is rebuilt after the change that asked for it has finished: that change may
@@ -159,6 +176,40 @@ void UiShell::followReplacementRequests(runtime::Observable<std::optional<std::u
     };
     d.bindings.watch<std::optional<std::u16string>>(request, serve);
     if (request.value()) serve(request.value());
+}
+
+void UiShell::followFileOpens(runtime::Observable<std::optional<std::string>>& pending) {
+    Impl& d = *impl_;
+    auto serve = [&d, &pending](const std::optional<std::string>& path) {
+        if (!path) return;
+        const std::string file = *path;
+        pending.set(std::nullopt);
+        d.window->reveal("fileOpen");
+        if (auto* section = dynamic_cast<DictionariesSection*>(d.openSection(SettingsSection::dictionaries)))
+            section->importFrom(file);
+    };
+    d.bindings.watch<std::optional<std::string>>(pending, serve);
+    if (pending.value()) serve(pending.value());
+}
+
+void UiShell::followNotificationClicks(AppNotifications& notifications) {
+    Impl& d = *impl_;
+    auto serve = [&d, &notifications] {
+        const bool adminAvailable =
+            d.services.adminWindowsStatus && AdminWindowsRow::shown(d.services.adminWindowsStatus());
+        const NotificationClick click =
+            NotificationClick::decide(notifications.lastShownKind(), adminAvailable);
+        d.window->reveal(click.revealReason);
+        if (click.openBehavior) d.openSection(SettingsSection::behavior);
+        if (click.offerUpdate) d.showOfferSheet();
+    };
+    d.bindings.watch<std::uint64_t>(notifications.clicks(), [serve](const std::uint64_t&) { serve(); });
+    // A click that came before the window existed is served now.
+    if (notifications.clicks().value() > 0) serve();
+}
+
+MainWindow& UiShell::window() {
+    return *impl_->window;
 }
 
 const std::vector<TrayMenuItem>& UiShell::trayItems() const {

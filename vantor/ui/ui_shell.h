@@ -11,7 +11,13 @@
 #include "vantor/services/tray/tray_menu.h"
 #include "vantor/ui/ui_context.h"
 
+namespace vantor {
+class AppNotifications;
+}
+
 namespace vantor::ui {
+
+class MainWindow;
 
 class UiShell {
 public:
@@ -27,7 +33,13 @@ public:
     // Text the add-to-replacements hotkey captured opens the replacement list with it.
     void followReplacementRequests(runtime::Observable<std::optional<std::u16string>>& request);
 
-    // The tray menu as it stands, for tests.
+    // A dictionary file the program was asked to open goes to the import (which asks first).
+    void followFileOpens(runtime::Observable<std::optional<std::string>>& pending);
+    // A click on a notification opens what that notification was about.
+    void followNotificationClicks(AppNotifications& notifications);
+
+    // The window, and the tray menu as it stands, for tests.
+    MainWindow& window();
     const std::vector<TrayMenuItem>& trayItems() const;
     bool trayAttention() const;
 
