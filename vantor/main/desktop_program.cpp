@@ -41,6 +41,7 @@ DesktopProgram::~DesktopProgram() {
     fixer_.reset();
     spellPlugin_.reset();
     fileOpenHost_.reset();
+    notificationsHost_.reset();
     host_.reset();
     if (desktop_) desktop_->attachHook(nullptr);
     desktop_.reset();
@@ -101,6 +102,14 @@ void DesktopProgram::activate(const std::string& path) {
                         (path.empty() ? "the window" : "a file"));
     if (path.empty() && revealWindow_) revealWindow_("secondInstance");
     if (fileOpenHost_) fileOpenHost_->deliver(path);
+}
+
+void DesktopProgram::serveNotifications(NotificationsHandler::ShowFn show) {
+    notificationsHost_ = std::make_unique<NotificationsHandler>(link_.host(), std::move(show));
+}
+
+void DesktopProgram::notificationClicked() {
+    if (notificationsHost_) notificationsHost_->clicked();
 }
 
 void DesktopProgram::ignoreInjectedFor(std::int64_t ms) {

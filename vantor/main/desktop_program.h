@@ -16,6 +16,7 @@
 #include "host/common/file_open_handler.h"
 #include "host/common/host_channels.h"
 #include "host/common/host_config.h"
+#include "host/common/notifications_handler.h"
 #include "host/common/platform_desktop.h"
 #include "keyboard_layout_kit/keyboard_input_source.h"
 #include "runtime/event_loop.h"
@@ -60,6 +61,9 @@ public:
     void activate(const std::string& path);
     // The self-test's own typing is overlooked for `ms`.
     void ignoreInjectedFor(std::int64_t ms);
+    // Serves app's notices where the desktop can show them; a click on one goes back to app.
+    void serveNotifications(NotificationsHandler::ShowFn show);
+    void notificationClicked();
 
     LayoutFixer* fixer() { return fixer_.get(); }
     AppLog& journal() { return journal_; }
@@ -70,6 +74,8 @@ public:
     // Dictionary files to import (arguments, later starts), and app's end of the channels.
     FileOpen& fileOpen() { return fileOpen_; }
     runtime::Messenger& appMessenger() { return link_.app(); }
+    // For host channels a platform serves beside the shared ones.
+    runtime::Messenger& hostMessenger() { return link_.host(); }
     // Shows the window when a later start asks for it; until set, such a request only logs.
     void setRevealWindow(std::function<void(const std::string& reason)> reveal) {
         revealWindow_ = std::move(reveal);
@@ -86,6 +92,7 @@ private:
     std::unique_ptr<PlatformDesktop> desktop_;
     std::unique_ptr<HostChannels> host_;
     std::unique_ptr<FileOpenHandler> fileOpenHost_;
+    std::unique_ptr<NotificationsHandler> notificationsHost_;
     std::unique_ptr<Tessel> spellPlugin_;
 
     // App side.

@@ -18,6 +18,7 @@
 #include "host/win32/win32_main_window.h"
 #include "host/win32/win32_self_test.h"
 #include "host/win32/win32_single_instance.h"
+#include "host/win32/win32_store_update.h"
 #include "runtime/debug_print.h"
 #include "runtime/message_loop_win32.h"
 #include "runtime/spawn.h"
@@ -132,6 +133,7 @@ int main() {
                 {runtime::utf8ToUtf16Lossy(words->trayQuit()), [&window] { window->destroy(); }});
             return entries;
         };
+        handlers.balloonClicked = [&program] { program.notificationClicked(); };
         handlers.destroyed = [&loop] { loop.quit(); };
         window = std::make_unique<vantor::win32::Win32MainWindow>(
             vantor::win32::Win32SingleInstance::kWindowClass, std::move(handlers));
@@ -140,6 +142,10 @@ int main() {
             loop,
             vantor::win32::Win32Desktop::Options{window->handle(), kAdminRegistryKey, self.parent_path()});
         program.connect(std::move(desktop));
+        const vantor::win32::Win32StoreUpdate storeUpdate(program.hostMessenger());
+        program.serveNotifications([&window](const std::u16string& title, const std::u16string& body) {
+            return window && window->showBalloon(title, body);
+        });
         runtime::spawn(loop, startProgram(program, *window));
         if (!loop.run()) exitCode = 1;
         window.reset();
