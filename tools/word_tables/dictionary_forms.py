@@ -2,6 +2,7 @@
 """Expands a Debian Hunspell dictionary into the word forms a language list takes on top.
 
   dictionary_forms.py <lang> <dictionary .dic> <output .txt.xz> [--unless-hiding <data/words>] [--stems]
+  dictionary_forms.py <lang> <word list .txt> <output .txt.xz> --words [--unless-hiding <data/words>]
 
 Runs `unmunch` (Debian's hunspell-tools) on the dictionary and its .aff beside it, lower-cases
 the forms, keeps those made of the language's letters (joiners only between letters), and writes
@@ -11,6 +12,11 @@ language's known words and trigram set (`<lang>_dict.txt.xz`) or its known words
 
 --stems takes the dictionary's entries as they stand, without their affixed forms (unmunch
 crashes on hy_AM).
+
+--words takes a plain word list, one form per line, in place of a dictionary: ka has no Debian
+dictionary, and hy_AM spells in the classical orthography, so both take the word list of the
+Tesseract OCR model of their language (Debian's tesseract-ocr-kat / tesseract-ocr-hye, written out
+with `combine_tessdata -u` and `dawg2wordlist`).
 
 --unless-hiding drops every form whose key-for-key conversion from a layout of its language to a
 layout of another language is a known word there (any list of that language in the folder): typed
@@ -82,12 +88,17 @@ MIN_LETTERS_OF = {"ko": 2, "th": 2}
 
 
 def main(lang, dic, out, *options):
-    aff = dic[: -len(".dic")] + ".aff"
-    enc = encoding_of(aff).replace("microsoft-cp", "cp")
-    if "--stems" in options:
+    if "--words" in options:
+        enc = "utf-8"
+        with open(dic, "rb") as f:
+            raw = f.read()
+    elif "--stems" in options:
+        enc = encoding_of(dic[: -len(".dic")] + ".aff").replace("microsoft-cp", "cp")
         with open(dic, "rb") as f:
             raw = b"".join(f.readlines()[1:])  # the first line is the entry count
     else:
+        aff = dic[: -len(".dic")] + ".aff"
+        enc = encoding_of(aff).replace("microsoft-cp", "cp")
         raw = subprocess.run(["unmunch", dic, aff], check=True, capture_output=True).stdout
     forms = set()
     for line in raw.decode(enc, errors="replace").splitlines():
