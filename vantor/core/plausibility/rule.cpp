@@ -72,6 +72,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "keysMakeKnownWord",
     "targetWholeSyllables",
     "sourceWholeSyllables",
+    "targetEdgeLetters",
 };
 
 }  // namespace
@@ -111,6 +112,7 @@ bool fires(Rule rule) {
         case Rule::targetKnownStem:
         case Rule::keysMakeKnownWord:
         case Rule::targetWholeSyllables:
+        case Rule::targetEdgeLetters:
             return true;
         default:
             return false;
