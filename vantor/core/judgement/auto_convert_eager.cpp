@@ -75,10 +75,7 @@ Verdict AutoConvertPolicy::eagerCandidate(std::u16string_view prefix,
 std::optional<std::u16string> AutoConvertPolicy::eagerTailPunct(std::u16string_view typed,
                                                                 const KeyboardLayout& eagerFrom,
                                                                 const KeyboardLayout& eagerTo) {
-    // A word that reads as one of the language as it stands keeps its last letter (כמושלת does
-    // not become כמושל, although ת shares its key with the comma).
-    if (!WordEnd::isAllLetters(typed) || WP::isKnownWord(typed, eagerTo.script, eagerTo.lang) ||
-        WP::isPlausible(typed, eagerTo.script, eagerTo.lang))
+    if (!WordEnd::isAllLetters(typed) || WP::isKnownWord(typed, eagerTo.script, eagerTo.lang))
         return std::nullopt;
     std::u32string cps;
     for (runtime::CodePoint cp : runtime::CodePoints(typed)) cps.push_back(cp.value);

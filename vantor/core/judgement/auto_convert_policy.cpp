@@ -98,16 +98,6 @@ bool unusualEdges(const WordEnd& end) {
     return true;
 }
 
-// Something before or after the letters, and no bracket there: a bracket closes or opens one
-// elsewhere in the text, so it was typed as a bracket (Каджар) stays, not КаджарҚ).
-bool lettersAtEdges(const WordEnd& end) {
-    if (end.lead().empty() && end.tail().empty()) return false;
-    static constexpr std::u16string_view brackets = u"()";
-    for (char16_t c : end.lead() + end.tail())
-        if (brackets.find(c) != std::u16string_view::npos) return false;
-    return true;
-}
-
 }  // namespace
 
 std::optional<KeyboardLayoutConversion> AutoConvertPolicy::convertSmart(
@@ -132,7 +122,6 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
     std::optional<Rule> coreRule;
     std::optional<Pick> firstFiring;
     std::optional<Pick> firstOneDefect;
-    std::optional<Pick> wholeLetters;
     PersonalAllows personal = [&lexicon](std::u16string_view w) { return lexicon.allows(w); };
     for (const ConversionCandidate& candidate : end.candidates()) {
         const bool isCore = candidate.part == end.core();
@@ -152,18 +141,9 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
         if (isCore) coreRule = rule;
         if (!fires(rule)) continue;
         Pick result{rule, edgeMapped(candidate, *conversion), conversion};
-        const bool wholeText = candidate.head.empty() && candidate.tail.empty();
-        if (!targetKnown && wholeText && rule != Rule::targetOneDefect && lettersAtEdges(end) &&
-            WordEnd::isAllLetters(conversion->text))
-            wholeLetters = Pick{Rule::targetEdgeLetters, result.text, conversion};
         if (targetKnown || rule == Rule::allowedTarget || rule == Rule::targetKnownRun ||
-            rule == Rule::targetKnownStem) {
-            // Keys at the edges that give letters on the target layout, in a whole conversion
-            // that reads as a word of it, were typed as letters: the core alone being a known
-            // word does not turn them back into punctuation (למושלת typed on en is knuak,).
-            if (!wholeText && wholeLetters) return *wholeLetters;
+            rule == Rule::targetKnownStem)
             return result;
-        }
         if (rule == Rule::targetOneDefect) {
             if (!firstOneDefect) firstOneDefect = std::move(result);
         } else if (!firstFiring) {

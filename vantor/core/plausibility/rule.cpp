@@ -72,7 +72,6 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "keysMakeKnownWord",
     "targetWholeSyllables",
     "sourceWholeSyllables",
-    "targetEdgeLetters",
 };
 
 }  // namespace
@@ -112,7 +111,6 @@ bool fires(Rule rule) {
         case Rule::targetKnownStem:
         case Rule::keysMakeKnownWord:
         case Rule::targetWholeSyllables:
-        case Rule::targetEdgeLetters:
             return true;
         default:
             return false;

@@ -74,10 +74,9 @@ enum class Rule : std::uint8_t {
     keysMakeKnownWord,
     targetWholeSyllables,
     sourceWholeSyllables,
-    targetEdgeLetters,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::targetEdgeLetters) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::sourceWholeSyllables) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);
