@@ -2,6 +2,7 @@
 """Expands a Debian Hunspell dictionary into the word forms a language list takes on top.
 
   dictionary_forms.py <lang> <dictionary .dic> <output .txt.xz> [--unless-hiding <data/words>] [--stems]
+  dictionary_forms.py <lang> <word list .txt> <output .txt.xz> --words [--unless-known-in <other>]
 
 Runs `unmunch` (Debian's hunspell-tools) on the dictionary and its .aff beside it, lower-cases
 the forms, keeps those made of the language's letters (joiners only between letters), and writes
@@ -11,6 +12,15 @@ language's known words and trigram set (`<lang>_dict.txt.xz`) or its known words
 
 --stems takes the dictionary's entries as they stand, without their affixed forms (unmunch
 crashes on hy_AM).
+
+--words takes a plain word list, one form per line, in place of a dictionary: ka has no Debian
+dictionary, and hy_AM spells in the classical orthography, so both take the word list of the
+Tesseract OCR model of their language (Debian's tesseract-ocr-kat / tesseract-ocr-hye, written out
+with `combine_tessdata -u` and `dawg2wordlist`).
+
+--unless-known-in <other> drops every form that the lists of another language of the same letters
+know and this language's own lists (the frequency list, the dictionary forms) do not: the ukr
+model's list holds Russian words (что).
 
 --unless-hiding drops every form whose key-for-key conversion from a layout of its language to a
 layout of another language is a known word there (any list of that language in the folder): typed
@@ -82,12 +92,17 @@ MIN_LETTERS_OF = {"ko": 2, "th": 2}
 
 
 def main(lang, dic, out, *options):
-    aff = dic[: -len(".dic")] + ".aff"
-    enc = encoding_of(aff).replace("microsoft-cp", "cp")
-    if "--stems" in options:
+    if "--words" in options:
+        enc = "utf-8"
+        with open(dic, "rb") as f:
+            raw = f.read()
+    elif "--stems" in options:
+        enc = encoding_of(dic[: -len(".dic")] + ".aff").replace("microsoft-cp", "cp")
         with open(dic, "rb") as f:
             raw = b"".join(f.readlines()[1:])  # the first line is the entry count
     else:
+        aff = dic[: -len(".dic")] + ".aff"
+        enc = encoding_of(aff).replace("microsoft-cp", "cp")
         raw = subprocess.run(["unmunch", dic, aff], check=True, capture_output=True).stdout
     forms = set()
     for line in raw.decode(enc, errors="replace").splitlines():
@@ -95,6 +110,18 @@ def main(lang, dic, out, *options):
         word = unicodedata.normalize("NFC", line.split("/")[0].strip().lower())
         if len(word) >= MIN_LETTERS_OF.get(lang, MIN_LETTERS) and fits(word, lang):
             forms.add(word)
+    if "--unless-known-in" in options:
+        other = options[options.index("--unless-known-in") + 1]
+        folder = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "words")
+        own = set()
+        for suffix in [".txt", "_tech.txt", "_dict.txt.xz"]:
+            path = os.path.join(folder, lang + suffix)
+            if os.path.exists(path):
+                with (lzma.open if path.endswith(".xz") else open)(path, "rt", encoding="utf-8") as f:
+                    own.update(line.strip() for line in f)
+        foreign = {w for w in forms & known_words(folder, other) if w not in own}
+        print(f"{lang}: {len(foreign)} forms dropped: words of {other} only")
+        forms -= foreign
     if "--unless-hiding" in options:
         hidden = hiding(forms, lang, options[options.index("--unless-hiding") + 1])
         print(f"{lang}: {len(hidden)} forms dropped: they hide words of another language")

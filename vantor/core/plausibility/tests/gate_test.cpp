@@ -45,6 +45,8 @@ constexpr Script L = Script::latin;
 constexpr Script C = Script::cyrillic;
 constexpr Script T = Script::thai;
 constexpr Script H = Script::hangul;
+constexpr Script G = Script::georgian;
+constexpr Script A = Script::armenian;
 
 INSTANTIATE_TEST_SUITE_P(
     Ladder, GateTest,
@@ -101,7 +103,16 @@ INSTANTIATE_TEST_SUITE_P(
                  Rule::targetWholeSyllables},
         GateCase{"Korean name typed right", "민씨", "ko", H, "alsTl", "en", L, Rule::sourceWholeSyllables},
         GateCase{"keys that leave a lone jamo", "xqzvbnkw", "en", L, "ㅌㅂㅋ퓨ㅜㅏㅈ", "ko", H,
-                 Rule::targetImplausible}));
+                 Rule::targetImplausible},
+        // Georgian and Armenian layouts are phonetic: a word typed right converts to a plausible
+        // Latin spelling, so only a known word keeps it (the OCR word lists).
+        GateCase{"Georgian inflected form typed right", "გამოყენების", "ka", G, "gamoyenebis", "en", L,
+                 Rule::sourceKnown},
+        GateCase{"Georgian inflected form typed on en", "gamoyenebis", "en", L, "გამოყენების", "ka", G,
+                 Rule::targetKnown},
+        // Known on both sides: the phrase around it decides, not the gate.
+        GateCase{"Armenian loanword typed right", "կիլոգրամ", "hy", A, "kilogram", "en", L,
+                 Rule::sourceKnown}));
 
 // Words keyed on one layout and converted to the other by the real converter.
 TEST(GateTest, ConversionsOfTheDefaultLayouts) {
