@@ -1,10 +1,10 @@
 #include "host/win32/win32_hints.h"
 
 #include <windows.h>
+
+#include "host/win32/layout_handles.h"
 // windows.h first: the headers below need its types.
 #include <mmsystem.h>
-
-#include <cstdio>
 
 namespace vantor::win32 {
 
@@ -204,13 +204,8 @@ void Win32Hints::stopSound() {
 }
 
 void Win32Hints::keyClick(int) {
-    HWND foreground = GetForegroundWindow();
-    const HKL layout =
-        foreground ? GetKeyboardLayout(GetWindowThreadProcessId(foreground, nullptr)) : nullptr;
-    char name[16];
-    std::snprintf(name, sizeof name, "%08X",
-                  static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(layout) & 0xFFFFFFFFu));
-    loop_.post([this, alive = std::weak_ptr<bool>(alive_), sample = std::string(name)] {
+    // The layout is read now, on the hook's thread: by the time the loop plays, it may differ.
+    loop_.post([this, alive = std::weak_ptr<bool>(alive_), sample = layoutIdOf(foregroundLayout())] {
         if (alive.lock()) playSound(sample);
     });
 }

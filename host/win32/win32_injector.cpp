@@ -2,11 +2,11 @@
 
 #include <windows.h>
 
-#include <cstdio>
 #include <vector>
 
 #include "host/common/injection_routine.h"
 #include "host/common/key_hook.h"
+#include "host/win32/layout_handles.h"
 #include "runtime/utf.h"
 
 namespace vantor::win32 {
@@ -34,27 +34,7 @@ INPUT toInput(const InputKey& key) {
 }
 
 HKL layoutOf(const std::string& id) {
-    unsigned long value = 0;
-    if (std::sscanf(id.c_str(), "%lx", &value) != 1) return nullptr;
-    UINT count = GetKeyboardLayoutList(0, nullptr);
-    std::vector<HKL> layouts(count);
-    count = GetKeyboardLayoutList(static_cast<int>(layouts.size()), layouts.data());
-    for (UINT i = 0; i < count; ++i)
-        if ((reinterpret_cast<std::uintptr_t>(layouts[i]) & 0xFFFFFFFFu) == value) return layouts[i];
-    return nullptr;
-}
-
-std::string layoutId(HKL layout) {
-    char id[16];
-    std::snprintf(id, sizeof id, "%08X",
-                  static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(layout) & 0xFFFFFFFFu));
-    return id;
-}
-
-HKL foregroundLayout() {
-    HWND window = GetForegroundWindow();
-    if (!window) return nullptr;
-    return GetKeyboardLayout(GetWindowThreadProcessId(window, nullptr));
+    return static_cast<HKL>(installedLayoutOf(id));
 }
 
 }  // namespace
@@ -68,18 +48,15 @@ std::size_t Win32Typing::sendToSystem(const InputBatch& batch) {
 }
 
 std::vector<std::string> Win32Typing::layoutIds() {
-    UINT count = GetKeyboardLayoutList(0, nullptr);
-    std::vector<HKL> layouts(count);
-    count = GetKeyboardLayoutList(static_cast<int>(layouts.size()), layouts.data());
     std::vector<std::string> ids;
-    for (UINT i = 0; i < count; ++i) ids.push_back(layoutId(layouts[i]));
+    for (void* layout : installedLayoutHandles()) ids.push_back(layoutIdOf(layout));
     return ids;
 }
 
 std::optional<std::string> Win32Typing::activeLayoutId() {
-    HKL layout = foregroundLayout();
+    HKL layout = static_cast<HKL>(foregroundLayout());
     if (!layout) return std::nullopt;
-    return layoutId(layout);
+    return layoutIdOf(layout);
 }
 
 std::optional<KeyStroke> Win32Typing::keyFor(char32_t codePoint, const std::string& id) {

@@ -4,9 +4,10 @@
 // windows.h first: the headers below need its types.
 #include <shlwapi.h>
 
-#include <cstdio>
+#include <cwchar>
 #include <optional>
 
+#include "host/win32/layout_handles.h"
 #include "host/win32/layout_names.h"
 #include "runtime/utf.h"
 
@@ -24,21 +25,6 @@ std::vector<unsigned> tableScanCodes() {
     for (unsigned c = 0x1E; c <= 0x28; ++c) codes.push_back(c);
     for (unsigned c = 0x2C; c <= 0x35; ++c) codes.push_back(c);
     return codes;
-}
-
-std::vector<HKL> installedHandles() {
-    const int count = GetKeyboardLayoutList(0, nullptr);
-    if (count <= 0) return {};
-    std::vector<HKL> layouts(static_cast<std::size_t>(count));
-    const int got = GetKeyboardLayoutList(count, layouts.data());
-    layouts.resize(static_cast<std::size_t>(got > 0 ? got : 0));
-    return layouts;
-}
-
-std::string idOf(std::uint64_t handle) {
-    char id[16];
-    std::snprintf(id, sizeof id, "%08X", static_cast<unsigned>(handle & 0xFFFFFFFFu));
-    return id;
 }
 
 std::u16string fromWide(const std::wstring& text) {
@@ -144,7 +130,8 @@ std::vector<InstalledLayoutInfo> Win32Layouts::describe(const std::vector<std::u
         const std::u16string language = languageName(langId);
         if (name.empty()) name = language;
         named.push_back({name, language});
-        list.push_back({idOf(handle), {}, langId});
+        list.push_back(
+            {layoutIdOf(reinterpret_cast<const void*>(static_cast<std::uintptr_t>(handle))), {}, langId});
     }
     if (layouts) RegCloseKey(layouts);
     const auto names = distinctLayoutNames(named);
@@ -154,14 +141,13 @@ std::vector<InstalledLayoutInfo> Win32Layouts::describe(const std::vector<std::u
 
 std::vector<InstalledLayoutInfo> Win32Layouts::installedLayouts() {
     std::vector<std::uint64_t> handles;
-    for (HKL layout : installedHandles()) handles.push_back(reinterpret_cast<std::uintptr_t>(layout));
+    for (void* layout : installedLayoutHandles()) handles.push_back(reinterpret_cast<std::uintptr_t>(layout));
     return describe(handles, registry_);
 }
 
 std::vector<LayoutCharTable> Win32Layouts::layoutTables() {
-    std::vector<HKL> layouts = installedHandles();
-    if (HWND foreground = GetForegroundWindow()) {
-        const HKL active = GetKeyboardLayout(GetWindowThreadProcessId(foreground, nullptr));
+    std::vector<void*> layouts = installedLayoutHandles();
+    if (void* active = foregroundLayout()) {
         for (std::size_t i = 0; i < layouts.size(); ++i) {
             if (layouts[i] != active) continue;
             layouts.erase(layouts.begin() + static_cast<std::ptrdiff_t>(i));
@@ -171,7 +157,8 @@ std::vector<LayoutCharTable> Win32Layouts::layoutTables() {
     }
     static const std::vector<unsigned> codes = tableScanCodes();
     std::vector<LayoutCharTable> tables;
-    for (HKL layout : layouts) {
+    for (void* handle : layouts) {
+        const HKL layout = static_cast<HKL>(handle);
         LayoutCharTable table;
         table.langId = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(layout) & 0xFFFF);
         for (const bool shift : {false, true}) {
@@ -196,19 +183,15 @@ std::vector<LayoutCharTable> Win32Layouts::layoutTables() {
 }
 
 std::optional<std::string> Win32Layouts::activeLayout() {
-    HWND foreground = GetForegroundWindow();
-    if (!foreground) return std::nullopt;
-    const HKL layout = GetKeyboardLayout(GetWindowThreadProcessId(foreground, nullptr));
-    return idOf(reinterpret_cast<std::uintptr_t>(layout));
+    if (!GetForegroundWindow()) return std::nullopt;
+    return layoutIdOf(foregroundLayout());
 }
 
 void Win32Layouts::requestLayout(const std::string& id) {
-    for (HKL layout : installedHandles()) {
-        if (idOf(reinterpret_cast<std::uintptr_t>(layout)) != id) continue;
-        if (HWND target = focusOfForeground())
-            PostMessageW(target, WM_INPUTLANGCHANGEREQUEST, 0, reinterpret_cast<LPARAM>(layout));
-        return;
-    }
+    void* layout = installedLayoutOf(id);
+    if (!layout) return;
+    if (HWND target = focusOfForeground())
+        PostMessageW(target, WM_INPUTLANGCHANGEREQUEST, 0, reinterpret_cast<LPARAM>(layout));
 }
 
 }  // namespace vantor::win32

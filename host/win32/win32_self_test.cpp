@@ -13,7 +13,6 @@ namespace vantor::win32 {
 
 namespace {
 
-constexpr int kFatal = 255;
 constexpr const wchar_t* kClassName = L"VantorSelfTest";
 
 HWND editOf(HWND window) {
@@ -103,7 +102,7 @@ int runWin32SelfTest(const std::vector<std::string>& args) {
     test.prepare();
     if (!window || !edit) {
         report.line("FATAL: could not create test window");
-        return kFatal;
+        return SelfTest::kFatal;
     }
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(edit));
     ShowWindow(window, SW_SHOW);
@@ -118,26 +117,14 @@ int runWin32SelfTest(const std::vector<std::string>& args) {
         worker = std::thread([&] { result.set_value(test.run(field)); });
     } catch (const std::system_error&) {
         report.line("FATAL: could not start worker thread");
-        return kFatal;
+        return SelfTest::kFatal;
     }
     MSG message;
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    int total = 0;
-    if (failures.wait_for(std::chrono::milliseconds(5000)) == std::future_status::ready) {
-        worker.join();
-        total = failures.get();
-    } else {
-        // Stuck in a window call after the window went; left behind.
-        worker.detach();
-        report.line("FATAL: the worker did not finish");
-        total = kFatal;
-    }
-    report.line("=== done: total failures = " + std::to_string(total) + " ===");
-    if (total == kFatal) ExitProcess(kFatal);
-    return total;
+    return test.finish(failures, worker);
 }
 
 }  // namespace vantor::win32

@@ -3,9 +3,10 @@
 #include <windows.h>
 
 #include <chrono>
-#include <cstdio>
+#include <cwchar>
 #include <thread>
 
+#include "host/win32/layout_handles.h"
 #include "host/win32/win32_single_instance.h"
 #include "runtime/utf.h"
 
@@ -35,22 +36,7 @@ void pressVk(UINT vk, HKL layout = nullptr) {
 }
 
 HKL handleOf(const std::string& id) {
-    unsigned long value = 0;
-    if (std::sscanf(id.c_str(), "%lx", &value) != 1) return nullptr;
-    const int count = GetKeyboardLayoutList(0, nullptr);
-    std::vector<HKL> layouts(static_cast<std::size_t>(count > 0 ? count : 0));
-    const int got = GetKeyboardLayoutList(count, layouts.data());
-    for (int i = 0; i < got; ++i)
-        if ((reinterpret_cast<std::uintptr_t>(layouts[static_cast<std::size_t>(i)]) & 0xFFFFFFFFu) == value)
-            return layouts[static_cast<std::size_t>(i)];
-    return nullptr;
-}
-
-std::string idOf(HKL layout) {
-    char id[16];
-    std::snprintf(id, sizeof id, "%08X",
-                  static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(layout) & 0xFFFFFFFFu));
-    return id;
+    return static_cast<HKL>(installedLayoutOf(id));
 }
 
 }  // namespace
@@ -69,7 +55,7 @@ std::string Win32SelfTestHands::layoutOfLanguage(std::int32_t primaryLanguage) {
     if (!layout ||
         (reinterpret_cast<std::uintptr_t>(layout) & 0x3FF) != static_cast<std::uintptr_t>(primaryLanguage))
         return {};
-    return idOf(layout);
+    return layoutIdOf(layout);
 }
 
 bool Win32SelfTestHands::switchTo(const std::string& layoutId) {

@@ -31,7 +31,6 @@ private:
 }  // namespace
 
 int runSelfTest(int argc, char** argv, const CommandLine& line) {
-    constexpr int kFatal = 255;
     SelfTestReport report(SelfTestReport::defaultPath());
     const char* display = std::getenv("DISPLAY");
     const std::string displayName = display ? display : "";
@@ -42,7 +41,7 @@ int runSelfTest(int argc, char** argv, const CommandLine& line) {
     test.prepare();
     if (displayName.empty() || !hands.ok()) {
         report.line("FATAL: could not create test window");
-        return kFatal;
+        return SelfTest::kFatal;
     }
 
     ui::UiApplication app(argc, argv);
@@ -54,20 +53,7 @@ int runSelfTest(int argc, char** argv, const CommandLine& line) {
     std::thread worker([&] { result.set_value(test.run(field)); });
     app.run();
 
-    // The worker ends on its own after closing the window; one stuck in a field call (the
-    // window was closed by someone else) is left behind.
-    int total = 0;
-    if (failures.wait_for(std::chrono::milliseconds(5000)) == std::future_status::ready) {
-        worker.join();
-        total = failures.get();
-    } else {
-        worker.detach();
-        report.line("FATAL: the worker did not finish");
-        total = kFatal;
-    }
-    report.line("=== done: total failures = " + std::to_string(total) + " ===");
-    if (total == kFatal) std::_Exit(kFatal);
-    return total;
+    return test.finish(failures, worker);
 }
 
 }  // namespace vantor

@@ -1,6 +1,7 @@
 #include "host/common/self_test/self_test.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <ctime>
 #include <thread>
 #include <vector>
@@ -146,6 +147,21 @@ int SelfTest::run(SelfTestField& field) {
     }
     field.close();
     return failures;
+}
+
+int SelfTest::finish(std::future<int>& failures, std::thread& worker) {
+    int total = 0;
+    if (failures.wait_for(std::chrono::milliseconds(5000)) == std::future_status::ready) {
+        worker.join();
+        total = failures.get();
+    } else {
+        worker.detach();
+        report_.line("FATAL: the worker did not finish");
+        total = kFatal;
+    }
+    report_.line("=== done: total failures = " + std::to_string(total) + " ===");
+    if (total == kFatal) std::_Exit(kFatal);
+    return total;
 }
 
 int SelfTest::runScenario(const Scenario& scenario, SelfTestField& field) {

@@ -5,7 +5,9 @@
 // arrives). The scenarios run on the caller's thread; the field belongs to a window on another.
 
 #include <functional>
+#include <future>
 #include <string>
+#include <thread>
 
 #include "host/common/self_test/self_test_field.h"
 #include "host/common/self_test/self_test_hands.h"
@@ -16,12 +18,19 @@ namespace vantor {
 
 class SelfTest {
 public:
+    // The exit code when the window or the worker cannot be made, or the worker is stuck.
+    static constexpr int kFatal = 255;
+
     SelfTest(SelfTestSettings settings, SelfTestReport& report, SelfTestHands& hands);
 
     // Writes the header and the lines about the environment.
     void prepare();
     // Runs every scenario, then closes the field's window; the number of failed runs.
     int run(SelfTestField& field);
+    // After the window's loop has ended: waits at most 5 s for the worker that ran run(), writes
+    // the last line and answers the total. A worker stuck in a field call (the window was
+    // closed by someone else) is left behind, and the process ends with kFatal at once.
+    int finish(std::future<int>& failures, std::thread& worker);
 
 private:
     struct Scenario;
