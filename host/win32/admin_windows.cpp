@@ -4,6 +4,11 @@
 // windows.h first: the shell header needs its types.
 #include <shellapi.h>
 
+#include <cstdio>
+#include <cwchar>
+#include <fstream>
+#include <string>
+
 #include "host/win32/program_arguments.h"
 
 namespace vantor::win32 {
@@ -58,6 +63,66 @@ bool AdminWindows::processHasUiAccess() {
     const bool read = GetTokenInformation(token, TokenUIAccess, &uiAccess, sizeof uiAccess, &size) != 0;
     CloseHandle(token);
     return read && uiAccess != 0;
+}
+
+std::int32_t AdminWindows::processIntegrity() {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return -1;
+    alignas(TOKEN_MANDATORY_LABEL) unsigned char buffer[128];
+    DWORD size = 0;
+    std::int32_t level = -1;
+    if (GetTokenInformation(token, TokenIntegrityLevel, buffer, sizeof buffer, &size)) {
+        const auto* label = reinterpret_cast<TOKEN_MANDATORY_LABEL*>(buffer);
+        const DWORD count = *GetSidSubAuthorityCount(label->Label.Sid);
+        if (count > 0) level = static_cast<std::int32_t>(*GetSidSubAuthority(label->Label.Sid, count - 1));
+    }
+    CloseHandle(token);
+    return level;
+}
+
+std::filesystem::path AdminWindows::probeLogPath() {
+    wchar_t temp[MAX_PATH];
+    const DWORD length = GetTempPathW(MAX_PATH, temp);
+    if (length == 0 || length >= MAX_PATH) return {};
+    return std::filesystem::path(std::wstring(temp, length)) / L"vantor_uia_probe.log";
+}
+
+void AdminWindows::probe(std::wstring_view commandLine, const std::wstring& runningExecutableName,
+                         const std::filesystem::path& log) const {
+    auto line = [&](const std::wstring& tag) {
+        wchar_t text[512];
+        std::swprintf(text, 512, L"%ls pid=%lu exe=%ls il=0x%x uiAccess=%d enabled=%d\n", tag.c_str(),
+                      GetCurrentProcessId(), runningExecutableName.c_str(),
+                      static_cast<unsigned>(processIntegrity()), processHasUiAccess() ? 1 : 0,
+                      enabled() ? 1 : 0);
+        const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+        std::string utf8(static_cast<std::size_t>(bytes > 0 ? bytes - 1 : 0), '\0');
+        if (bytes > 1) WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), bytes, nullptr, nullptr);
+        if (log.empty()) return;
+        std::ofstream out(log, std::ios::binary | std::ios::app);
+        out << utf8;
+    };
+    if (commandLine.find(L"--uia-probe-child") != std::wstring_view::npos) {
+        line(commandLine.find(L"shell") != std::wstring_view::npos ? L"child-shell" : L"child-direct");
+        return;
+    }
+    line(L"probe");
+    const std::wstring plain = (folder_ / kPlain).wstring();
+    std::wstring direct = L"\"" + plain + L"\" --uia-probe-child direct";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    if (CreateProcessW(plain.c_str(), direct.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
+                       &process)) {
+        WaitForSingleObject(process.hProcess, 5000);
+        CloseHandle(process.hThread);
+        CloseHandle(process.hProcess);
+    } else {
+        line(L"direct-failed-" + std::to_wstring(GetLastError()));
+    }
+    if (const std::int64_t error = shellStart(kPlain, L"--uia-probe-child shell"); error != 0)
+        line(L"shell-failed-" + std::to_wstring(error));
+    Sleep(3000);  // the shell's child writes its line meanwhile
 }
 
 AdminWindowsState AdminWindows::status() const {

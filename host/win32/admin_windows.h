@@ -28,6 +28,16 @@ public:
     bool handOver(std::wstring_view commandLine, const std::wstring& runningExecutableName) const;
 
     static bool processHasUiAccess();
+    // The process's integrity level (the last part of its token's label); -1 when unreadable.
+    static std::int32_t processIntegrity();
+
+    // "--uia-probe": records in `log` (appended, one line each) whether processes started
+    // directly and through the shell get UI access: this one ("probe"), a child started directly
+    // and waited for, and one started by the shell; "--uia-probe-child" writes the child's line.
+    void probe(std::wstring_view commandLine, const std::wstring& runningExecutableName,
+               const std::filesystem::path& log) const;
+    // "vantor_uia_probe.log" in the user's temporary folder.
+    static std::filesystem::path probeLogPath();
 
 private:
     bool enabled() const;

@@ -6,6 +6,7 @@
 #include <wtsapi32.h>
 
 #include "host/win32/win32_single_instance.h"
+#include "host/win32/win32_theme.h"
 
 namespace vantor::win32 {
 
@@ -44,7 +45,10 @@ Win32MainWindow::Win32MainWindow(const wchar_t* windowClass, Handlers handlers)
     RegisterClassExW(&wc);  // a second registration fails harmlessly
     window_ = CreateWindowExW(0, windowClass, L"vantor", WS_OVERLAPPEDWINDOW, 10, 10, 1280, 720, nullptr,
                               nullptr, GetModuleHandleW(nullptr), this);
-    if (window_) WTSRegisterSessionNotification(static_cast<HWND>(window_), NOTIFY_FOR_THIS_SESSION);
+    if (window_) {
+        applyTitleBarTheme(window_);
+        WTSRegisterSessionNotification(static_cast<HWND>(window_), NOTIFY_FOR_THIS_SESSION);
+    }
 }
 
 Win32MainWindow::~Win32MainWindow() {
@@ -119,6 +123,15 @@ std::intptr_t Win32MainWindow::handle(unsigned message, std::uintptr_t w, std::i
                 if (!path->empty() && handlers_.fileHandedOver) handlers_.fileHandedOver(*path);
                 return 1;
             }
+            break;
+        case WM_SETTINGCHANGE:
+            if (l && handlers_.settingsChanged) {
+                const auto* area = reinterpret_cast<const wchar_t*>(l);
+                handlers_.settingsChanged(std::u16string(area, area + wcslen(area)));
+            }
+            break;
+        case WM_DWMCOLORIZATIONCOLORCHANGED:
+            applyTitleBarTheme(window_);
             break;
         case WM_WTSSESSION_CHANGE:
             if (handlers_.sessionChanged) handlers_.sessionChanged();

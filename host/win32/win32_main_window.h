@@ -22,6 +22,8 @@ public:
     struct Handlers {
         std::function<void(const std::u16string& path)> fileHandedOver;
         std::function<void()> sessionChanged;
+        // The desktop's settings changed; the area that changed ("ImmersiveColorSet", ...).
+        std::function<void(const std::u16string& area)> settingsChanged;
         std::function<void()> balloonClicked;
         // The tray menu's entries, asked each time it opens.
         std::function<std::vector<MenuEntry>()> trayMenu;

@@ -42,6 +42,7 @@ DesktopProgram::~DesktopProgram() {
     spellPlugin_.reset();
     fileOpenHost_.reset();
     notificationsHost_.reset();
+    taskbarThemeHost_.reset();
     host_.reset();
     if (desktop_) desktop_->attachHook(nullptr);
     desktop_.reset();
@@ -110,6 +111,18 @@ void DesktopProgram::serveNotifications(NotificationsHandler::ShowFn show) {
 
 void DesktopProgram::notificationClicked() {
     if (notificationsHost_) notificationsHost_->clicked();
+}
+
+void DesktopProgram::serveTaskbarTheme(TaskbarThemeHandler::ReadFn read) {
+    taskbarThemeHost_ = std::make_unique<TaskbarThemeHandler>(link_.host(), std::move(read));
+}
+
+void DesktopProgram::settingsChanged(std::u16string_view area) {
+    if (taskbarThemeHost_) taskbarThemeHost_->settingsChanged(area);
+}
+
+void DesktopProgram::sessionChanged() {
+    if (host_) host_->hook().onSessionChange();
 }
 
 void DesktopProgram::ignoreInjectedFor(std::int64_t ms) {

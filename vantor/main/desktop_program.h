@@ -18,6 +18,7 @@
 #include "host/common/host_config.h"
 #include "host/common/notifications_handler.h"
 #include "host/common/platform_desktop.h"
+#include "host/common/taskbar_theme_handler.h"
 #include "keyboard_layout_kit/keyboard_input_source.h"
 #include "runtime/event_loop.h"
 #include "runtime/messenger.h"
@@ -64,6 +65,11 @@ public:
     // Serves app's notices where the desktop can show them; a click on one goes back to app.
     void serveNotifications(NotificationsHandler::ShowFn show);
     void notificationClicked();
+    // Serves whether the taskbar is light; `settingsChanged` when the desktop's settings change.
+    void serveTaskbarTheme(TaskbarThemeHandler::ReadFn read);
+    void settingsChanged(std::u16string_view area);
+    // The desktop's session changed (locked, unlocked, switched): modifiers it lost are released.
+    void sessionChanged();
 
     LayoutFixer* fixer() { return fixer_.get(); }
     AppLog& journal() { return journal_; }
@@ -93,6 +99,7 @@ private:
     std::unique_ptr<HostChannels> host_;
     std::unique_ptr<FileOpenHandler> fileOpenHost_;
     std::unique_ptr<NotificationsHandler> notificationsHost_;
+    std::unique_ptr<TaskbarThemeHandler> taskbarThemeHost_;
     std::unique_ptr<Tessel> spellPlugin_;
 
     // App side.

@@ -19,6 +19,7 @@
 #include "host/win32/win32_self_test.h"
 #include "host/win32/win32_single_instance.h"
 #include "host/win32/win32_store_update.h"
+#include "host/win32/win32_theme.h"
 #include "runtime/debug_print.h"
 #include "runtime/message_loop_win32.h"
 #include "runtime/spawn.h"
@@ -98,6 +99,11 @@ int main() {
 
     const std::filesystem::path self = programPath();
     const vantor::win32::AdminWindows admin(kAdminRegistryKey, self.parent_path());
+    if (line.has("--uia-probe") || line.has("--uia-probe-child")) {
+        admin.probe(GetCommandLineW(), self.filename().wstring(),
+                    vantor::win32::AdminWindows::probeLogPath());
+        return 0;
+    }
     if (admin.handOver(GetCommandLineW(), self.filename().wstring())) return 0;
 
     vantor::win32::Win32SingleInstance instance;
@@ -134,6 +140,8 @@ int main() {
             return entries;
         };
         handlers.balloonClicked = [&program] { program.notificationClicked(); };
+        handlers.settingsChanged = [&program](const std::u16string& area) { program.settingsChanged(area); };
+        handlers.sessionChanged = [&program] { program.sessionChanged(); };
         handlers.destroyed = [&loop] { loop.quit(); };
         window = std::make_unique<vantor::win32::Win32MainWindow>(
             vantor::win32::Win32SingleInstance::kWindowClass, std::move(handlers));
@@ -143,6 +151,7 @@ int main() {
             vantor::win32::Win32Desktop::Options{window->handle(), kAdminRegistryKey, self.parent_path()});
         program.connect(std::move(desktop));
         const vantor::win32::Win32StoreUpdate storeUpdate(program.hostMessenger());
+        program.serveTaskbarTheme(vantor::win32::taskbarIsLight);
         program.serveNotifications([&window](const std::u16string& title, const std::u16string& body) {
             return window && window->showBalloon(title, body);
         });

@@ -295,5 +295,24 @@ TEST_F(ProgramWin32Test, LaterStartsDeferToTheRunningProgramAndHandOverTheirFile
     EXPECT_NE(words.find("a later start asked for a file"), std::string::npos) << words;
 }
 
+TEST_F(ProgramWin32Test, TheUiAccessProbeRecordsItselfAndBothChildrenAndStartsNothingElse) {
+    wchar_t temp[MAX_PATH];
+    const DWORD length = GetTempPathW(MAX_PATH, temp);
+    const auto log = std::filesystem::path(std::wstring(temp, length)) / L"vantor_uia_probe.log";
+    std::error_code ignored;
+    std::filesystem::remove(log, ignored);
+    EXPECT_EQ(run(L"--uia-probe"), 0u);
+    std::string lines;
+    for (int waited = 0; waited < 5000 && lines.find("child-shell") == std::string::npos; waited += 100) {
+        Sleep(100);
+        lines = readFile(log);
+    }
+    for (const char* tag : {"probe pid=", "child-direct pid=", "child-shell pid="})
+        EXPECT_NE(lines.find(tag), std::string::npos) << tag << "\n" << lines;
+    EXPECT_NE(lines.find("exe=vantor.exe il=0x"), std::string::npos) << lines;
+    EXPECT_NE(lines.find("uiAccess=0 enabled="), std::string::npos) << lines;
+    EXPECT_EQ(journal().find("session start"), std::string::npos) << "no program was started";
+}
+
 }  // namespace
 }  // namespace vantor
