@@ -1,32 +1,15 @@
 #include "vantor/settings/list_text.h"
 
+#include "runtime/char_props.h"
 #include "runtime/text_case.h"
 
 namespace vantor {
 
 namespace {
 
+// White space as Unicode has it, and the byte-order mark a pasted list may start with.
 bool isWhiteSpace(char16_t unit) {
-    switch (unit) {
-        case 0x09:
-        case 0x0A:
-        case 0x0B:
-        case 0x0C:
-        case 0x0D:
-        case 0x20:
-        case 0x85:
-        case 0xA0:
-        case 0x1680:
-        case 0x2028:
-        case 0x2029:
-        case 0x202F:
-        case 0x205F:
-        case 0x3000:
-        case 0xFEFF:
-            return true;
-        default:
-            return unit >= 0x2000 && unit <= 0x200A;
-    }
+    return unit == 0xFEFF || runtime::isUnicodeWhiteSpace(unit);
 }
 
 }  // namespace
