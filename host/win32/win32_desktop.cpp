@@ -19,6 +19,10 @@ void CALLBACK onWinEvent(HWINEVENTHOOK, DWORD event, HWND window, LONG object, L
 Win32Desktop::Win32Desktop(runtime::EventLoop& loop, Options options) : loop_(loop) {
     windows_ = std::make_unique<Win32Windows>(options.mainWindow,
                                               AdminWindows(options.adminRegistryKey, options.programFolder));
+    // The window the tray menu gives the foreground back to is a new app for the fixer.
+    windows_->onTrayReturn([this] {
+        if (hook_) hook_->onForegroundChanged();
+    });
     hints_ = std::make_unique<Win32Hints>(loop_);
     injector_ =
         std::make_unique<Win32Injector>(loop_, typing_, [this](const std::string& line) { diag(line); });

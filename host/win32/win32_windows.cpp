@@ -200,6 +200,7 @@ std::vector<std::u16string> Win32Windows::processExecutables() {
 }
 
 std::optional<bool> Win32Windows::passwordFieldFocused() {
+    if (uia_.focusedIsPassword()) return true;
     HWND foreground = GetForegroundWindow();
     if (!foreground) return false;
     GUITHREADINFO info{};
@@ -323,6 +324,7 @@ bool Win32Windows::releaseTrayMenu(const DiagFn& diag) {
         if (diag)
             diag("trayMenu release " + std::string(done ? "ok" : "FAILED") +
                  " target=" + runtime::utf16ToUtf8(classOf(target)));
+        if (done && trayReturned_) trayReturned_();
         return done;
     }
     if (diag) diag("trayMenu release: nothing to return to");

@@ -5,10 +5,12 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "host/common/window_backend.h"
 #include "host/win32/admin_windows.h"
+#include "host/win32/ui_automation.h"
 
 namespace vantor::win32 {
 
@@ -25,8 +27,7 @@ public:
     std::vector<std::u16string> processExecutables() override;
     bool canCheckPasswordField() const override { return true; }
     std::optional<bool> passwordFieldFocused() override;
-    // Without a UI Automation client the selection cannot be read here.
-    std::u16string selectedText() override { return {}; }
+    std::u16string selectedText() override { return uia_.focusedSelection(); }
     void rememberForegroundWindow() override;
     bool restoreForegroundWindow(const DiagFn& diag) override;
     bool prepareTrayMenu(const DiagFn& diag) override;
@@ -38,6 +39,8 @@ public:
     // On every foreground change (the desktop's win-event hook): the window to return to after
     // the tray menu, and, while the keyboard is watched, the window to restore.
     void foregroundChanged(void* window, bool remember);
+    // Called when the tray menu gave the foreground back to the window it came from.
+    void onTrayReturn(std::function<void()> returned) { trayReturned_ = std::move(returned); }
 
     // The file name of the program that owns `window`, empty when it cannot be read.
     static std::u16string executableOf(void* window);
@@ -49,6 +52,8 @@ private:
 
     void* mainWindow_;
     AdminWindows admin_;
+    UiAutomation uia_;
+    std::function<void()> trayReturned_;
     void* anchor_ = nullptr;
     void* lastOther_ = nullptr;
     void* returnTarget_ = nullptr;

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "vantor/l10n/catalogue_table.h"
+#include "vantor/l10n/language_choice.h"
 #include "vantor/l10n/language_code.h"
 
 namespace vantor::l10n {
@@ -47,6 +48,11 @@ std::unique_ptr<AppLocalizations> lookupAppLocalizations(std::string_view locale
         throw std::invalid_argument("no message catalogue for the locale \"" + std::string(locale) + "\"");
     }
     return entry->make();
+}
+
+std::unique_ptr<AppLocalizations> chosenAppLocalizations(std::string_view setting,
+                                                         std::span<const std::string> systemLanguages) {
+    return lookupAppLocalizations(chooseLanguage(setting, systemLanguages).code);
 }
 
 }  // namespace vantor::l10n

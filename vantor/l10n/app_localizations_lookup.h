@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,5 +27,10 @@ bool isRightToLeftLanguage(std::string_view locale);
 // A new catalogue whose localeName() is the canonical code. Asking for an unsupported locale
 // is a programming error: std::invalid_argument naming the locale.
 std::unique_ptr<AppLocalizations> lookupAppLocalizations(std::string_view locale);
+
+// The catalogue the interface uses (`chooseLanguage`): `setting` is the stored language code,
+// empty for "System"; `systemLanguages` the system's preferred locales, most preferred first.
+std::unique_ptr<AppLocalizations> chosenAppLocalizations(std::string_view setting,
+                                                         std::span<const std::string> systemLanguages);
 
 }  // namespace vantor::l10n

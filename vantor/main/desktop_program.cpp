@@ -1,32 +1,9 @@
 #include "vantor/main/desktop_program.h"
 
-#include <cstdlib>
-#include <string_view>
-
 #include "runtime/debug_print.h"
 #include "runtime/platform_error.h"
 
 namespace vantor {
-
-namespace {
-
-// The system's preferred languages as POSIX names them, most preferred first.
-std::vector<std::string> systemLanguages() {
-    std::vector<std::string> languages;
-    if (const char* list = std::getenv("LANGUAGE")) {
-        std::string_view rest(list);
-        while (!rest.empty()) {
-            const auto colon = rest.find(':');
-            if (colon != 0) languages.emplace_back(rest.substr(0, colon));
-            rest = colon == std::string_view::npos ? std::string_view() : rest.substr(colon + 1);
-        }
-    }
-    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANG"})
-        if (const char* value = std::getenv(name); value && *value) languages.emplace_back(value);
-    return languages;
-}
-
-}  // namespace
 
 DesktopProgram::DesktopProgram(runtime::EventLoop& loop, Options options)
     : loop_(loop),
@@ -34,7 +11,10 @@ DesktopProgram::DesktopProgram(runtime::EventLoop& loop, Options options)
       journal_(loop),
       link_(loop),
       inputSource_(inputSourcePort_, [](std::string_view line) { runtime::debugPrint(line); }),
-      hud_(loop, link_.app(), settings_, systemLanguages()) {}
+      hud_(loop, link_.app(), settings_, options_.systemLanguages),
+      typoIntro_(loop, settings_, hud_, notifications_, options_.systemLanguages),
+      elevatedNotice_(loop, settings_, notifications_, options_.adminModeAvailable,
+                      options_.systemLanguages) {}
 
 DesktopProgram::~DesktopProgram() {
     runtime::debugPrint("[Window] quit");

@@ -26,7 +26,7 @@
 #include "vantor/core/key_events/key_event_stream.h"
 #include "vantor/fixer/layout_fixer.h"
 #include "vantor/main/hud_fixer_adapter.h"
-#include "vantor/main/journal_fixer_services.h"
+#include "vantor/main/program_fixer_services.h"
 #include "vantor/services/app_log/app_log.h"
 #include "vantor/services/automation/automation.h"
 #include "vantor/services/automation/automation_input_source.h"
@@ -34,6 +34,9 @@
 #include "vantor/services/hud/hud.h"
 #include "vantor/services/key_sounds/embedded_sound_assets.h"
 #include "vantor/services/key_sounds/key_sounds.h"
+#include "vantor/services/notifications/app_notifications.h"
+#include "vantor/services/notifications/elevated_notice.h"
+#include "vantor/services/notifications/typo_intro.h"
 #include "vantor/settings/app_settings.h"
 #include "vantor/settings/prefs_file_guard.h"
 
@@ -44,6 +47,11 @@ public:
     struct Options {
         HostConfig host;
         std::vector<std::string> args;
+        // The system's preferred locales, most preferred first (the notices' language when the
+        // user set none).
+        std::vector<std::string> systemLanguages;
+        // Whether administrator-window mode can be used here (the elevated-window notice says so).
+        std::function<bool()> adminModeAvailable;
     };
 
     // Everything below is created and used on `loop`'s thread.
@@ -76,6 +84,7 @@ public:
     // For the screens, which the entry builds once start() has finished.
     AppSettings& settings() { return settings_; }
     Automation& automation() { return automation_; }
+    AppNotifications& notifications() { return notifications_; }
     KeySounds& keySounds() { return keySounds_; }
     // Dictionary files to import (arguments, later starts), and app's end of the channels.
     FileOpen& fileOpen() { return fileOpen_; }
@@ -115,7 +124,10 @@ private:
     HudFixerAdapter fixerHud_{hud_};
     EmbeddedSoundAssets soundAssets_;
     KeySounds keySounds_{loop_, automation_, settings_, soundAssets_};
-    JournalFixerServices fixerServices_;
+    AppNotifications notifications_{link_.app(), settings_};
+    TypoIntro typoIntro_;
+    ElevatedNotice elevatedNotice_;
+    ProgramFixerServices fixerServices_{typoIntro_, elevatedNotice_};
     std::unique_ptr<LayoutFixer> fixer_;
     std::function<void(const std::string&)> revealWindow_;
 };

@@ -15,6 +15,7 @@
 #include "vantor/main/desktop_program.h"
 #include "vantor/main/instance_claim.h"
 #include "vantor/main/self_test_main.h"
+#include "vantor/main/system_languages.h"
 #include "vantor/main/termination_signals.h"
 #include "vantor/main/ui_wiring.h"
 
@@ -90,7 +91,9 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "vantor: cannot open the X display %s\n", display.c_str());
             return 1;
         }
-        vantor::DesktopProgram program(loop, {vantor::HostConfig::fromEnvironment(environment), line.args});
+        vantor::DesktopProgram program(
+            loop,
+            {vantor::HostConfig::fromEnvironment(environment), line.args, vantor::systemLanguages(), {}});
         program.connect(std::move(desktop));
         endSignals.deliverTo(loop, [] { vantor::ui::UiApplication::quit(); });
         std::unique_ptr<vantor::ui::UiShell> shell;

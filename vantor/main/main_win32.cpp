@@ -28,6 +28,7 @@
 #include "vantor/main/command_line.h"
 #include "vantor/main/desktop_program.h"
 #include "vantor/main/instance_claim.h"
+#include "vantor/main/system_languages.h"
 
 namespace {
 
@@ -67,15 +68,6 @@ std::optional<std::string> environment(std::string_view name) {
     const DWORD length = GetEnvironmentVariableW(wide.c_str(), value, 512);
     if (length == 0 || length >= 512) return std::nullopt;
     return runtime::utf16ToUtf8(fromWide(std::wstring_view(value, length)));
-}
-
-// The program's own words for the tray, in the user's language.
-std::unique_ptr<vantor::l10n::AppLocalizations> localizations() {
-    wchar_t locale[LOCALE_NAME_MAX_LENGTH];
-    std::string name = "en";
-    if (GetUserDefaultLocaleName(locale, LOCALE_NAME_MAX_LENGTH) > 0)
-        name = runtime::utf16ToUtf8(fromWide(locale));
-    return vantor::l10n::lookupAppLocalizations(vantor::l10n::supportedLanguageOf(name).value_or("en"));
 }
 
 runtime::Task<void> startProgram(vantor::DesktopProgram& program, vantor::win32::Win32MainWindow& window) {
@@ -124,14 +116,17 @@ int main() {
     int exitCode = 0;
     {
         runtime::MessageLoop loop;
-        vantor::DesktopProgram program(loop, {vantor::HostConfig::fromEnvironment(environment), line.args});
-        const auto words = localizations();
+        const std::vector<std::string> languages = vantor::systemLanguages();
+        vantor::DesktopProgram program(loop, {vantor::HostConfig::fromEnvironment(environment), line.args,
+                                              languages, [&admin] { return admin.status().available; }});
         std::unique_ptr<vantor::win32::Win32MainWindow> window;
         vantor::win32::Win32MainWindow::Handlers handlers;
         handlers.fileHandedOver = [&program, &loop](const std::u16string& path) {
             loop.post([&program, path = runtime::utf16ToUtf8(path)] { program.activate(path); });
         };
         handlers.trayMenu = [&] {
+            const auto words = vantor::l10n::chosenAppLocalizations(
+                program.settings().localeCode()().value_or(""), languages);
             std::vector<vantor::win32::Win32MainWindow::MenuEntry> entries;
             // The settings screens are the Qt build's; this build has none to open.
             entries.push_back({runtime::utf8ToUtf16Lossy(words->trayOpenSettings()), nullptr});

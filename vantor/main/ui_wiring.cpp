@@ -33,14 +33,12 @@ Pairs pairsOf(const std::vector<AppEntry>& entries) {
 
 // The services only the screens use, made once for the program's life.
 struct ScreenServices {
-    ScreenServices(AppSettings& settings, runtime::Messenger& app)
+    explicit ScreenServices(AppSettings& settings)
         : updates(settings.prefsStore(), "https://vantor.app/download"),
-          competitors([] { return SwitcherProcessScan::run(); }),
-          notifications(app, settings) {}
+          competitors([] { return SwitcherProcessScan::run(); }) {}
 
     UpdateOffers updates;
     CompetitorWatch competitors;
-    AppNotifications notifications;
     std::unique_ptr<XdgAutoStartEntry> autostart;
 };
 
@@ -94,7 +92,7 @@ std::unique_ptr<ui::UiShell> UiWiring::startShell(DesktopProgram& program, runti
         program.keySounds().preview(layoutId);
     };
 
-    auto owned = std::make_shared<ScreenServices>(settings, program.appMessenger());
+    auto owned = std::make_shared<ScreenServices>(settings);
     std::error_code noPath;
     const auto self = std::filesystem::read_symlink("/proc/self/exe", noPath);
     const auto autostartFolder = XdgAutoStartEntry::defaultFolder();
@@ -114,7 +112,7 @@ std::unique_ptr<ui::UiShell> UiWiring::startShell(DesktopProgram& program, runti
     if (showAtStart) settings.markOnboardingShown();
     shell->start(showAtStart || line.relaunch());
     if (LayoutFixer* fixer = program.fixer()) shell->followReplacementRequests(fixer->replacementRequest());
-    followProgram(*shell, program, owned->notifications);
+    followProgram(*shell, program, program.notifications());
     ui::UiShell* shown = shell.get();
     program.setRevealWindow([shown](const std::string& reason) { shown->reveal(reason); });
     return shell;

@@ -21,6 +21,12 @@ void pump(int ms) {
     }
 }
 
+// The main thread of the program is a single-threaded apartment; so is the tests'.
+struct Apartment {
+    Apartment() { CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED); }
+    ~Apartment() { CoUninitialize(); }
+};
+
 class Win32WindowsTest : public ::testing::Test {
 protected:
     Win32WindowsTest()
@@ -44,6 +50,7 @@ protected:
         return [this](const std::string& line) { diags_.push_back(line); };
     }
 
+    Apartment apartment_;  // first in, last out: the client's objects go before COM does
     Win32Windows windows_;
     HWND frame_ = nullptr;
     std::vector<std::string> diags_;
@@ -65,6 +72,19 @@ TEST_F(Win32WindowsTest, OnlyAFocusedPasswordEditCountsAsAPasswordField) {
     EXPECT_EQ(windows_.passwordFieldFocused(), std::optional<bool>(false));
     edit(ES_PASSWORD);
     EXPECT_EQ(windows_.passwordFieldFocused(), std::optional<bool>(true));
+}
+
+TEST_F(Win32WindowsTest, TheSelectionOfTheFocusedFieldIsReadThroughUiAutomation) {
+    HWND field = edit(0);
+    SetWindowTextW(field, L"hello world");
+    SendMessageW(field, EM_SETSEL, 0, 5);
+    pump(20);
+    const std::u16string selected = windows_.selectedText();
+    if (!UiAutomation().available()) {
+        EXPECT_EQ(selected, u"") << "without a client nothing is read";
+        GTEST_SKIP() << "the system has no UI Automation client (Wine 8 registers none)";
+    }
+    EXPECT_EQ(selected, u"hello");
 }
 
 TEST_F(Win32WindowsTest, ProgramListsLeaveOutThisProcess) {
@@ -90,11 +110,15 @@ TEST_F(Win32WindowsTest, TheTrayMenuAnchorTakesTheForegroundAndGivesItBack) {
     EXPECT_EQ(diags_[0].rfind("trayMenu prepare ", 0), 0u) << diags_[0];
     EXPECT_NE(diags_[0].find("was=Static return=Static"), std::string::npos) << diags_[0];
     if (!prepared) GTEST_SKIP() << "the desktop refused the foreground: " << diags_[0];
+    int returns = 0;
+    windows_.onTrayReturn([&] { ++returns; });
     EXPECT_TRUE(windows_.releaseTrayMenu(collect()));
+    EXPECT_EQ(returns, 1) << "the window given back is announced as a new app";
     EXPECT_EQ(diags_.back(), "trayMenu release ok target=Static");
     EXPECT_EQ(GetForegroundWindow(), frame_);
     EXPECT_FALSE(windows_.releaseTrayMenu(collect())) << "the anchor no longer has the foreground";
     EXPECT_EQ(diags_.back(), "trayMenu release: foreground moved to Static");
+    EXPECT_EQ(returns, 1);
 }
 
 }  // namespace

@@ -314,5 +314,42 @@ TEST_F(ProgramWin32Test, TheUiAccessProbeRecordsItselfAndBothChildrenAndStartsNo
     EXPECT_EQ(journal().find("session start"), std::string::npos) << "no program was started";
 }
 
+TEST(ProgramWin32Resources, TheProgramCarriesItsIconManifestAndVersion) {
+    const auto program = folderOfThisProgram().parent_path() / L"vantor.exe";
+    HMODULE image =
+        LoadLibraryExW(program.c_str(), nullptr, LOAD_LIBRARY_AS_IMAGE_RESOURCE | LOAD_LIBRARY_AS_DATAFILE);
+    ASSERT_TRUE(image) << GetLastError();
+    for (int size : {16, 32, 48, 256}) {
+        HICON icon = static_cast<HICON>(LoadImageW(image, MAKEINTRESOURCEW(101), IMAGE_ICON, size, size, 0));
+        EXPECT_TRUE(icon) << "icon 101 at " << size << " px";
+        ICONINFO info{};
+        if (icon && GetIconInfo(icon, &info)) {
+            BITMAP bitmap{};
+            GetObjectW(info.hbmColor, sizeof bitmap, &bitmap);
+            EXPECT_EQ(bitmap.bmWidth, size);
+            DeleteObject(info.hbmColor);
+            DeleteObject(info.hbmMask);
+        }
+        if (icon) DestroyIcon(icon);
+    }
+    HRSRC manifest = FindResourceW(image, MAKEINTRESOURCEW(1), MAKEINTRESOURCEW(24));
+    ASSERT_TRUE(manifest);
+    const std::string text(static_cast<const char*>(LockResource(LoadResource(image, manifest))),
+                           SizeofResource(image, manifest));
+    EXPECT_NE(text.find("asInvoker"), std::string::npos);
+    EXPECT_NE(text.find("PerMonitorV2"), std::string::npos);
+    FreeLibrary(image);
+
+    DWORD ignored = 0;
+    const DWORD size = GetFileVersionInfoSizeW(program.c_str(), &ignored);
+    ASSERT_GT(size, 0u);
+    std::vector<char> version(size);
+    ASSERT_TRUE(GetFileVersionInfoW(program.c_str(), 0, size, version.data()));
+    void* name = nullptr;
+    UINT length = 0;
+    ASSERT_TRUE(VerQueryValueW(version.data(), L"\\StringFileInfo\\040904B0\\ProductName", &name, &length));
+    EXPECT_EQ(std::wstring(static_cast<const wchar_t*>(name)), L"Vantor");
+}
+
 }  // namespace
 }  // namespace vantor

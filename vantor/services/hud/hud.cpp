@@ -24,8 +24,7 @@ std::string utf8(std::u16string_view text) {
 // The badge is shown while the window may be closed, so the catalogue is chosen here.
 std::unique_ptr<l10n::AppLocalizations> catalogue(const AppSettings& settings,
                                                   const std::vector<std::string>& systemLanguages) {
-    const std::string setting = settings.localeCode()().value_or("");
-    return l10n::lookupAppLocalizations(l10n::chooseLanguage(setting, systemLanguages).code);
+    return l10n::chosenAppLocalizations(settings.localeCode()().value_or(""), systemLanguages);
 }
 
 }  // namespace
