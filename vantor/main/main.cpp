@@ -100,6 +100,7 @@ int main(int argc, char** argv) {
         runtime::spawn(loop, startAndServe(program, instance, loop, line, shell));
         exitCode = app.run();
         program.setRevealWindow({});
+        program.serveNotifications({});
         shell.reset();
     }
     return exitCode;

@@ -88,6 +88,7 @@ std::unique_ptr<ui::UiShell> UiWiring::startShell(DesktopProgram& program, runti
         }(automation, std::move(answer)));
     };
     services.openLogFolder = [&program] { program.journal().openFolder(); };
+    services.notificationClicked = [&program] { program.notificationClicked(); };
     services.previewSound = [&program](const std::string& layoutId) {
         program.keySounds().preview(layoutId);
     };
@@ -115,6 +116,10 @@ std::unique_ptr<ui::UiShell> UiWiring::startShell(DesktopProgram& program, runti
     followProgram(*shell, program, program.notifications());
     ui::UiShell* shown = shell.get();
     program.setRevealWindow([shown](const std::string& reason) { shown->reveal(reason); });
+    // This desktop's notices come from the tray icon.
+    program.serveNotifications([shown](const std::u16string& title, const std::u16string& body) {
+        return shown->showNotification(runtime::utf16ToUtf8(title), runtime::utf16ToUtf8(body));
+    });
     return shell;
 }
 

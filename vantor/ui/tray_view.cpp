@@ -35,6 +35,18 @@ TrayView::TrayView(runtime::EventLoop& loop, Automation* automation, Actions act
                              popUp_();
                          }
                      });
+    QObject::connect(tray_.get(), &QSystemTrayIcon::messageClicked, [this] {
+        if (actions_.messageClicked) actions_.messageClicked();
+    });
+}
+
+bool TrayView::showMessage(const std::string& title, const std::string& body) {
+    if (!tray_->isVisible() || !QSystemTrayIcon::isSystemTrayAvailable() ||
+        !QSystemTrayIcon::supportsMessages())
+        return false;
+    tray_->showMessage(QString::fromStdString(title), QString::fromStdString(body),
+                       QIcon(QPixmap::fromImage(picture(TrayIconChoice{}))), kMessageMs);
+    return true;
 }
 
 TrayView::~TrayView() {

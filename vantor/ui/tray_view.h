@@ -32,10 +32,12 @@ public:
         std::function<void()> showCompetitor;
         std::function<void()> offerUpdate;
         std::function<void()> quit;
+        std::function<void()> messageClicked;
     };
 
     static constexpr int kFlashMs = 1000;
     static constexpr std::int64_t kReleaseDelayMs = 120;
+    static constexpr int kMessageMs = 10000;
 
     TrayView(runtime::EventLoop& loop, Automation* automation, Actions actions);
     ~TrayView();
@@ -46,6 +48,9 @@ public:
     void updateMenu(const TrayLabels& labels);
     void setAttention(bool attention, bool flash);
     void setLightTaskbar(bool light);
+    // A notice from the icon (the desktop's notification service, else a balloon); false when
+    // the desktop has no tray or cannot show messages.
+    bool showMessage(const std::string& title, const std::string& body);
 
     QMenu* menu() const { return menu_.get(); }
     const std::vector<TrayMenuItem>& items() const { return items_; }

@@ -54,6 +54,8 @@ struct UiServices {
     // Opens an address (a web page, a store link); false when nothing could take it. None: the
     // system's own opener.
     std::function<bool(const std::string& url)> openUrl;
+    // The user clicked a notice the tray icon showed. None: the click does nothing.
+    std::function<void()> notificationClicked;
     // What the program made for the screens alone (the services above point into it).
     std::shared_ptr<void> owned;
 };

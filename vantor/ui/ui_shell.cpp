@@ -128,6 +128,9 @@ UiShell::UiShell(UiServices services) : impl_(std::make_unique<Impl>(std::move(s
     actions.quit = [&d] {
         if (d.services.quit) d.services.quit();
     };
+    actions.messageClicked = [&d] {
+        if (d.services.notificationClicked) d.services.notificationClicked();
+    };
     d.tray = std::make_unique<TrayView>(d.services.loop, d.services.automation, std::move(actions));
 
     d.bindings.watch<std::optional<std::string>>(
@@ -218,6 +221,10 @@ const std::vector<TrayMenuItem>& UiShell::trayItems() const {
 
 bool UiShell::trayAttention() const {
     return impl_->tray->icon().kind == TrayIconKind::attention;
+}
+
+bool UiShell::showNotification(const std::string& title, const std::string& body) {
+    return impl_->tray->showMessage(title, body);
 }
 
 std::vector<std::string> UiShell::systemLanguages() {

@@ -37,6 +37,8 @@ public:
     void followFileOpens(runtime::Observable<std::optional<std::string>>& pending);
     // A click on a notification opens what that notification was about.
     void followNotificationClicks(AppNotifications& notifications);
+    // Shows a notice from the tray icon; false when this desktop cannot.
+    bool showNotification(const std::string& title, const std::string& body);
 
     // The window, and the tray menu as it stands, for tests.
     MainWindow& window();

@@ -48,6 +48,15 @@ TEST(TrayView, MenuShowsTheEntriesWithTheirHotkeys) {
     EXPECT_EQ(tray.menu()->actions().back()->text().toStdString(), ru->trayQuit());
 }
 
+TEST(TrayView, ADesktopWithoutATrayShowsNoNotice) {
+    testing::ensureApplication();
+    runtime::ManualLoop loop;
+    TrayView tray(loop, nullptr, {});
+    EXPECT_FALSE(tray.showMessage("Title", "Body")) << "before the icon is shown";
+    tray.init(TrayLabels::build(*l10n::lookupAppLocalizations("en"), {}, {}));
+    EXPECT_FALSE(tray.showMessage("Title", "Body")) << "the offscreen desktop has no tray: app must hear no";
+}
+
 TEST(TrayView, IconBlinksForAnUpdateAndTurnsDarkOnALightTaskbar) {
     testing::ensureApplication();
     runtime::ManualLoop loop;
