@@ -16,6 +16,7 @@
 #include "host/win32/admin_windows.h"
 #include "host/win32/win32_desktop.h"
 #include "host/win32/win32_main_window.h"
+#include "host/win32/win32_run_entry.h"
 #include "host/win32/win32_self_test.h"
 #include "host/win32/win32_single_instance.h"
 #include "host/win32/win32_store_update.h"
@@ -29,6 +30,7 @@
 #include "vantor/main/desktop_program.h"
 #include "vantor/main/instance_claim.h"
 #include "vantor/main/system_languages.h"
+#include "vantor/services/autostart/autostart_sync.h"
 
 namespace {
 
@@ -70,8 +72,33 @@ std::optional<std::string> environment(std::string_view name) {
     return runtime::utf16ToUtf8(fromWide(std::wstring_view(value, length)));
 }
 
+// The Run-key entry as the settings' sign-in start.
+class RunEntryAutoStart final : public vantor::AutoStart {
+public:
+    explicit RunEntryAutoStart(vantor::win32::Win32RunEntry& entry) : entry_(entry) {}
+    bool isEnabled() const override { return entry_.isEnabled(); }
+    bool setEnabled(bool enabled) override { return entry_.setEnabled(enabled); }
+
+private:
+    vantor::win32::Win32RunEntry& entry_;
+};
+
+// The former product's entry moves over, a moved program's entry is rewritten, and on the very
+// first start the program registers itself; afterwards the setting follows the entry.
+void syncSignInStart(vantor::AppSettings& settings) {
+    vantor::win32::Win32RunEntry entry(vantor::win32::Win32RunEntry::kRunKey,
+                                       vantor::win32::Win32RunEntry::kApprovedKey, L"Vantor",
+                                       vantor::win32::Win32RunEntry::mainExecutable(programPath()),
+                                       [](const std::string& line) { runtime::debugPrint(line); });
+    for (const wchar_t* former : {L"orlent", L"Orlent"}) entry.migrateFrom(former);
+    entry.repairStale();
+    RunEntryAutoStart autoStart(entry);
+    vantor::AutoStartSync::atStart(settings, autoStart);
+}
+
 runtime::Task<void> startProgram(vantor::DesktopProgram& program, vantor::win32::Win32MainWindow& window) {
     co_await program.start();
+    syncSignInStart(program.settings());
     window.showTrayIcon(u"Vantor");
     std::printf("vantor: running\n");
     std::fflush(stdout);

@@ -192,7 +192,21 @@ protected:
         logs_ = std::filesystem::path(std::wstring(appData, length)) / L"Vantor" / L"logs";
         for (const auto& entry : files()) journalStart_[entry] = std::filesystem::file_size(entry, ignored);
     }
-    void TearDown() override { program_.reset(); }
+    // The sign-in entry the program makes is removed again: a new Wine session would start it.
+    void TearDown() override {
+        program_.reset();
+        RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunKey, L"Vantor");
+    }
+    static constexpr const wchar_t* kRunKey = L"Software\\Microsoft\\Windows\\CurrentVersion\\Run";
+
+    static std::wstring runEntry() {
+        wchar_t text[MAX_PATH * 2] = {};
+        DWORD bytes = sizeof text;
+        if (RegGetValueW(HKEY_CURRENT_USER, kRunKey, L"Vantor", RRF_RT_REG_SZ, nullptr, text, &bytes) !=
+            ERROR_SUCCESS)
+            return L"<none>";
+        return text;
+    }
 
     std::vector<std::filesystem::path> files() const {
         std::vector<std::filesystem::path> found;
@@ -283,6 +297,24 @@ TEST_F(ProgramWin32Test, AWordTypedOnTheWrongLayoutIsCorrectedAtEnterAndShiftEnt
     ASSERT_EQ(window.shiftAtEnter().size(), 2u);
     EXPECT_FALSE(window.shiftAtEnter()[0]);
     EXPECT_TRUE(window.shiftAtEnter()[1]) << "Shift+Enter must reach the window as Shift+Enter";
+}
+
+TEST_F(ProgramWin32Test, TheFirstStartRegistersTheSignInStartAndLaterStartsFollowTheEntry) {
+    wchar_t appData[MAX_PATH];
+    const DWORD length = GetEnvironmentVariableW(L"APPDATA", appData, MAX_PATH);
+    std::error_code ignored;
+    std::filesystem::remove(
+        std::filesystem::path(std::wstring(appData, length)) / L"Vantor" / L"preferences.json",
+        ignored);  // a first start
+    startProgram();
+    const auto program = folderOfThisProgram().parent_path() / L"vantor.exe";
+    EXPECT_EQ(runEntry(), L"\"" + program.wstring() + L"\" --autostart");
+    program_.reset();
+
+    RegDeleteKeyValueW(HKEY_CURRENT_USER, kRunKey, L"Vantor");  // the user removed it
+    startProgram();
+    program_.reset();
+    EXPECT_EQ(runEntry(), L"<none>") << "an entry removed by hand is not put back";
 }
 
 TEST_F(ProgramWin32Test, LaterStartsDeferToTheRunningProgramAndHandOverTheirFile) {
