@@ -96,6 +96,10 @@ void Win32MainWindow::popUpMenu() {
     HMENU menu = CreatePopupMenu();
     if (!menu) return;
     for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].text.empty()) {
+            AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
+            continue;
+        }
         const std::wstring text(entries[i].text.begin(), entries[i].text.end());
         AppendMenuW(menu, MF_STRING | (entries[i].action ? 0 : MF_GRAYED), kFirstMenuCommand + i,
                     text.c_str());
@@ -112,6 +116,8 @@ void Win32MainWindow::popUpMenu() {
     if (chosen >= kFirstMenuCommand && chosen - kFirstMenuCommand < entries.size()) {
         const auto& action = entries[chosen - kFirstMenuCommand].action;
         if (action) action();
+    } else if (handlers_.trayMenuDismissed) {
+        handlers_.trayMenuDismissed();
     }
 }
 

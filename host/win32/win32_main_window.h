@@ -15,6 +15,7 @@ public:
     static constexpr unsigned kTrayMessage = 0x401;  // the first user message
     static constexpr unsigned kTrayIconId = 1;
 
+    // An entry without text is a separator; one without an action is greyed.
     struct MenuEntry {
         std::u16string text;
         std::function<void()> action;
@@ -27,6 +28,8 @@ public:
         std::function<void()> balloonClicked;
         // The tray menu's entries, asked each time it opens.
         std::function<std::vector<MenuEntry>()> trayMenu;
+        // The menu closed without a choice: the foreground it took goes back.
+        std::function<void()> trayMenuDismissed;
         std::function<void()> destroyed;
     };
 

@@ -7,9 +7,11 @@
 #include <objbase.h>
 #include <shellapi.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <thread>
 
@@ -31,6 +33,8 @@
 #include "vantor/main/instance_claim.h"
 #include "vantor/main/system_languages.h"
 #include "vantor/services/autostart/autostart_sync.h"
+#include "vantor/services/tray/tray_menu.h"
+#include "vantor/services/tray/tray_operation_runner.h"
 
 namespace {
 
@@ -70,6 +74,35 @@ std::optional<std::string> environment(std::string_view name) {
     const DWORD length = GetEnvironmentVariableW(wide.c_str(), value, 512);
     if (length == 0 || length >= 512) return std::nullopt;
     return runtime::utf16ToUtf8(fromWide(std::wstring_view(value, length)));
+}
+
+// The tray menu as the shared tray rules lay it out (the five operations with their hotkeys,
+// Settings, Quit), each item's action chosen by `actionOf` (none: greyed).
+std::vector<vantor::win32::Win32MainWindow::MenuEntry> trayMenuEntries(
+    const vantor::l10n::AppLocalizations& texts, const vantor::AppSettings& settings,
+    const std::function<std::function<void()>(vantor::TrayMenuItem)>& actionOf) {
+    std::array<vantor::LayoutSwitchHotkey, vantor::AppSettings::kHotkeyCount> hotkeys;
+    const auto notifiers = settings.hotkeyNotifiers();
+    for (std::size_t i = 0; i < hotkeys.size(); ++i) hotkeys[i] = (*notifiers[i])();
+    std::vector<vantor::win32::Win32MainWindow::MenuEntry> entries;
+    for (const vantor::TrayMenuItem& item :
+         vantor::TrayMenu::items(vantor::TrayLabels::build(texts, hotkeys, vantor::TrayStatus{}), true)) {
+        if (item.separator())
+            entries.push_back({});
+        else
+            entries.push_back(
+                {runtime::utf8ToUtf16Lossy(item.text), item.enabled ? actionOf(item) : nullptr});
+    }
+    return entries;
+}
+
+runtime::Task<void> runTrayOperation(vantor::TrayOperationRunner& runner, vantor::TrayOp op) {
+    co_await runner.run(op);
+}
+
+// The menu took the foreground to close properly; the user's window gets it back.
+runtime::Task<void> giveForegroundBack(vantor::Automation& automation) {
+    co_await automation.restoreForegroundWindow();
 }
 
 // The Run-key entry as the settings' sign-in start.
@@ -151,15 +184,34 @@ int main() {
         handlers.fileHandedOver = [&program, &loop](const std::u16string& path) {
             loop.post([&program, path = runtime::utf16ToUtf8(path)] { program.activate(path); });
         };
+        const auto texts = [&program, &languages] {
+            return vantor::l10n::chosenAppLocalizations(program.settings().localeCode()().value_or(""),
+                                                        languages);
+        };
+        vantor::TrayOperationRunner trayRunner(
+            loop, program.automation(),
+            vantor::TrayOperationRunner::Hooks{[&texts] { return texts()->hudTrayWindowLost(); },
+                                               [&program](vantor::TrayOp op) {
+                                                   if (vantor::LayoutFixer* fixer = program.fixer())
+                                                       fixer->run(op);
+                                               }});
         handlers.trayMenu = [&] {
-            const auto words = vantor::l10n::chosenAppLocalizations(
-                program.settings().localeCode()().value_or(""), languages);
-            std::vector<vantor::win32::Win32MainWindow::MenuEntry> entries;
-            // The settings screens are the Qt build's; this build has none to open.
-            entries.push_back({runtime::utf8ToUtf16Lossy(words->trayOpenSettings()), nullptr});
-            entries.push_back(
-                {runtime::utf8ToUtf16Lossy(words->trayQuit()), [&window] { window->destroy(); }});
-            return entries;
+            return trayMenuEntries(*texts(), program.settings(), [&](vantor::TrayMenuItem item) {
+                switch (item.command) {
+                    case vantor::TrayCommand::runOperation:
+                        return std::function<void()>([&loop, &trayRunner, op = item.op] {
+                            runtime::spawn(loop, runTrayOperation(trayRunner, op));
+                        });
+                    case vantor::TrayCommand::quit:
+                        return std::function<void()>([&window] { window->destroy(); });
+                    default:
+                        // The settings screens are the Qt build's; this build has none to open.
+                        return std::function<void()>();
+                }
+            });
+        };
+        handlers.trayMenuDismissed = [&loop, &program] {
+            runtime::spawn(loop, giveForegroundBack(program.automation()));
         };
         handlers.balloonClicked = [&program] { program.notificationClicked(); };
         handlers.settingsChanged = [&program](const std::u16string& area) { program.settingsChanged(area); };
