@@ -65,6 +65,28 @@ std::u16string edgeMapped(const ConversionCandidate& candidate, const KeyboardLa
            WordEnd::mapEdge(candidate.tail, *conversion.from, *conversion.to);
 }
 
+// A non-letter other than the zero-width non-joiner that Persian writes inside its words
+// (کرده‌اند): a candidate with one brings in no punctuation for that.
+bool hasNonLetterOtherThanNonJoiner(std::u16string_view text) {
+    for (runtime::CodePoint cp : runtime::CodePoints(text))
+        if (!isLetter(cp.value) && cp.value != U'\u200C') return true;
+    return false;
+}
+
+// Digits left at the candidate's edges whose keys give letters on the target layout (Thai has
+// letters on the digit keys): the conversion would glue them to its letters (06ททิง), so the
+// digits were letters too and the part alone says nothing.
+bool edgeDigitsAreLetters(const ConversionCandidate& candidate, const KeyboardLayoutConversion& conversion) {
+    for (const std::u16string* edge : {&candidate.head, &candidate.tail}) {
+        for (char16_t c : *edge) {
+            if (c < u'0' || c > u'9') continue;
+            std::optional<char16_t> glyph = WordEnd::glyphAt(c, *conversion.from, *conversion.to);
+            if (glyph && isLetter(*glyph)) return true;
+        }
+    }
+    return false;
+}
+
 Rule gateOf(std::u16string_view target, std::u16string_view source,
             const KeyboardLayoutConversion& conversion, const PersonalAllows& personal = {}) {
     return WP::gate(target, conversion.from->lang, conversion.from->script, source, conversion.to->lang,
@@ -81,9 +103,10 @@ bool isCapsAbbreviation(std::u16string_view text) {
     return letters >= 2 && letters <= 5;
 }
 
-// The conversion is a known word (or a run or stem-and-ending of known words).
+// The conversion is a known word (or a run, a stem with its ending, or parts of known words).
 bool knownRules(Rule rule) {
-    return rule == Rule::targetKnown || rule == Rule::targetKnownRun || rule == Rule::targetKnownStem;
+    return rule == Rule::targetKnown || rule == Rule::targetKnownRun || rule == Rule::targetKnownStem ||
+           rule == Rule::targetKnownParts;
 }
 
 // Edges that ordinary punctuation rarely makes: no opening bracket or quote before the letters,
@@ -130,7 +153,8 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
             if (isCore) coreRule = Rule::noCandidate;
             continue;
         }
-        if (!isCore && (conversion->text.empty() || judgement_text::hasNonLetter(conversion->text))) continue;
+        if (!isCore && (conversion->text.empty() || hasNonLetterOtherThanNonJoiner(conversion->text)))
+            continue;
         const KeyboardLayout& from = *conversion->from;
         const KeyboardLayout& to = *conversion->to;
         bool targetKnown = WP::isKnownWord(conversion->text, to.script, to.lang);
@@ -138,11 +162,12 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
         Rule rule = lexicon.allows(conversion->text) && !sourceKnown
                         ? Rule::allowedTarget
                         : gateOf(conversion->text, candidate.part, *conversion, personal);
+        if (fires(rule) && edgeDigitsAreLetters(candidate, *conversion)) rule = Rule::foreignDigits;
         if (isCore) coreRule = rule;
         if (!fires(rule)) continue;
         Pick result{rule, edgeMapped(candidate, *conversion), conversion};
         if (targetKnown || rule == Rule::allowedTarget || rule == Rule::targetKnownRun ||
-            rule == Rule::targetKnownStem)
+            rule == Rule::targetKnownStem || rule == Rule::targetKnownParts)
             return result;
         if (rule == Rule::targetOneDefect) {
             if (!firstOneDefect) firstOneDefect = std::move(result);

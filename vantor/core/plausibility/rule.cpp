@@ -72,6 +72,9 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "keysMakeKnownWord",
     "targetWholeSyllables",
     "sourceWholeSyllables",
+    "foreignDigits",
+    "sourceKnownParts",
+    "targetKnownParts",
 };
 
 }  // namespace
@@ -111,6 +114,7 @@ bool fires(Rule rule) {
         case Rule::targetKnownStem:
         case Rule::keysMakeKnownWord:
         case Rule::targetWholeSyllables:
+        case Rule::targetKnownParts:
             return true;
         default:
             return false;

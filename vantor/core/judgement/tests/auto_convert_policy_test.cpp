@@ -150,6 +150,38 @@ TEST_F(AutoConvertPolicyTest, EdgePunctuationKeyedOnTheWrongLayout) {
     }
 }
 
+// The Kazakh layout has letters on the digit keys: 2 is ә there.
+TEST_F(AutoConvertPolicyTest, DigitKeysThatGiveLettersOnTheTarget) {
+    const KeyboardLayoutConverter kazakh({en, BuiltinLayouts::byId("kk-mac")});
+    const AutoConvertPolicy kazakhPolicy{kazakh};
+    const PersonalLexicon none = PersonalLexicon::empty(kazakh);
+    struct Case {
+        const char* typed;
+        Rule rule;
+        const char* text;  // nullptr: nothing to type
+    };
+    const Case cases[] = {
+        // The whole token reads as a word: the digit was a letter.
+        {"2ctv", Rule::targetKnown, "әсем"},
+        // Otherwise the letters alone are not converted with the digit left glued to them.
+        {"2ctvtn", Rule::foreignDigits, nullptr},
+        // A Kazakh word typed right whose keys give digits on the English layout stays.
+        {"қөңір", Rule::foreignDigits, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Verdict v = kazakhPolicy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, none,
+                                           {}, std::nullopt);
+        EXPECT_EQ(ruleName(v.rule), ruleName(c.rule));
+        if (c.text == nullptr) {
+            EXPECT_EQ(v.text, std::nullopt);
+        } else {
+            ASSERT_TRUE(v.text.has_value());
+            EXPECT_EQ(utf16ToUtf8(v.prefix + *v.text), c.text);
+        }
+    }
+}
+
 TEST_F(AutoConvertPolicyTest, ConversionGoesToTheFirstCyrillicLayout) {
     Verdict v = judge("ghbdtn");
     ASSERT_TRUE(v.conversion.has_value());
