@@ -3,6 +3,7 @@
 #include "runtime/text_case.h"
 #include "runtime/utf.h"
 #include "vantor/core/judgement/judgement_text.h"
+#include "vantor/core/plausibility/word_chars.h"
 #include "vantor/core/plausibility/word_plausibility.h"
 
 namespace vantor {
@@ -71,6 +72,13 @@ bool hasNonLetterOtherThanNonJoiner(std::u16string_view text) {
     for (runtime::CodePoint cp : runtime::CodePoints(text))
         if (!isLetter(cp.value) && cp.value != U'\u200C') return true;
     return false;
+}
+
+// Up to three letters after a number and a joiner: 5-го, 1-ին.
+bool isNumberSuffix(const WordEnd& end) {
+    const std::u16string_view lead = end.lead();
+    return lead.size() >= 2 && word_chars::isJoiner(lead.back()) && lead[lead.size() - 2] >= u'0' &&
+           lead[lead.size() - 2] <= u'9' && runtime::codePointCount(end.core()) <= 3;
 }
 
 // Digits left at the candidate's edges whose keys give letters on the target layout (Thai has
@@ -201,6 +209,10 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
             isCapsAbbreviation(end.core()) &&
             phraseScripts == std::set<Script>{whole.conversion->from->script})
             return Verdict(Rule::capsAbbreviation);
+        // The ending of a number written after it with a hyphen (5-րդ, 1-ին), in a phrase of its
+        // own script only, was meant: its two or three letters often make a word elsewhere (in).
+        if (isNumberSuffix(end) && phraseScripts == std::set<Script>{whole.conversion->from->script})
+            return Verdict(Rule::numberSuffix);
         if (runtime::codePointCount(end.core()) == 1) {
             // One Latin letter among digits and punctuation whose keys are all letters on the
             // target layout (96]k8, is ตุลาคม on the Thai one): a known word, no lone letter.

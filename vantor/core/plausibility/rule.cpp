@@ -75,6 +75,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "foreignDigits",
     "sourceKnownParts",
     "targetKnownParts",
+    "numberSuffix",
 };
 
 }  // namespace

@@ -77,9 +77,10 @@ enum class Rule : std::uint8_t {
     foreignDigits,
     sourceKnownParts,
     targetKnownParts,
+    numberSuffix,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::targetKnownParts) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::numberSuffix) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -90,6 +90,10 @@ TEST_F(AutoConvertPolicyTest, PhraseCapitalsAndTailPunctuation) {
         {"ЦСУ", {Script::latin}, u"data", Rule::targetPlausible, "WCE"},
         {"Цсу", {Script::cyrillic}, u16("данные"), Rule::targetPlausible, "Wce"},
         {"ЗКШТЕ", {Script::cyrillic}, u16("данные"), Rule::targetKnown, "PRINT"},
+        // A number's ending in a phrase of its own script stays, though sq is an English word;
+        // among English words the same keys convert.
+        {"5-ый", {Script::cyrillic}, u16("в"), Rule::numberSuffix, nullptr},
+        {"5-ый", {Script::latin}, u"the", Rule::targetKnown, "5-sq"},
         // The comma's key gives б on the Russian layout: Google, typed there is Пщщпдуб.
         {"Пщщпдуб", {}, std::nullopt, Rule::targetKnownTailPunct, "Google,"},
         {"Рщдщсфгыею", {Script::latin}, u"the", Rule::targetKnownTailPunct, "Holocaust."},
