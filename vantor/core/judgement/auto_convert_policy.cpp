@@ -74,6 +74,17 @@ bool hasNonLetterOtherThanNonJoiner(std::u16string_view text) {
     return false;
 }
 
+// Conversions that read as a word without being a known one.
+bool isWeakTarget(Rule rule) {
+    return rule == Rule::targetPlausible || rule == Rule::targetNearKnown || rule == Rule::targetOneDefect;
+}
+
+// At most two trigrams of the word are missing from its layout's language.
+bool nearlyPlausible(std::u16string_view word, const KeyboardLayout& layout) {
+    std::optional<std::vector<int>> misses = WP::impossibleTrigramPositions(word, layout.script, layout.lang);
+    return misses && misses->size() <= 2;
+}
+
 // Up to three letters after a number and a joiner: 5-го, 1-ին.
 bool isNumberSuffix(const WordEnd& end) {
     const std::u16string_view lead = end.lead();
@@ -213,6 +224,13 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         // own script only, was meant: its two or three letters often make a word elsewhere (in).
         if (isNumberSuffix(end) && phraseScripts == std::set<Script>{whole.conversion->from->script})
             return Verdict(Rule::numberSuffix);
+        // A word in the script of its whole phrase, after a known word of its language, that is
+        // nearly a word there: a conversion that is merely plausible does not outweigh that.
+        if (isWeakTarget(whole.rule) && phraseScripts == std::set<Script>{whole.conversion->from->script} &&
+            lastText && !judgement_text::endsSentence(*lastText) &&
+            nearlyPlausible(end.core(), *whole.conversion->from) &&
+            WP::isKnownWord(*lastText, whole.conversion->from->script, whole.conversion->from->lang))
+            return Verdict(Rule::phraseWeakTarget);
         if (runtime::codePointCount(end.core()) == 1) {
             // One Latin letter among digits and punctuation whose keys are all letters on the
             // target layout (96]k8, is ตุลาคม on the Thai one): a known word, no lone letter.

@@ -76,6 +76,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "sourceKnownParts",
     "targetKnownParts",
     "numberSuffix",
+    "phraseWeakTarget",
 };
 
 }  // namespace

@@ -78,9 +78,10 @@ enum class Rule : std::uint8_t {
     sourceKnownParts,
     targetKnownParts,
     numberSuffix,
+    phraseWeakTarget,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::numberSuffix) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::phraseWeakTarget) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);
