@@ -5,9 +5,10 @@
 
 A language's known words and trigrams come from `<lang>.txt` (chosen from frequency lists) and
 `<lang>_dict.txt.xz` (forms expanded from a dictionary, dictionary_forms.py); `<lang>_tech.txt`
-adds known words only. `<lang>_forms.txt.xz` (dictionary forms too) goes into a table of its own
-that only answers whether a word is known: the searches for near words, prefixes and compounds,
-and with them the typo suggestions, keep to the frequency list. The program maps the file read-only and reads it in place, so everything is laid out here as the
+adds known words only. `<lang>_forms.txt.xz` (dictionary forms too) joins them for the languages
+of FORMS_IN_BASE; for the others it goes into a table of its own that only answers whether a word
+is known: the searches for near words, prefixes and compounds, and with them the typo
+suggestions, keep to the frequency list. The program maps the file read-only and reads it in place, so everything is laid out here as the
 lookups want it. Per language: the known words (base list plus technical additions, sorted by
 UTF-16 code units, no duplicates) back to back in UTF-16, their start offsets, an open-addressing
 hash index of word numbers, the trigrams of the base list packed into integers in a second
@@ -118,11 +119,23 @@ def language_sections(lang, words, tris):
     ]
 
 
+# Languages whose `<lang>_forms.txt.xz` (OCR word lists) join the base vocabulary, trigrams and
+# searches included. Their frequency lists are small or lack inflected forms, so correct words
+# looked like letter salad: on the development sentences (eager) ka false conversions fell from
+# 0.75% to 0.19%, hy from 0.81% to 0.46%, th from 0.57% to 0.29%, with recall up in all seven.
+# uk and kk stay known-only: their OCR words made more mistyped words convert to something else.
+FORMS_IN_BASE = {"be", "el", "th", "hy", "ka", "ar", "fa"}
+
+
 def build(src):
     languages, extra = [], []
     for lang in LANGUAGES:
         base = read_list(os.path.join(src, lang + ".txt"), lang)
         base += read_list(os.path.join(src, lang + "_dict.txt.xz"), lang)
+        if lang in FORMS_IN_BASE:
+            # Entries joined by underscores are phrases, no words: they stay known-only.
+            forms = read_list(os.path.join(src, lang + "_forms.txt.xz"), lang)
+            base += [w for w in forms if "_" not in w]
         tech = read_list(os.path.join(src, lang + "_tech.txt"), lang)
         words = sorted(set(base) | set(tech), key=utf16_key)
         if len(words) > MAX_WORDS:

@@ -3,6 +3,7 @@
 #include "runtime/text_case.h"
 #include "runtime/utf.h"
 #include "vantor/core/judgement/judgement_text.h"
+#include "vantor/core/plausibility/word_chars.h"
 #include "vantor/core/plausibility/word_plausibility.h"
 
 namespace vantor {
@@ -65,6 +66,46 @@ std::u16string edgeMapped(const ConversionCandidate& candidate, const KeyboardLa
            WordEnd::mapEdge(candidate.tail, *conversion.from, *conversion.to);
 }
 
+// A non-letter other than the zero-width non-joiner that Persian writes inside its words
+// (کرده‌اند): a candidate with one brings in no punctuation for that.
+bool hasNonLetterOtherThanNonJoiner(std::u16string_view text) {
+    for (runtime::CodePoint cp : runtime::CodePoints(text))
+        if (!isLetter(cp.value) && cp.value != U'\u200C') return true;
+    return false;
+}
+
+// Conversions that read as a word without being a known one.
+bool isWeakTarget(Rule rule) {
+    return rule == Rule::targetPlausible || rule == Rule::targetNearKnown || rule == Rule::targetOneDefect;
+}
+
+// At most two trigrams of the word are missing from its layout's language.
+bool nearlyPlausible(std::u16string_view word, const KeyboardLayout& layout) {
+    std::optional<std::vector<int>> misses = WP::impossibleTrigramPositions(word, layout.script, layout.lang);
+    return misses && misses->size() <= 2;
+}
+
+// Up to three letters after a number and a joiner: 5-го, 1-ին.
+bool isNumberSuffix(const WordEnd& end) {
+    const std::u16string_view lead = end.lead();
+    return lead.size() >= 2 && word_chars::isJoiner(lead.back()) && lead[lead.size() - 2] >= u'0' &&
+           lead[lead.size() - 2] <= u'9' && runtime::codePointCount(end.core()) <= 3;
+}
+
+// Digits left at the candidate's edges whose keys give letters on the target layout (Thai has
+// letters on the digit keys): the conversion would glue them to its letters (06ททิง), so the
+// digits were letters too and the part alone says nothing.
+bool edgeDigitsAreLetters(const ConversionCandidate& candidate, const KeyboardLayoutConversion& conversion) {
+    for (const std::u16string* edge : {&candidate.head, &candidate.tail}) {
+        for (char16_t c : *edge) {
+            if (c < u'0' || c > u'9') continue;
+            std::optional<char16_t> glyph = WordEnd::glyphAt(c, *conversion.from, *conversion.to);
+            if (glyph && isLetter(*glyph)) return true;
+        }
+    }
+    return false;
+}
+
 Rule gateOf(std::u16string_view target, std::u16string_view source,
             const KeyboardLayoutConversion& conversion, const PersonalAllows& personal = {}) {
     return WP::gate(target, conversion.from->lang, conversion.from->script, source, conversion.to->lang,
@@ -81,9 +122,10 @@ bool isCapsAbbreviation(std::u16string_view text) {
     return letters >= 2 && letters <= 5;
 }
 
-// The conversion is a known word (or a run or stem-and-ending of known words).
+// The conversion is a known word (or a run, a stem with its ending, or parts of known words).
 bool knownRules(Rule rule) {
-    return rule == Rule::targetKnown || rule == Rule::targetKnownRun || rule == Rule::targetKnownStem;
+    return rule == Rule::targetKnown || rule == Rule::targetKnownRun || rule == Rule::targetKnownStem ||
+           rule == Rule::targetKnownParts;
 }
 
 // Edges that ordinary punctuation rarely makes: no opening bracket or quote before the letters,
@@ -130,7 +172,8 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
             if (isCore) coreRule = Rule::noCandidate;
             continue;
         }
-        if (!isCore && (conversion->text.empty() || judgement_text::hasNonLetter(conversion->text))) continue;
+        if (!isCore && (conversion->text.empty() || hasNonLetterOtherThanNonJoiner(conversion->text)))
+            continue;
         const KeyboardLayout& from = *conversion->from;
         const KeyboardLayout& to = *conversion->to;
         bool targetKnown = WP::isKnownWord(conversion->text, to.script, to.lang);
@@ -138,11 +181,12 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
         Rule rule = lexicon.allows(conversion->text) && !sourceKnown
                         ? Rule::allowedTarget
                         : gateOf(conversion->text, candidate.part, *conversion, personal);
+        if (fires(rule) && edgeDigitsAreLetters(candidate, *conversion)) rule = Rule::foreignDigits;
         if (isCore) coreRule = rule;
         if (!fires(rule)) continue;
         Pick result{rule, edgeMapped(candidate, *conversion), conversion};
         if (targetKnown || rule == Rule::allowedTarget || rule == Rule::targetKnownRun ||
-            rule == Rule::targetKnownStem)
+            rule == Rule::targetKnownStem || rule == Rule::targetKnownParts)
             return result;
         if (rule == Rule::targetOneDefect) {
             if (!firstOneDefect) firstOneDefect = std::move(result);
@@ -176,6 +220,17 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
             isCapsAbbreviation(end.core()) &&
             phraseScripts == std::set<Script>{whole.conversion->from->script})
             return Verdict(Rule::capsAbbreviation);
+        // The ending of a number written after it with a hyphen (5-րդ, 1-ին), in a phrase of its
+        // own script only, was meant: its two or three letters often make a word elsewhere (in).
+        if (isNumberSuffix(end) && phraseScripts == std::set<Script>{whole.conversion->from->script})
+            return Verdict(Rule::numberSuffix);
+        // A word in the script of its whole phrase, after a known word of its language, that is
+        // nearly a word there: a conversion that is merely plausible does not outweigh that.
+        if (isWeakTarget(whole.rule) && phraseScripts == std::set<Script>{whole.conversion->from->script} &&
+            lastText && !judgement_text::endsSentence(*lastText) &&
+            nearlyPlausible(end.core(), *whole.conversion->from) &&
+            WP::isKnownWord(*lastText, whole.conversion->from->script, whole.conversion->from->lang))
+            return Verdict(Rule::phraseWeakTarget);
         if (runtime::codePointCount(end.core()) == 1) {
             // One Latin letter among digits and punctuation whose keys are all letters on the
             // target layout (96]k8, is ตุลาคม on the Thai one): a known word, no lone letter.

@@ -72,6 +72,11 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "keysMakeKnownWord",
     "targetWholeSyllables",
     "sourceWholeSyllables",
+    "foreignDigits",
+    "sourceKnownParts",
+    "targetKnownParts",
+    "numberSuffix",
+    "phraseWeakTarget",
 };
 
 }  // namespace
@@ -111,6 +116,7 @@ bool fires(Rule rule) {
         case Rule::targetKnownStem:
         case Rule::keysMakeKnownWord:
         case Rule::targetWholeSyllables:
+        case Rule::targetKnownParts:
             return true;
         default:
             return false;

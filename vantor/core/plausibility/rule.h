@@ -74,9 +74,14 @@ enum class Rule : std::uint8_t {
     keysMakeKnownWord,
     targetWholeSyllables,
     sourceWholeSyllables,
+    foreignDigits,
+    sourceKnownParts,
+    targetKnownParts,
+    numberSuffix,
+    phraseWeakTarget,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::sourceWholeSyllables) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::phraseWeakTarget) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -16,6 +16,37 @@ using word_text::LanguageSet;
 
 namespace {
 
+// The target holds an ASCII digit that the source does not.
+bool bringsDigits(std::u16string_view target, std::u16string_view source) {
+    for (char16_t c : target)
+        if (c >= u'0' && c <= u'9' && source.find(c) == std::u16string_view::npos) return true;
+    return false;
+}
+
+// Persian writes a prefix or a suffix onto its word with a zero-width non-joiner: می‌شود.
+constexpr char16_t kZeroWidthNonJoiner = u'\u200C';
+
+// Two or more parts joined by zero-width non-joiners, each a known word.
+bool isKnownJoinedWord(std::u16string_view word, Script script, LanguageCode language) {
+    if (word.find(kZeroWidthNonJoiner) == std::u16string_view::npos) return false;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t stop = std::min(word.find(kZeroWidthNonJoiner, start), word.size());
+        const std::u16string_view part = word.substr(start, stop - start);
+        if (part.empty() || !WordPlausibility::isKnownWord(part, script, language)) return false;
+        if (stop == word.size()) return true;
+        start = stop + 1;
+    }
+}
+
+// The target without its zero-width non-joiners.
+std::u16string withoutNonJoiners(std::u16string_view target) {
+    std::u16string out;
+    for (char16_t c : target)
+        if (c != kZeroWidthNonJoiner) out.push_back(c);
+    return out;
+}
+
 // Changes when lower-cased and is its own upper-case form.
 bool isUpper(char32_t cp) {
     return runtime::lowerOf(cp) != cp && runtime::upperOf(cp) == cp;
@@ -220,6 +251,11 @@ Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLangu
     const auto sourcePlausible = [&] { return isPlausible(source, sourceScript, sourceLanguage); };
     const auto sourceNearKnown = [&] { return isNearKnownWord(source, sourceScript, sourceLanguage); };
 
+    // The non-joiner's key gives a letter on the other layout, so it always arrives as foreign
+    // punctuation: a conversion of known parts joined by it is a word all the same.
+    if (isKnownJoinedWord(target, targetScript, targetLanguage) &&
+        !hasForeignPunct(withoutNonJoiners(target), source) && !sourceKnown())
+        return Rule::targetKnownParts;
     if (hasForeignPunct(target, source)) {
         if (!isDottedName(target, targetLanguage, personal, targetScript, source)) {
             // Git, typed on a Cyrillic layout arrives as Пшеб: the comma's key gives a letter there.
@@ -236,10 +272,14 @@ Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLangu
         return Rule::foreignPunct;
     }
     if (sourceKnown()) return Rule::sourceKnown;
+    if (isKnownJoinedWord(source, sourceScript, sourceLanguage)) return Rule::sourceKnownParts;
     // Thai is written without spaces: a run is known when its dictionary pieces are.
     if (isKnownWordRun(source, sourceScript, sourceLanguage)) return Rule::sourceKnownRun;
     // Korean writes particles and endings onto the word: a known stem with one is known.
     if (isKnownStemWithEnding(source, sourceScript, sourceLanguage)) return Rule::sourceKnownStem;
+    // Digits that the keys gave only on the target layout (Thai has letters on the digit keys):
+    // a digit makes any text plausible, so such a conversion says nothing for itself.
+    if (bringsDigits(target, source)) return Rule::foreignDigits;
     if (isKnownWord(target, targetScript, targetLanguage)) return Rule::targetKnown;
     if (isKnownWordRun(target, targetScript, targetLanguage)) return Rule::targetKnownRun;
     if (isKnownStemWithEnding(target, targetScript, targetLanguage)) return Rule::targetKnownStem;

@@ -88,8 +88,14 @@ TEST_F(AutoConvertPolicyTest, PhraseCapitalsAndTailPunctuation) {
         // known word; elsewhere it converts as before.
         {"ЦСУ", {Script::cyrillic}, u16("данные"), Rule::capsAbbreviation, nullptr},
         {"ЦСУ", {Script::latin}, u"data", Rule::targetPlausible, "WCE"},
-        {"Цсу", {Script::cyrillic}, u16("данные"), Rule::targetPlausible, "Wce"},
+        {"Цсу", {Script::cyrillic}, u16("данные."), Rule::targetPlausible, "Wce"},
+        // Within the sentence, after a known Russian word, it is nearly Russian: the phrase keeps it.
+        {"Цсу", {Script::cyrillic}, u16("данные"), Rule::phraseWeakTarget, nullptr},
         {"ЗКШТЕ", {Script::cyrillic}, u16("данные"), Rule::targetKnown, "PRINT"},
+        // A number's ending in a phrase of its own script stays, though sq is an English word;
+        // among English words the same keys convert.
+        {"5-ый", {Script::cyrillic}, u16("в"), Rule::numberSuffix, nullptr},
+        {"5-ый", {Script::latin}, u"the", Rule::targetKnown, "5-sq"},
         // The comma's key gives б on the Russian layout: Google, typed there is Пщщпдуб.
         {"Пщщпдуб", {}, std::nullopt, Rule::targetKnownTailPunct, "Google,"},
         {"Рщдщсфгыею", {Script::latin}, u"the", Rule::targetKnownTailPunct, "Holocaust."},
@@ -147,6 +153,65 @@ TEST_F(AutoConvertPolicyTest, EdgePunctuationKeyedOnTheWrongLayout) {
             ASSERT_TRUE(v.text.has_value());
             EXPECT_EQ(utf16ToUtf8(v.prefix + *v.text), c.text);
         }
+    }
+}
+
+// The Kazakh layout has letters on the digit keys: 2 is ә there.
+TEST_F(AutoConvertPolicyTest, DigitKeysThatGiveLettersOnTheTarget) {
+    const KeyboardLayoutConverter kazakh({en, BuiltinLayouts::byId("kk-mac")});
+    const AutoConvertPolicy kazakhPolicy{kazakh};
+    const PersonalLexicon none = PersonalLexicon::empty(kazakh);
+    struct Case {
+        const char* typed;
+        Rule rule;
+        const char* text;  // nullptr: nothing to type
+    };
+    const Case cases[] = {
+        // The whole token reads as a word: the digit was a letter.
+        {"2ctv", Rule::targetKnown, "әсем"},
+        // Otherwise the letters alone are not converted with the digit left glued to them.
+        {"2ctvtn", Rule::foreignDigits, nullptr},
+        // A Kazakh word typed right whose keys give digits on the English layout stays.
+        {"қөңір", Rule::foreignDigits, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Verdict v = kazakhPolicy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, none,
+                                           {}, std::nullopt);
+        EXPECT_EQ(ruleName(v.rule), ruleName(c.rule));
+        if (c.text == nullptr) {
+            EXPECT_EQ(v.text, std::nullopt);
+        } else {
+            ASSERT_TRUE(v.text.has_value());
+            EXPECT_EQ(utf16ToUtf8(v.prefix + *v.text), c.text);
+        }
+    }
+}
+
+// ידם (their hand) is missing from the Hebrew list, and its keys make hso, a plausible English
+// spelling. Inside a Hebrew sentence, after a known Hebrew word, the phrase keeps it.
+TEST_F(AutoConvertPolicyTest, MerelyPlausibleConversionOfAWordInThePhrasesScript) {
+    const KeyboardLayoutConverter hebrew({en, BuiltinLayouts::byId("he-mac")});
+    const AutoConvertPolicy hebrewPolicy{hebrew};
+    const PersonalLexicon none = PersonalLexicon::empty(hebrew);
+    struct Case {
+        std::set<Script> scripts;
+        std::optional<std::u16string> last;
+        Rule rule;
+    };
+    const Case cases[] = {
+        {{Script::hebrew}, u16("את"), Rule::phraseWeakTarget},
+        // A new sentence may change language; a word the list does not know says little.
+        {{Script::hebrew}, u16("היום."), Rule::targetPlausible},
+        {{Script::hebrew}, u16("ידם"), Rule::targetPlausible},
+        {{Script::hebrew, Script::latin}, u16("את"), Rule::targetPlausible},
+        {{}, std::nullopt, Rule::targetPlausible},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(ruleName(c.rule));
+        Verdict v = hebrewPolicy.judgeWord(WordEnd(WordEndKind::space, u16("ידם")), nullptr, nullptr, none,
+                                           c.scripts, c.last);
+        EXPECT_EQ(ruleName(v.rule), ruleName(c.rule));
     }
 }
 

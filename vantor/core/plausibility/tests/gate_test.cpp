@@ -47,6 +47,7 @@ constexpr Script T = Script::thai;
 constexpr Script H = Script::hangul;
 constexpr Script G = Script::georgian;
 constexpr Script A = Script::armenian;
+constexpr Script Ar = Script::arabic;
 
 INSTANTIATE_TEST_SUITE_P(
     Ladder, GateTest,
@@ -88,6 +89,18 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"conversion with one local defect", "щщщщщщщщщ", "ru", C, "abdqxinal", "en", L,
                  Rule::targetOneDefect},
         GateCase{"nothing makes sense", "xqzvbnkw", "en", L, "чйямитлц", "ru", C, Rule::targetImplausible},
+        // Digits the keys gave only on the target layout: the Kazakh layout has letters on the
+        // digit keys, and a digit would make any conversion plausible.
+        GateCase{"Kazakh typed right, letters on the digit keys", "қөңір", "kk", C, "0-43h", "en", L,
+                 Rule::foreignDigits},
+        // Persian joins a prefix or suffix to its word with a zero-width non-joiner, whose key is B
+        // on the English layout: known parts so joined make a known word on either side.
+        GateCase{"Persian word and suffix typed right", "نامه\u200Cها", "fa", Ar, "khliBih", "en", L,
+                 Rule::sourceKnownParts},
+        GateCase{"Persian prefix and verb typed on en", "ldBvtj", "en", L, "می\u200Cرفت", "fa", Ar,
+                 Rule::targetKnownParts},
+        GateCase{"Persian parts, one unknown", "ldBvtjqqq", "en", L, "می\u200Cرفتضضض", "fa", Ar,
+                 Rule::foreignPunct},
         // Thai runs without spaces, Korean words with particles, Hangul syllables.
         GateCase{"Thai run of known words", "z,wxFi'giupo", "en", L, "ผมไปโรงเรียน", "th", T,
                  Rule::targetKnownRun},
