@@ -31,6 +31,17 @@ protected:
     }
 };
 
+// The verdict's rule, and the text it types (`text` nullptr: nothing to type).
+void expectVerdict(const Verdict& v, Rule rule, const char* text) {
+    EXPECT_EQ(ruleName(v.rule), ruleName(rule));
+    if (text == nullptr) {
+        EXPECT_EQ(v.text, std::nullopt);
+    } else {
+        ASSERT_TRUE(v.text.has_value());
+        EXPECT_EQ(utf16ToUtf8(v.prefix + *v.text), text);
+    }
+}
+
 struct WordCase {
     const char* typed;
     Rule rule;
@@ -41,14 +52,8 @@ class JudgeWordTableTest : public AutoConvertPolicyTest, public testing::WithPar
 
 TEST_P(JudgeWordTableTest, GivesRuleAndText) {
     const WordCase& c = GetParam();
-    Verdict v = judge(c.typed);
-    EXPECT_EQ(ruleName(v.rule), ruleName(c.rule)) << c.typed;
-    if (c.text == nullptr) {
-        EXPECT_EQ(v.text, std::nullopt) << c.typed;
-    } else {
-        ASSERT_TRUE(v.text.has_value()) << c.typed;
-        EXPECT_EQ(utf16ToUtf8(v.prefix + *v.text), c.text) << c.typed;
-    }
+    SCOPED_TRACE(c.typed);
+    expectVerdict(judge(c.typed), c.rule, c.text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Words, JudgeWordTableTest,
@@ -111,13 +116,7 @@ TEST_F(AutoConvertPolicyTest, PhraseCapitalsAndTailPunctuation) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Verdict v = judge(c.typed, c.scripts, c.last);
-        EXPECT_EQ(ruleName(v.rule), ruleName(c.rule));
-        if (c.text == nullptr) {
-            EXPECT_EQ(v.text, std::nullopt);
-        } else {
-            ASSERT_TRUE(v.text.has_value());
-            EXPECT_EQ(utf16ToUtf8(v.prefix + *v.text), c.text);
-        }
+        expectVerdict(v, c.rule, c.text);
     }
 }
 
@@ -146,13 +145,7 @@ TEST_F(AutoConvertPolicyTest, EdgePunctuationKeyedOnTheWrongLayout) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         Verdict v = judge(c.typed, c.scripts, c.last);
-        EXPECT_EQ(ruleName(v.rule), ruleName(c.rule));
-        if (c.text == nullptr) {
-            EXPECT_EQ(v.text, std::nullopt);
-        } else {
-            ASSERT_TRUE(v.text.has_value());
-            EXPECT_EQ(utf16ToUtf8(v.prefix + *v.text), c.text);
-        }
+        expectVerdict(v, c.rule, c.text);
     }
 }
 
@@ -178,13 +171,7 @@ TEST_F(AutoConvertPolicyTest, DigitKeysThatGiveLettersOnTheTarget) {
         SCOPED_TRACE(c.typed);
         Verdict v = kazakhPolicy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, none,
                                            {}, std::nullopt);
-        EXPECT_EQ(ruleName(v.rule), ruleName(c.rule));
-        if (c.text == nullptr) {
-            EXPECT_EQ(v.text, std::nullopt);
-        } else {
-            ASSERT_TRUE(v.text.has_value());
-            EXPECT_EQ(utf16ToUtf8(v.prefix + *v.text), c.text);
-        }
+        expectVerdict(v, c.rule, c.text);
     }
 }
 
@@ -387,13 +374,7 @@ TEST(AutoConvertPolicyThaiTest, LetterKeysAroundOneLatinLetterMakeAKnownWord) {
         SCOPED_TRACE(c.typed);
         Verdict v = policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, lexicon, {},
                                      std::nullopt);
-        EXPECT_EQ(ruleName(v.rule), ruleName(c.rule));
-        if (c.text == nullptr) {
-            EXPECT_EQ(v.text, std::nullopt);
-        } else {
-            ASSERT_TRUE(v.text.has_value());
-            EXPECT_EQ(utf16ToUtf8(v.prefix + *v.text), c.text);
-        }
+        expectVerdict(v, c.rule, c.text);
     }
 }
 
