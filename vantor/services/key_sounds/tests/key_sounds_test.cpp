@@ -17,6 +17,7 @@
 #include "runtime/messenger.h"
 #include "runtime/method_channel.h"
 #include "runtime/utf.h"
+#include "test_support/temp_folder.h"
 #include "vantor/services/key_sounds/embedded_sound_assets.h"
 
 namespace vantor {
@@ -47,14 +48,8 @@ protected:
         });
         previousSink_ =
             runtime::setDebugPrintSink([this](std::string_view line) { lines.emplace_back(line); });
-        folder_ = std::filesystem::temp_directory_path() /
-                  ("vantor-key-sounds-" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
-        std::filesystem::create_directories(folder_);
     }
-    ~KeySoundsTest() override {
-        runtime::setDebugPrintSink(previousSink_);
-        std::filesystem::remove_all(folder_);
-    }
+    ~KeySoundsTest() override { runtime::setDebugPrintSink(previousSink_); }
 
     void settle() {
         for (int i = 0; i < 100 && !sounds.idle(); ++i) loop.runUntilIdle();
@@ -63,7 +58,7 @@ protected:
     // The calls so far, then forgets them.
     std::vector<runtime::MethodCall> takeCalls() { return std::exchange(calls, {}); }
     std::string file(const std::string& name, const Bytes& bytes) {
-        const auto path = folder_ / name;
+        const auto path = folder_.path() / name;
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return path.string();
@@ -92,7 +87,9 @@ protected:
 
 private:
     runtime::DebugPrintSink previousSink_;
-    std::filesystem::path folder_;
+    // Unique per process: a name made from an address would be the same in two processes of
+    // a sanitizer build, which lay out memory alike.
+    testing::TempFolder folder_;
 };
 
 TEST_F(KeySoundsTest, TheBuiltInSoundsAreShortWavClicks) {
