@@ -77,13 +77,36 @@ constexpr Row kRows[] = {
 };
 // clang-format on
 
+struct DeadKeyRow {
+    std::string_view layoutId;
+    std::size_t position;
+    bool shift;
+    std::u16string_view bases;
+    std::u16string_view composed;
+};
+
+// The Greek accent key (right of L): tonos alone, dialytika with Shift.
+constexpr DeadKeyRow kDeadKeyRows[] = {
+    {"el-mac", 35, false, u"αεηιουωΑΕΗΙΟΥΩ"sv, u"άέήίόύώΆΈΉΊΌΎΏ"sv},
+    {"el-mac", 35, true, u"ιυΙΥ"sv, u"ϊϋΪΫ"sv},
+};
+
+std::vector<DeadKey> deadKeysOf(std::string_view id) {
+    std::vector<DeadKey> keys;
+    for (const DeadKeyRow& row : kDeadKeyRows)
+        if (row.layoutId == id)
+            keys.push_back(
+                {row.position, row.shift, std::u16string(row.bases), std::u16string(row.composed)});
+    return keys;
+}
+
 std::vector<LayoutRef> makeCatalogue() {
     std::vector<LayoutRef> layouts;
     layouts.reserve(std::size(kRows));
     for (const Row& row : kRows) {
         layouts.push_back(std::make_shared<const KeyboardLayout>(
             KeyboardLayout{std::string(row.id), std::string(row.lang), std::string(row.name), row.script,
-                           std::u16string(row.chars), std::u16string(row.shiftChars)}));
+                           std::u16string(row.chars), std::u16string(row.shiftChars), deadKeysOf(row.id)}));
     }
     return layouts;
 }

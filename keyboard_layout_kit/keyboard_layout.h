@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "keyboard_layout_kit/script.h"
 
@@ -17,13 +18,26 @@ inline constexpr std::size_t kKeyPositions = 47;
 // U+0000 at a position: the key gives no character on that layer.
 inline constexpr char16_t kNoChar = u'\0';
 
+// A key that gives nothing by itself and changes the letter typed after it: the tonos key of
+// Greek turns α into ά. `bases[i]` becomes `composed[i]`; any other key after it gives its own
+// character.
+struct DeadKey {
+    std::size_t position = 0;
+    bool shift = false;
+    std::u16string bases;
+    std::u16string composed;
+
+    bool operator==(const DeadKey&) const = default;
+};
+
 struct KeyboardLayout {
     std::string id;    // "en", "ru-mac", "win-0419"
     std::string lang;  // two-letter language code
     std::string name;  // "English (US)"
     Script script = Script::latin;
-    std::u16string chars;       // one UTF-16 unit per key, no Shift
-    std::u16string shiftChars;  // same positions, with Shift
+    std::u16string chars;           // one UTF-16 unit per key, no Shift
+    std::u16string shiftChars;      // same positions, with Shift
+    std::vector<DeadKey> deadKeys;  // their positions hold kNoChar on their layer
 
     bool operator==(const KeyboardLayout&) const = default;
 };

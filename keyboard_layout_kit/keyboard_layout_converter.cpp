@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "keyboard_layout_kit/builtin_layouts.h"
+#include "keyboard_layout_kit/dead_keys.h"
 #include "keyboard_layout_kit/hangul.h"
 #include "runtime/char_props.h"
 #include "runtime/utf.h"
@@ -83,23 +84,63 @@ std::u16string KeyboardLayoutConverter::convertWith(std::u16string_view text, co
         decomposed = Hangul::decompose(text);
         text = decomposed;
     }
+    // The key of a character on `from`: its position and layer, if it has one.
+    struct Key {
+        std::size_t position;
+        bool shifted;
+    };
+    auto keyOf = [&index](char32_t c) -> std::optional<Key> {
+        const std::uint16_t e = index.entry(c);
+        const std::size_t position = e & LayoutKeyIndex::kPositionMask;
+        if (position == 0) return std::nullopt;
+        return Key{position - 1, (e & LayoutKeyIndex::kShifted) != 0};
+    };
+    // What a key gives on `to`, or nothing when the character stays as typed.
+    auto mapped = [&to](char32_t c, Key key) -> std::optional<char16_t> {
+        const std::u16string& layer = key.shifted ? to.shiftChars : to.chars;
+        if (key.position >= to.chars.size() || key.position >= layer.size()) return std::nullopt;
+        const char16_t t = layer[key.position];
+        // Unshifted digits and punctuation stay as typed; Shift symbols and letter keys
+        // always map.
+        if (t != kNoChar && (key.shifted || isLetter(c) || isLetter(t))) return t;
+        return std::nullopt;
+    };
     std::u16string out;
     out.reserve(text.size());
-    for (const runtime::CodePoint cp : runtime::CodePoints(text)) {
-        const std::uint16_t e = index.entry(cp.value);
-        const std::size_t position = e & LayoutKeyIndex::kPositionMask;
-        if (position != 0) {
-            const std::size_t i = position - 1;
-            const bool shifted = (e & LayoutKeyIndex::kShifted) != 0;
-            const std::u16string& layer = shifted ? to.shiftChars : to.chars;
-            if (i < to.chars.size() && i < layer.size()) {
-                const char16_t t = layer[i];
-                // Unshifted digits and punctuation stay as typed; Shift symbols and letter
-                // keys always map.
-                if (t != kNoChar && (shifted || isLetter(cp.value) || isLetter(t))) {
-                    out.push_back(t);
-                    continue;
+    const runtime::CodePoints points(text);
+    for (auto it = points.begin(); it != points.end(); ++it) {
+        const runtime::CodePoint cp = *it;
+        const std::optional<Key> key = keyOf(cp.value);
+        if (key) {
+            if (std::optional<char16_t> t = mapped(cp.value, *key)) {
+                out.push_back(*t);
+                continue;
+            }
+            // A dead key of `to` with the letter after it: the two keys give one letter.
+            if (const DeadKey* dead = dead_keys::at(to, key->position, key->shifted)) {
+                auto next = it;
+                ++next;
+                if (next != points.end()) {
+                    const std::optional<Key> nextKey = keyOf((*next).value);
+                    const std::optional<char16_t> base =
+                        nextKey ? mapped((*next).value, *nextKey) : std::nullopt;
+                    if (const std::optional<char16_t> letter =
+                            base ? dead_keys::compose(*dead, *base) : std::nullopt) {
+                        out.push_back(*letter);
+                        it = next;
+                        continue;
+                    }
                 }
+            }
+        } else if (const std::optional<dead_keys::Strokes> strokes = dead_keys::strokesOf(from, cp.value)) {
+            // A letter composed with a dead key of `from`: the keys of both strokes on `to`.
+            const std::u16string& layer = strokes->key->shift ? to.shiftChars : to.chars;
+            const std::optional<Key> baseKey = keyOf(strokes->base);
+            const std::optional<char16_t> base = baseKey ? mapped(strokes->base, *baseKey) : std::nullopt;
+            if (strokes->key->position < layer.size() && layer[strokes->key->position] != kNoChar && base) {
+                out.push_back(layer[strokes->key->position]);
+                out.push_back(*base);
+                continue;
             }
         }
         out.append(text.substr(cp.offset, cp.length));

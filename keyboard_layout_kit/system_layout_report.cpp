@@ -79,9 +79,14 @@ std::vector<LayoutRef> SystemLayoutReport::toLayouts(const std::vector<SystemLay
         if (entry.chars.empty() || entry.chars.size() != entry.shiftChars.size()) continue;
         const std::optional<Language> language = languageOf(primary);
         if (!language) continue;
-        layouts.push_back(std::make_shared<const KeyboardLayout>(
-            KeyboardLayout{"win-" + hex(langId, 4), language->lang, "Windows layout 0x" + hex(langId, 1),
-                           language->script, entry.chars, entry.shiftChars}));
+        layouts.push_back(
+            std::make_shared<const KeyboardLayout>(KeyboardLayout{"win-" + hex(langId, 4),
+                                                                  language->lang,
+                                                                  "Windows layout 0x" + hex(langId, 1),
+                                                                  language->script,
+                                                                  entry.chars,
+                                                                  entry.shiftChars,
+                                                                  {}}));
     }
     return layouts;
 }

@@ -69,6 +69,14 @@ TEST(KeyboardLayoutConverter, ConvertTable) {
         {"en", "ru", "é", "é"},      // on neither layer of en
         {"en", "he-mac", "Q", "Q"},  // the Hebrew Shift key gives nothing: kept
         {"en", "el-mac", "w", "ς"},
+        // The Greek accent key is dead: with the letter after it, the two keys give one letter.
+        {"en", "el-mac", "ap;o", "από"},
+        {"en", "el-mac", ";Otan", "Όταν"},
+        {"en", "el-mac", "pro:i;on", "προϊόν"},  // Shift gives the dialytika
+        {"en", "el-mac", ";x a;", ";χ α;"},      // nothing to accent: the key stays as typed
+        {"el-mac", "en", "από Όταν", "ap;o ;Otan"},
+        {"el-mac", "en", "προϊόν", "pro:i;on"},
+        {"el-mac", "ru", "ά", "жф"},  // what the two keys give on a layout without dead keys
         {"en", "uk-mac", "]s", "їі"},
         {"ru", "en", "Ёё", "~`"},
         {"en", "ko-mac", "gksrmf", "한글"},  // composed into syllables
@@ -99,10 +107,10 @@ TEST(KeyboardLayoutConverter, ConvertSameLayoutAndForeignLayouts) {
 TEST(KeyboardLayoutConverter, ConvertWithShortOrEmptyTargetLayers) {
     const KeyboardLayoutConverter converter(BuiltinLayouts::defaultSet());
     KeyboardLayout shortTarget{
-        "x", "ru", "short", Script::cyrillic, u"ё1234567890-=йцук", u"Ё!\"№;%:?*()_+ЙЦУК"};
+        "x", "ru", "short", Script::cyrillic, u"ё1234567890-=йцук", u"Ё!\"№;%:?*()_+ЙЦУК", {}};
     // q (13) maps, z (37) lies beyond the target's layers and is kept.
     EXPECT_EQ(converter.convert(u"qz", *builtin("en"), shortTarget), u"йz");
-    KeyboardLayout noShift{"y", "ru", "no shift", Script::cyrillic, u"ё1234567890-=йцукенгшщзхъ", u""};
+    KeyboardLayout noShift{"y", "ru", "no shift", Script::cyrillic, u"ё1234567890-=йцукенгшщзхъ", u"", {}};
     EXPECT_EQ(converter.convert(u"Qq", *builtin("en"), noShift), u"Qй");
     // A NUL typed in the text is not a key "that gives nothing".
     const std::u16string nul(1, u'\0');

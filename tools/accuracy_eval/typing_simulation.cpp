@@ -3,6 +3,7 @@
 #include <random>
 
 #include "keyboard_layout_kit/builtin_layouts.h"
+#include "keyboard_layout_kit/dead_keys.h"
 #include "runtime/utf.h"
 #include "vantor/core/judgement/personal_lexicon.h"
 #include "vantor/core/judgement/typed_text_replay.h"
@@ -26,6 +27,19 @@ std::vector<std::u16string> splitSpaces(std::u16string_view line) {
 
 namespace {
 
+// What the two keys that type an accented letter on `intended` (its dead key, then the letter)
+// give on `wrong`.
+std::optional<std::u16string> deadKeyStrokes(char32_t letter, const KeyboardLayout& intended,
+                                             const KeyboardLayout& wrong) {
+    const std::optional<dead_keys::Strokes> strokes = dead_keys::strokesOf(intended, letter);
+    if (!strokes) return std::nullopt;
+    const std::u16string& layer = strokes->key->shift ? wrong.shiftChars : wrong.chars;
+    const std::optional<char16_t> base = WordEnd::glyphAt(strokes->base, intended, wrong);
+    if (strokes->key->position >= layer.size() || layer[strokes->key->position] == kNoChar || !base)
+        return std::nullopt;
+    return std::u16string{layer[strokes->key->position], *base};
+}
+
 // What the keys that type `word` on `intended` give on `wrong`, punctuation included: the
 // user presses the keys, whatever characters they make.
 std::u16string sameKeys(std::u16string_view word, const KeyboardLayout& intended,
@@ -35,6 +49,8 @@ std::u16string sameKeys(std::u16string_view word, const KeyboardLayout& intended
         std::optional<char16_t> glyph = WordEnd::glyphAt(cp.value, intended, wrong);
         if (glyph) {
             out.push_back(*glyph);
+        } else if (std::optional<std::u16string> strokes = deadKeyStrokes(cp.value, intended, wrong)) {
+            out += *strokes;
         } else {
             out.append(word.substr(cp.offset, cp.length));
         }

@@ -1,5 +1,6 @@
 #include "vantor/core/judgement/typed_text_replay.h"
 
+#include "keyboard_layout_kit/dead_keys.h"
 #include "vantor/core/typing/log_text.h"
 
 namespace vantor {
@@ -18,12 +19,14 @@ void TypedTextReplay::endWord(WordEndKind kind, std::u16string& out) {
     out += outcome.text;
     word_.clear();
     typed_.clear();
+    pendingDead_ = nullptr;
 }
 
 void TypedTextReplay::dropWord(std::u16string& out) {
     out += word_;
     word_.clear();
     typed_.clear();
+    pendingDead_ = nullptr;
     session_->abandonWord();
 }
 
@@ -42,8 +45,18 @@ void TypedTextReplay::typeKey(char16_t c) {
         return;
     }
     typed_.push_back(c);
-    if (std::optional<EagerWatch::Layouts> layouts = session_->eagerLayouts())
+    if (std::optional<EagerWatch::Layouts> layouts = session_->eagerLayouts()) {
+        // A dead key of the new layout gives nothing until the next key, which it may accent.
+        if (const DeadKey* dead = dead_keys::onKeyOf(c, *layouts->from, *layouts->to)) {
+            pendingDead_ = dead;
+            return;
+        }
         c = WordEnd::glyphAt(c, *layouts->from, *layouts->to).value_or(c);
+    }
+    if (pendingDead_) {
+        c = dead_keys::compose(*pendingDead_, c).value_or(c);
+        pendingDead_ = nullptr;
+    }
     word_.push_back(c);
     const EagerStep step = session_->keyTyped(word_);
     if (step.edits()) word_ = step.head + step.text;

@@ -52,7 +52,8 @@ private:
     Options options_;
     ReportSink sink_;
     std::u16string word_;
-    std::u16string typed_;  // eager: the word's characters as typed, before any conversion
+    std::u16string typed_;                  // eager: the word's characters as typed, before any conversion
+    const DeadKey* pendingDead_ = nullptr;  // eager: a dead key waiting for its letter
     bool overlong_ = false;
     bool lineHasText_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/utf.h"
 #include "vantor/core/judgement/tests/rule_print.h"
 
@@ -104,6 +105,18 @@ TEST_F(TypedTextReplayTest, OverlongRunsComeOutExactlyAsTypedEvenWhenEagerConver
         fresh.finish(out);
         EXPECT_EQ(utf16ToUtf8(out), longRun + " привет ") << (eager ? "eager" : "word end only");
     }
+}
+
+// After a conversion mid-word the Greek layout is active: its accent key gives nothing until
+// the next letter, which it accents.
+TEST(TypedTextReplayEagerTest, TheAccentKeyOfTheNewLayoutAccentsTheNextLetter) {
+    const KeyboardLayoutConverter converter({BuiltinLayouts::byId("en"), BuiltinLayouts::byId("el-mac")});
+    const PersonalLexicon lexicon = PersonalLexicon::empty(converter);
+    WordEndSession session(converter, lexicon);
+    TypedTextReplay replay(session, TypedTextReplay::Options{true});
+    std::u16string out;
+    replay.feed(u"kalhm;era dhmokrat;ia pro:i;on\n", out);
+    EXPECT_EQ(utf16ToUtf8(out), "καλημέρα δημοκρατία προϊόν\n");
 }
 
 TEST(WordEndSessionTest, CompoundTailKeepsItsHead) {

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, NeighbourKeysTest,
                                          NeighbourCase{U'é', U'e', true, false}));  // not on the layout
 
 TEST(NeighbourKeysTest, NeedsAFullTable) {
-    KeyboardLayout shortLayout{"x", "en", "x", Script::latin, u"qwe", u"QWE"};
+    KeyboardLayout shortLayout{"x", "en", "x", Script::latin, u"qwe", u"QWE", {}};
     EXPECT_FALSE(TypoPolicy::neighbourKeys(U'q', U'w', shortLayout));
 }
 
