@@ -3,6 +3,7 @@
 #include <array>
 
 #include "runtime/utf.h"
+#include "vantor/core/judgement/judgement_text.h"
 #include "vantor/core/plausibility/word_plausibility.h"
 
 namespace vantor {
@@ -76,8 +77,12 @@ std::optional<Script> PhraseContext::lastScript() const {
 
 std::set<Script> PhraseContext::scripts() const {
     std::set<Script> out;
-    for (const Word& w : words_)
-        if (!w.neutral) out.insert(w.script);
+    for (const Word& w : words_) {
+        // A word of one or two letters left as typed is often a word in both languages (to and
+        // το, me and με): it does not make a phrase of another script mixed.
+        if (w.neutral || (!w.converted && judgement_text::letterCount(w.text) <= 2)) continue;
+        out.insert(w.script);
+    }
     return out;
 }
 

@@ -38,6 +38,7 @@ public:
 
     std::optional<std::u16string> lastText() const;
     std::optional<Script> lastScript() const;
+    // The scripts of the phrase: words of one or two letters left as typed do not count.
     std::set<Script> scripts() const;
     std::optional<Script> dominantScript() const;
     std::optional<std::string> dominantLanguage() const;

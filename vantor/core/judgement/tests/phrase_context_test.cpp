@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/utf.h"
 
@@ -39,6 +41,19 @@ TEST(PhraseContextTest, NeutralWords) {
     const Case cases[] = {{"я", false},  {"a", false},   {"q", true},    {"x2", true}, {"snake_case", true},
                           {"...", true}, {"мир", false}, {"(я)", false}, {"", true}};
     for (const Case& c : cases) EXPECT_EQ(PhraseContext::isNeutral(u16(c.text)), c.neutral) << c.text;
+}
+
+TEST(PhraseContextTest, ShortWordsLeftAsTypedDoNotMixThePhrase) {
+    PhraseContext context;
+    for (const char* w : {"ζήτημα", "to", "me"}) context.push(u16(w));
+    EXPECT_EQ(context.scripts(), std::set<Script>{Script::greek});
+    context.converted(toLayout("el-mac", "με"), u"με");
+    context.push(u"den");  // three letters count
+    EXPECT_EQ(context.scripts(), (std::set<Script>{Script::greek, Script::latin}));
+    context.reset();
+    context.push(u"to");
+    context.converted(toLayout("en", "to"), u"to");  // a converted short word counts
+    EXPECT_EQ(context.scripts(), std::set<Script>{Script::latin});
 }
 
 TEST(PhraseContextTest, MajorityScriptBreaksTiesByFirstLetter) {
