@@ -38,7 +38,7 @@ inline constexpr const char* setHotkeyChords =
     "setHotkeyChords";  // {chords: [{usage, control, shift, alt, meta}]} -> null
 // Layouts.
 inline constexpr const char* listKeyboardLayouts = "listKeyboardLayouts";  // -> [{id, name, langId}]
-inline constexpr const char* systemLayouts = "systemLayouts";              // -> [{langId, chars, shiftChars}]
+inline constexpr const char* systemLayouts = "systemLayouts";  // -> [{langId, chars, shiftChars, deadKeys?}]
 inline constexpr const char* selectKeyboardLayout = "selectKeyboardLayout";  // {id} -> bool, once confirmed
 inline constexpr const char* runningLayoutSwitchers = "runningLayoutSwitchers";  // -> [string]
 // Sounds and hints.
@@ -114,6 +114,11 @@ inline constexpr const char* path = "path";
 inline constexpr const char* langId = "langId";
 inline constexpr const char* chars = "chars";
 inline constexpr const char* shiftChars = "shiftChars";
+// A layout's dead keys: [{position, shift, bases, composed}], `bases[i]` after the key gives `composed[i]`.
+inline constexpr const char* deadKeys = "deadKeys";
+inline constexpr const char* position = "position";
+inline constexpr const char* bases = "bases";
+inline constexpr const char* composed = "composed";
 inline constexpr const char* className = "className";
 inline constexpr const char* integrity = "integrity";
 inline constexpr const char* ownIntegrity = "ownIntegrity";

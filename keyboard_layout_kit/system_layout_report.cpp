@@ -31,6 +31,21 @@ std::string hex(std::uint32_t value, int width) {
     return buffer;
 }
 
+// Dead keys that fit the tables: on a key that gives nothing on its layer, with a composed
+// letter for every base.
+std::vector<DeadKey> checkedDeadKeys(const SystemLayoutEntry& entry) {
+    std::vector<DeadKey> keys;
+    for (const DeadKey& key : entry.deadKeys) {
+        const std::u16string& layer = key.shift ? entry.shiftChars : entry.chars;
+        if (key.position >= layer.size() || layer[key.position] != kNoChar || key.bases.empty() ||
+            key.bases.size() != key.composed.size() || key.bases.find(kNoChar) != std::u16string::npos ||
+            key.composed.find(kNoChar) != std::u16string::npos)
+            continue;
+        keys.push_back(key);
+    }
+    return keys;
+}
+
 }  // namespace
 
 std::optional<SystemLayoutReport::Language> SystemLayoutReport::languageOf(std::uint32_t primaryLanguage) {
@@ -58,11 +73,27 @@ std::vector<SystemLayoutEntry> SystemLayoutReport::entriesOf(const runtime::Valu
     if (!list) return entries;
     entries.reserve(list->size());
     for (const runtime::Value& item : *list) {
-        entries.push_back({item.int64Entry("langId"),
-                           runtime::utf8ToUtf16(item.stringEntry("chars")).value_or(u""),
-                           runtime::utf8ToUtf16(item.stringEntry("shiftChars")).value_or(u"")});
+        entries.push_back(
+            {item.int64Entry("langId"), runtime::utf8ToUtf16(item.stringEntry("chars")).value_or(u""),
+             runtime::utf8ToUtf16(item.stringEntry("shiftChars")).value_or(u""), deadKeysOf(item)});
     }
     return entries;
+}
+
+std::vector<DeadKey> SystemLayoutReport::deadKeysOf(const runtime::Value& entry) {
+    std::vector<DeadKey> keys;
+    const runtime::Value* list = entry.find("deadKeys");
+    if (!list || !list->asList()) return keys;
+    for (const runtime::Value& item : *list->asList()) {
+        if (!item.asMap()) continue;
+        const std::int64_t position = item.int64Entry("position");
+        std::optional<std::u16string> bases = runtime::utf8ToUtf16(item.stringEntry("bases"));
+        std::optional<std::u16string> composed = runtime::utf8ToUtf16(item.stringEntry("composed"));
+        if (position < 0 || !bases || !composed) continue;
+        keys.push_back({static_cast<std::size_t>(position), item.boolEntry("shift"), std::move(*bases),
+                        std::move(*composed)});
+    }
+    return keys;
 }
 
 std::vector<LayoutRef> SystemLayoutReport::toLayouts(const std::vector<SystemLayoutEntry>& entries) {
@@ -79,14 +110,9 @@ std::vector<LayoutRef> SystemLayoutReport::toLayouts(const std::vector<SystemLay
         if (entry.chars.empty() || entry.chars.size() != entry.shiftChars.size()) continue;
         const std::optional<Language> language = languageOf(primary);
         if (!language) continue;
-        layouts.push_back(
-            std::make_shared<const KeyboardLayout>(KeyboardLayout{"win-" + hex(langId, 4),
-                                                                  language->lang,
-                                                                  "Windows layout 0x" + hex(langId, 1),
-                                                                  language->script,
-                                                                  entry.chars,
-                                                                  entry.shiftChars,
-                                                                  {}}));
+        layouts.push_back(std::make_shared<const KeyboardLayout>(
+            KeyboardLayout{"win-" + hex(langId, 4), language->lang, "Windows layout 0x" + hex(langId, 1),
+                           language->script, entry.chars, entry.shiftChars, checkedDeadKeys(entry)}));
     }
     return layouts;
 }

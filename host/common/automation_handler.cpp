@@ -174,10 +174,22 @@ std::optional<Value> AutomationHandler::immediate(const std::string& name, const
     }
     if (name == method::systemLayouts) {
         Value::List list;
-        for (const auto& table : backend_.layouts.layoutTables())
-            list.emplace_back(Value::Map{{key::langId, Value(table.langId)},
-                                         {key::chars, Value(utf8(table.chars))},
-                                         {key::shiftChars, Value(utf8(table.shiftChars))}});
+        for (const auto& table : backend_.layouts.layoutTables()) {
+            Value::Map entry{{key::langId, Value(table.langId)},
+                             {key::chars, Value(utf8(table.chars))},
+                             {key::shiftChars, Value(utf8(table.shiftChars))}};
+            if (!table.deadKeys.empty()) {
+                Value::List deadKeys;
+                for (const DeadKey& dead : table.deadKeys)
+                    deadKeys.emplace_back(
+                        Value::Map{{key::position, Value(static_cast<std::int64_t>(dead.position))},
+                                   {key::shift, Value(dead.shift)},
+                                   {key::bases, Value(utf8(dead.bases))},
+                                   {key::composed, Value(utf8(dead.composed))}});
+                entry.emplace(key::deadKeys, Value(std::move(deadKeys)));
+            }
+            list.emplace_back(std::move(entry));
+        }
         return Value(std::move(list));
     }
     if (name == method::runningLayoutSwitchers) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "keyboard_layout_kit/keyboard_layout.h"
+
 namespace vantor {
 
 // An installed layout as "listKeyboardLayouts" reports it.
@@ -18,11 +20,13 @@ struct InstalledLayoutInfo {
     bool operator==(const InstalledLayoutInfo&) const = default;
 };
 
-// The character table of one installed layout as "systemLayouts" reports it: 47 units each.
+// The character table of one installed layout as "systemLayouts" reports it: 47 units each,
+// and the dead keys with the letters each composes with.
 struct LayoutCharTable {
     std::int32_t langId = 0;
     std::u16string chars;
     std::u16string shiftChars;
+    std::vector<DeadKey> deadKeys;
 };
 
 class LayoutBackend {

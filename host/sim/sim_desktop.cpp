@@ -567,8 +567,8 @@ std::vector<LayoutCharTable> SimDesktop::layoutTables() {
     std::vector<LayoutCharTable> tables;
     const std::size_t first = foreground_ ? windows_[*foreground_].layout : 0;
     auto add = [&](const SimLayout& l) {
-        tables.push_back(
-            {static_cast<std::int32_t>(l.handle & 0xFFFF), l.layout->chars, l.layout->shiftChars});
+        tables.push_back({static_cast<std::int32_t>(l.handle & 0xFFFF), l.layout->chars, l.layout->shiftChars,
+                          l.layout->deadKeys});
     };
     add(layouts_[first]);
     for (std::size_t i = 0; i < layouts_.size(); ++i)

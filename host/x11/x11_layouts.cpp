@@ -121,9 +121,10 @@ std::vector<LayoutCharTable> X11Layouts::layoutTables() {
     std::vector<LayoutCharTable> tables;
     if (!keymap_) return tables;
     const std::size_t first = currentGroup();
+    const std::string locale = XkbKeymap::userComposeLocale();
     auto add = [&](std::size_t g) {
-        tables.push_back(
-            {LayoutLanguage::windowsLangId(ids_[g]), keymap_->chars(g, false), keymap_->chars(g, true)});
+        tables.push_back({LayoutLanguage::windowsLangId(ids_[g]), keymap_->chars(g, false),
+                          keymap_->chars(g, true), keymap_->deadKeys(g, locale)});
     };
     if (first < ids_.size()) add(first);
     for (std::size_t g = 0; g < ids_.size(); ++g)

@@ -1,7 +1,11 @@
 #include "host/x11/xkb_keymap.h"
 
+#include <xkbcommon/xkbcommon-compose.h>
 #include <xkbcommon/xkbcommon.h>
 
+#include <cstdlib>
+
+#include "keyboard_layout_kit/script.h"
 #include "runtime/utf.h"
 
 namespace vantor::x11 {
@@ -37,6 +41,35 @@ State stateFor(xkb_keymap* keymap, std::size_t group, bool shift, bool capsLock)
     if (capsLock && capsIndex != XKB_MOD_INVALID) locked |= 1u << capsIndex;
     xkb_state_update_mask(state.get(), depressed, 0, locked, 0, 0, static_cast<xkb_layout_index_t>(group));
     return state;
+}
+
+// The keysyms dead_grave to dead_greek: keys that wait for the next one.
+bool isDeadKeysym(xkb_keysym_t sym) {
+    return sym >= 0xfe50 && sym <= 0xfe8c;
+}
+
+struct ContextDeleter {
+    void operator()(xkb_context* c) const { xkb_context_unref(c); }
+};
+struct ComposeTableDeleter {
+    void operator()(xkb_compose_table* t) const { xkb_compose_table_unref(t); }
+};
+struct ComposeStateDeleter {
+    void operator()(xkb_compose_state* s) const { xkb_compose_state_unref(s); }
+};
+
+// The one character the compose table makes of two keysyms, if it makes one.
+std::optional<char16_t> composeTwo(xkb_compose_state* compose, xkb_keysym_t dead, xkb_keysym_t base) {
+    xkb_compose_state_reset(compose);
+    xkb_compose_state_feed(compose, dead);
+    xkb_compose_state_feed(compose, base);
+    if (xkb_compose_state_get_status(compose) != XKB_COMPOSE_COMPOSED) return std::nullopt;
+    char utf8[16];
+    const int length = xkb_compose_state_get_utf8(compose, utf8, sizeof utf8);
+    if (length <= 0 || static_cast<std::size_t>(length) >= sizeof utf8) return std::nullopt;
+    const std::optional<std::u16string> text = runtime::utf8ToUtf16(std::string_view(utf8, length));
+    if (!text || text->size() != 1 || (*text)[0] == kNoChar) return std::nullopt;
+    return (*text)[0];
 }
 
 }  // namespace
@@ -156,6 +189,53 @@ std::vector<int> XkbKeymap::spareKeycodes(std::size_t count) const {
 const std::array<int, kKeyPositions>& XkbKeymap::positionKeycodes() {
     static const std::array<int, kKeyPositions> codes = positionKeycodeTable();
     return codes;
+}
+
+std::string XkbKeymap::userComposeLocale() {
+    for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"})
+        if (const char* value = std::getenv(name); value && *value) return value;
+    return "C";
+}
+
+std::vector<DeadKey> XkbKeymap::deadKeys(std::size_t group, const std::string& locale) const {
+    std::vector<DeadKey> keys;
+    if (group >= groupCount()) return keys;
+    const std::unique_ptr<xkb_context, ContextDeleter> context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    if (!context) return keys;
+    xkb_context_set_log_level(context.get(), XKB_LOG_LEVEL_CRITICAL);
+    const std::unique_ptr<xkb_compose_table, ComposeTableDeleter> table(
+        xkb_compose_table_new_from_locale(context.get(), locale.c_str(), XKB_COMPOSE_COMPILE_NO_FLAGS));
+    if (!table) return keys;
+    const std::unique_ptr<xkb_compose_state, ComposeStateDeleter> compose(
+        xkb_compose_state_new(table.get(), XKB_COMPOSE_STATE_NO_FLAGS));
+    if (!compose) return keys;
+    const State states[2] = {stateFor(keymap_, group, false, false), stateFor(keymap_, group, true, false)};
+    if (!states[0] || !states[1]) return keys;
+    for (const bool shift : {false, true}) {
+        for (std::size_t position = 0; position < kKeyPositions; ++position) {
+            const auto code = static_cast<xkb_keycode_t>(positionKeycodes()[position]);
+            const xkb_keysym_t dead = xkb_state_key_get_one_sym(states[shift].get(), code);
+            if (!isDeadKeysym(dead)) continue;
+            DeadKey key{position, shift, {}, {}};
+            for (const bool baseShift : {false, true}) {
+                for (const int baseCode : positionKeycodes()) {
+                    const char32_t base =
+                        (baseShift ? shifted_ : plain_)[group][static_cast<std::size_t>(baseCode)];
+                    if (base > 0xFFFF || !isLetter(base) ||
+                        key.bases.find(static_cast<char16_t>(base)) != std::u16string::npos)
+                        continue;
+                    const xkb_keysym_t baseSym = xkb_state_key_get_one_sym(
+                        states[baseShift].get(), static_cast<xkb_keycode_t>(baseCode));
+                    const std::optional<char16_t> letter = composeTwo(compose.get(), dead, baseSym);
+                    if (!letter || *letter == base) continue;
+                    key.bases.push_back(static_cast<char16_t>(base));
+                    key.composed.push_back(*letter);
+                }
+            }
+            if (!key.bases.empty()) keys.push_back(std::move(key));
+        }
+    }
+    return keys;
 }
 
 }  // namespace vantor::x11

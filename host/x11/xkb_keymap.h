@@ -49,6 +49,12 @@ public:
     // The 47 keys in their fixed order, kNoChar where a key gives nothing (or more than one
     // UTF-16 unit).
     std::u16string chars(std::size_t group, bool shift) const;
+    // The group's dead keys among the 47 (those with a dead keysym, so without a character)
+    // and the letter each makes of every letter key of the group, as the compose table of
+    // `locale` ("el_GR.UTF-8") composes them, the table applications use.
+    std::vector<DeadKey> deadKeys(std::size_t group, const std::string& locale) const;
+    // The locale whose compose table the user's applications use: LC_ALL, LC_CTYPE, LANG, "C".
+    static std::string userComposeLocale();
     std::optional<XkbStroke> keyFor(char32_t codePoint, std::size_t group) const;
     // Key codes without symbols in any group, highest first, at most `count`: for typing
     // characters no layout has.

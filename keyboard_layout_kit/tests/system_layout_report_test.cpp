@@ -4,13 +4,14 @@
 
 #include "keyboard_layout_kit/builtin_layouts.h"
 #include "keyboard_layout_kit/keyboard_layout_converter.h"
+#include "runtime/utf.h"
 
 namespace vantor {
 namespace {
 
 SystemLayoutEntry like(std::int64_t langId, const char* builtinId) {
     const LayoutRef layout = BuiltinLayouts::byId(builtinId);
-    return {langId, layout->chars, layout->shiftChars};
+    return {langId, layout->chars, layout->shiftChars, {}};
 }
 
 TEST(SystemLayoutReport, EntriesBecomeLayouts) {
@@ -38,7 +39,7 @@ TEST(SystemLayoutReport, EntriesBecomeLayouts) {
         {0x1C09, "win-1c09", "Windows layout 0x1c09", "en", Script::latin},
     };
     for (const auto& c : cases) {
-        const auto layouts = SystemLayoutReport::toLayouts({{c.langId, u"abc", u"ABC"}});
+        const auto layouts = SystemLayoutReport::toLayouts({{c.langId, u"abc", u"ABC", {}}});
         ASSERT_EQ(layouts.size(), 1u) << c.id;
         EXPECT_EQ(layouts[0]->id, c.id);
         EXPECT_EQ(layouts[0]->name, c.name);
@@ -51,12 +52,12 @@ TEST(SystemLayoutReport, EntriesBecomeLayouts) {
 
 TEST(SystemLayoutReport, DroppedEntriesAndKorean) {
     const auto layouts = SystemLayoutReport::toLayouts({
-        {0x0407, u"abc", u"ABC"},  // German: no script here
-        {0x040C, u"abc", u"ABC"},  // French
-        {0x0409, u"abc", u"AB"},   // unequal tables
-        {0x0419, u"", u""},        // empty tables
-        {0x0412, u"", u""},        // Korean: the built-in table even with empty strings
-        {0x0419, u"й", u"Й"},
+        {0x0407, u"abc", u"ABC", {}},  // German: no script here
+        {0x040C, u"abc", u"ABC", {}},  // French
+        {0x0409, u"abc", u"AB", {}},   // unequal tables
+        {0x0419, u"", u"", {}},        // empty tables
+        {0x0412, u"", u"", {}},        // Korean: the built-in table even with empty strings
+        {0x0419, u"й", u"Й", {}},
     });
     ASSERT_EQ(layouts.size(), 2u);
     EXPECT_EQ(layouts[0], BuiltinLayouts::byId("ko-mac"));
@@ -80,7 +81,7 @@ TEST(SystemLayoutReport, OnlyEnglishIsNoUsableSet) {
         SystemLayoutReport::toLayouts({like(0x0409, "en"), like(0x0809, "en")})));
     EXPECT_FALSE(KeyboardLayoutConverter::isUsableSet(SystemLayoutReport::toLayouts({like(0x0419, "ru")})));
     EXPECT_TRUE(KeyboardLayoutConverter::isUsableSet(
-        SystemLayoutReport::toLayouts({like(0x0409, "en"), {0x0412, u"", u""}})));
+        SystemLayoutReport::toLayouts({like(0x0409, "en"), {0x0412, u"", u"", {}}})));
 }
 
 }  // namespace
@@ -116,6 +117,40 @@ TEST(SystemLayoutReport, ReadsTheHostAnswer) {
     EXPECT_EQ(layouts[2], BuiltinLayouts::byId("ko-mac"));
 }
 
+// A Greek layout as the host reports it: the accent key gives nothing and composes. Dead keys
+// that do not fit the tables are dropped, the layout is kept.
+TEST(SystemLayoutReport, DeadKeysComeWithTheirLayout) {
+    const LayoutRef builtin = BuiltinLayouts::byId("el-mac");
+    auto deadKey = [](std::int64_t position, bool shift, const char* bases, const char* composed) {
+        return Value(Value::Map{{"position", Value(position)},
+                                {"shift", Value(shift)},
+                                {"bases", Value(bases)},
+                                {"composed", Value(composed)}});
+    };
+    // The tables hold U+0000 at the accent key: passed whole, not as C strings.
+    Value::Map map{{"langId", Value(std::int64_t{0x0408})},
+                   {"chars", Value(runtime::utf16ToUtf8(builtin->chars))},
+                   {"shiftChars", Value(runtime::utf16ToUtf8(builtin->shiftChars))}};
+    map.emplace("deadKeys", Value(Value::List{
+                                deadKey(35, false, "αο", "άό"),
+                                deadKey(35, true, "ι", "ϊ"),
+                                deadKey(26, false, "ο", "ό"),   // the key gives α: no dead key
+                                deadKey(47, false, "ο", "ό"),   // no such key
+                                deadKey(-1, false, "ο", "ό"),   // no such key
+                                deadKey(35, false, "αο", "ά"),  // a base without its letter
+                                deadKey(35, false, "", ""),     // composes with nothing
+                                Value("not a map"),
+                            }));
+    const auto layouts =
+        SystemLayoutReport::fromAnswer(Value(Value::List{entry(0x0409, "abc", "ABC"), Value(map)}));
+    ASSERT_EQ(layouts.size(), 2u);
+    EXPECT_TRUE(layouts[0]->deadKeys.empty());
+    const std::vector<DeadKey> expected = {{35, false, u"αο", u"άό"}, {35, true, u"ι", u"ϊ"}};
+    EXPECT_EQ(layouts[1]->deadKeys, expected);
+    const KeyboardLayoutConverter converter({BuiltinLayouts::byId("en"), layouts[1]});
+    EXPECT_EQ(converter.convert(u"ap;o", *BuiltinLayouts::byId("en"), *layouts[1]), u"από");
+}
+
 TEST(SystemLayoutReport, AnswersThatAreNoListGiveNothing) {
     for (const Value& answer : {Value(), Value("list"), Value(std::int32_t{3}),
                                 Value(Value::Map{{"langId", Value(std::int32_t{0x0412})}})})
@@ -129,7 +164,7 @@ namespace vantor {
 namespace {
 
 TEST(SystemLayoutReport, TraceLine) {
-    const auto layouts = SystemLayoutReport::toLayouts({{0x0419, std::u16string(u"йц\0у", 4), u"ЙЦ!У"}});
+    const auto layouts = SystemLayoutReport::toLayouts({{0x0419, std::u16string(u"йц\0у", 4), u"ЙЦ!У", {}}});
     ASSERT_EQ(layouts.size(), 1u);
     EXPECT_EQ(SystemLayoutReport::traceLine(*layouts[0]),
               "[main] system layout win-0419 (cyrillic): \"йц\\0у\"");

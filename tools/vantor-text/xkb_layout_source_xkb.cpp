@@ -41,7 +41,8 @@ LayoutRef xkbLayout(const std::string& name) {
     if (!keymap || keymap->groupCount() != 1) return nullptr;
     // The same path as a layout the host reports: its language decides the script.
     const SystemLayoutEntry entry{x11::LayoutLanguage::windowsLangId(name), keymap->chars(0, false),
-                                  keymap->chars(0, true)};
+                                  keymap->chars(0, true),
+                                  keymap->deadKeys(0, x11::XkbKeymap::userComposeLocale())};
     const std::vector<LayoutRef> layouts = SystemLayoutReport::toLayouts({entry});
     if (layouts.empty()) return nullptr;
     KeyboardLayout layout = *layouts.front();

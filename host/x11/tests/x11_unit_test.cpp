@@ -13,6 +13,8 @@
 #include "host/x11/x11_windows.h"
 #include "host/x11/xkb_keymap.h"
 #include "keyboard_layout_kit/builtin_layouts.h"
+#include "keyboard_layout_kit/dead_keys.h"
+#include "keyboard_layout_kit/keyboard_layout_converter.h"
 #include "runtime/manual_loop.h"
 #include "runtime/utf.h"
 
@@ -96,6 +98,33 @@ TEST(XkbKeymapTest, KeysOfCharactersAndCharactersOfKeys) {
         EXPECT_EQ(keymap->charsOf(code, 0, false, false), u"") << code;
         EXPECT_EQ(keymap->charsOf(code, 1, true, false), u"") << code;
     }
+}
+
+// The Greek layout's accent key, as the system's compose table for a UTF-8 locale sees it:
+// the same two keys and letters the built-in Greek layout has, converted the same way.
+TEST(XkbKeymapTest, TheGreekAccentKeyComposesAsTheComposeTableSays) {
+    const auto keymap = XkbKeymap::fromLayoutNames("us,gr");
+    ASSERT_TRUE(keymap);
+    EXPECT_TRUE(keymap->deadKeys(0, "en_US.UTF-8").empty());
+    const std::vector<DeadKey> keys = keymap->deadKeys(1, "en_US.UTF-8");
+    const DeadKey* tonos = nullptr;
+    const DeadKey* dialytika = nullptr;
+    for (const DeadKey& key : keys) {
+        if (key.position == 35) (key.shift ? dialytika : tonos) = &key;
+        ASSERT_EQ(key.bases.size(), key.composed.size());
+    }
+    ASSERT_TRUE(tonos && dialytika);
+    EXPECT_EQ(keymap->chars(1, false)[35], kNoChar);
+    for (const char16_t letter : std::u16string(u"αεηιουωΑΕΗΙΟΥΩ"))
+        EXPECT_NE(tonos->bases.find(letter), std::u16string::npos) << static_cast<int>(letter);
+    EXPECT_EQ(dead_keys::compose(*tonos, u'ο'), u'ό');
+    EXPECT_EQ(dead_keys::compose(*dialytika, u'ι'), u'ϊ');
+    EXPECT_EQ(dead_keys::compose(*tonos, u'σ'), std::nullopt);
+
+    KeyboardLayout greek = *BuiltinLayouts::byId("el-mac");
+    greek.deadKeys = keys;
+    const KeyboardLayoutConverter converter({BuiltinLayouts::byId("en")});
+    EXPECT_EQ(converter.convert(u"ap;o pro:i;on", *BuiltinLayouts::byId("en"), greek), u"από προϊόν");
 }
 
 TEST(XkbKeymapTest, UnknownLayoutNamesCompileToNothing) {

@@ -341,7 +341,8 @@ Task<std::vector<LayoutRef>> Automation::systemKeyboardLayouts() {
         for (const Value& element : *list) {
             if (!element.asMap()) throw badReply("systemLayouts", element);
             entries.push_back({element.int64Entry(key::langId), text(element.stringEntry(key::chars)),
-                               text(element.stringEntry(key::shiftChars))});
+                               text(element.stringEntry(key::shiftChars)),
+                               SystemLayoutReport::deadKeysOf(element)});
         }
     }
     co_return SystemLayoutReport::toLayouts(entries);

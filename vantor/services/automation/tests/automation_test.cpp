@@ -315,17 +315,24 @@ TEST_F(AutomationTest, SystemLayoutsBecomeLayoutRecordsAndANonMapIsAnError) {
                                 {"chars", Value(runtime::utf16ToUtf8(l.chars))},
                                 {"shiftChars", Value(runtime::utf16ToUtf8(l.shiftChars))}});
     };
-    host.reply = Value(Value::List{entry(0x0419, *ru), entry(0x0409, *en)});
+    const LayoutRef el = BuiltinLayouts::byId("el-mac");
+    Value::Map greek = *entry(0x0408, *el).asMap();
+    greek.emplace("deadKeys", Value(Value::List{Value(Value::Map{{"position", Value(std::int32_t{35})},
+                                                                 {"shift", Value(false)},
+                                                                 {"bases", Value("ο")},
+                                                                 {"composed", Value("ό")}})}));
+    host.reply = Value(Value::List{entry(0x0419, *ru), entry(0x0409, *en), Value(std::move(greek))});
     std::vector<LayoutRef> layouts;
     run([&]() -> Task<std::string> {
         Task<std::vector<LayoutRef>> task = client().systemKeyboardLayouts();
         layouts = co_await std::move(task);
         co_return "";
     });
-    ASSERT_EQ(layouts.size(), 2u);
+    ASSERT_EQ(layouts.size(), 3u);
     EXPECT_EQ(layouts[0]->id, "win-0419");
     EXPECT_EQ(layouts[0]->chars, ru->chars);
     EXPECT_EQ(layouts[1]->id, "win-0409");
+    EXPECT_EQ(layouts[2]->deadKeys, (std::vector<DeadKey>{{35, false, u"ο", u"ό"}}));
 
     host.reply = Value(Value::List{entry(0x0409, *en), Value(std::int32_t{1})});
     EXPECT_EQ(run([] { return renderTask(client().systemKeyboardLayouts()); }), "threw");
