@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the build and tests need, only when some are missing.
 set -euo pipefail
 packages=(
-    build-essential cmake ninja-build pkg-config git
+    build-essential cmake ninja-build pkg-config git ccache
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libicu-dev nlohmann-json3-dev libssl-dev libcurl4-openssl-dev
     libnuspell-dev hunspell-ru hunspell-en-us

@@ -1,5 +1,8 @@
 // Judgements around eager conversion: the letters typed so far, and what the finished word
 // says about an eager conversion already made.
+#include <algorithm>
+
+#include "keyboard_layout_kit/dead_keys.h"
 #include "runtime/utf.h"
 #include "vantor/core/judgement/auto_convert_policy.h"
 #include "vantor/core/judgement/judgement_text.h"
@@ -97,6 +100,11 @@ bool AutoConvertPolicy::eagerContradicted(std::u16string_view typed, const Keybo
                                           const KeyboardLayout& eagerTo) const {
     for (const std::u16string& piece : judgement_text::letterRuns(typed)) {
         if (!judgement_text::allInScript(piece, eagerTo.script)) continue;
+        // A letter accented with the new layout's dead key was typed on that layout on purpose
+        // (and its keys would split the word back on the old one).
+        if (std::any_of(piece.begin(), piece.end(),
+                        [&eagerTo](char16_t c) { return dead_keys::strokesOf(eagerTo, c).has_value(); }))
+            continue;
         std::u16string back = converter_->convert(piece, eagerTo, eagerFrom);
         for (const std::u16string& word : judgement_text::letterRuns(back)) {
             if (runtime::codePointCount(word) < 3 || !judgement_text::allInScript(word, eagerFrom.script) ||

@@ -1,5 +1,8 @@
 #include "vantor/core/judgement/auto_convert_policy.h"
 
+#include <algorithm>
+
+#include "keyboard_layout_kit/dead_keys.h"
 #include "runtime/text_case.h"
 #include "runtime/utf.h"
 #include "vantor/core/judgement/judgement_text.h"
@@ -208,6 +211,11 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
     const bool eager = eagerFrom && eagerTo;
 
     Pick whole = pick(end, lexicon);
+    // The dead key's letter belongs to the word: a pick that kept the word as typed or left the
+    // key at its edge (";Αγιος") does not stand.
+    if (std::optional<Verdict> dead = deadKeyWord(end);
+        dead && (!fires(whole.rule) || whole.text != dead->text))
+        return *dead;
     if (!fires(whole.rule) && eager) {
         if (std::optional<std::u16string> t = eagerTailPunct(end.typed(), *eagerFrom, *eagerTo))
             return Verdict(Rule::eagerTailPunct, *t, KeyboardLayoutConversion{*t, eagerTo, eagerTo}, end);
@@ -316,6 +324,22 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeyLetter(const WordEnd& end,
         (phraseScripts != std::set<Script>{to.script} || !unusualEdges(end)))
         return std::nullopt;
     return Verdict(Rule::edgeKeyLetter, conversion->text, *conversion, end);
+}
+
+std::optional<Verdict> AutoConvertPolicy::deadKeyWord(const WordEnd& end) const {
+    std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, end.typed());
+    if (!conversion || conversion->to->deadKeys.empty()) return std::nullopt;
+    const KeyboardLayout& to = *conversion->to;
+    const std::u16string core = WordEnd::split(conversion->text).core;
+    // Two keys became one letter: the conversion holds an accented letter the text lacks.
+    const bool composed = std::any_of(core.begin(), core.end(), [&](char16_t c) {
+        return dead_keys::strokesOf(to, c) && end.typed().find(c) == std::u16string::npos;
+    });
+    if (!composed || !WordEnd::isAllLetters(core) || runtime::codePointCount(core) < 2 ||
+        WP::singleScript(core) != std::optional<Script>(to.script) ||
+        !WP::isKnownWord(core, to.script, to.lang))
+        return std::nullopt;
+    return Verdict(Rule::deadKeyWord, conversion->text, *conversion, end);
 }
 
 std::optional<LayoutTypoCandidate> AutoConvertPolicy::layoutTypoCandidate(const WordEnd& end) const {

@@ -64,6 +64,11 @@ public:
     // edges are no known word as typed.
     std::optional<Verdict> edgeKeyLetter(const WordEnd& end, const std::set<Script>& phraseScripts) const;
 
+    // A word typed with the target layout's dead key right before a letter it accents (;ola
+    // for όλα): no word of the source holds those keys so, and the conversion is a known word.
+    // Taken even when the letters alone make a known word as typed (ola).
+    std::optional<Verdict> deadKeyWord(const WordEnd& end) const;
+
     static std::optional<Rule> singleLetterVeto(const WordEnd& end, const std::set<Script>& phraseScripts,
                                                 const std::optional<std::u16string>& lastText,
                                                 const KeyboardLayout& targetLayout);

@@ -77,6 +77,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "targetKnownParts",
     "numberSuffix",
     "phraseWeakTarget",
+    "deadKeyWord",
 };
 
 }  // namespace
@@ -117,6 +118,7 @@ bool fires(Rule rule) {
         case Rule::keysMakeKnownWord:
         case Rule::targetWholeSyllables:
         case Rule::targetKnownParts:
+        case Rule::deadKeyWord:
             return true;
         default:
             return false;

@@ -353,6 +353,38 @@ TEST_F(AutoConvertPolicyTest, ShouldLearn) {
 
 // Thai typed on the English layout: digits and punctuation are letter keys there, so one Latin
 // letter among them is no lone letter when the whole token makes a known word.
+// Greek typed on the English layout: the accent key (;) is dead on the Greek one and accents the
+// letter after it, so the two keys belong to the word.
+TEST(AutoConvertPolicyGreekTest, TheAccentKeyBelongsToTheWord) {
+    const LayoutRef en = BuiltinLayouts::byId("en");
+    const LayoutRef el = BuiltinLayouts::byId("el-mac");
+    const KeyboardLayoutConverter converter({en, el});
+    const AutoConvertPolicy policy(converter);
+    const PersonalLexicon lexicon = PersonalLexicon::empty(converter);
+    struct Case {
+        const char* typed;
+        Rule rule;
+        const char* text;  // nullptr: nothing to type
+    };
+    const Case cases[] = {
+        {"ap;o", Rule::targetKnown, "από"},
+        {";ola", Rule::deadKeyWord, "όλα"},          // ola is known as typed
+        {";alla,", Rule::deadKeyWord, "άλλα,"},      // and so is alla
+        {"\";Agiow", Rule::deadKeyWord, "\"Άγιος"},  // not Αγιος with the key left before it
+        {"ola", Rule::sourceKnown, nullptr},
+        {";zxc", Rule::targetImplausible, nullptr},  // nothing to accent: no word
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        expectVerdict(policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, lexicon,
+                                       {}, std::nullopt),
+                      c.rule, c.text);
+    }
+    // Converted mid-word to Greek, then the accent typed there: the word is no contradiction,
+    // though its keys back on English split into eggy and hseiw.
+    EXPECT_FALSE(policy.eagerContradicted(u"εγγυήσεις", *en, *el));
+}
+
 TEST(AutoConvertPolicyThaiTest, LetterKeysAroundOneLatinLetterMakeAKnownWord) {
     if (!WordSegmenter::cuts("th")) GTEST_SKIP() << "this build has no Thai dictionary to cut runs with";
     const KeyboardLayoutConverter converter({BuiltinLayouts::byId("en"), BuiltinLayouts::byId("th-mac")});
