@@ -61,8 +61,9 @@ BENCHMARK_CAPTURE(judgeWord, wrong_layout_ru_edge_key_letter, "to`");
 // A form only the dictionary knows (матчах), typed on the English layout.
 BENCHMARK_CAPTURE(judgeWord, wrong_layout_ru_dictionary_form, "vfnxf[");
 
-// A Thai run and a Korean word typed on the English layout, with the layouts their users have:
-// the run is cut by the dictionary (targetKnownRun), the Korean word split into stem and particle.
+// A Thai run, a Korean word and Greek words typed on the English layout, with the layouts their
+// users have: the run is cut by the dictionary (targetKnownRun), the Korean word split into stem
+// and particle, the Greek accent key composed with the letter after it.
 void judgeWordWithLayout(benchmark::State& state, const char* layoutId, const char* word) {
     const KeyboardLayoutConverter converter({BuiltinLayouts::byId("en"), BuiltinLayouts::byId(layoutId)});
     const PersonalLexicon lexicon = PersonalLexicon::empty(converter);
@@ -78,6 +79,9 @@ BENCHMARK_CAPTURE(judgeWordWithLayout, wrong_layout_th_run, "th-mac", "z,wxFi'gi
 BENCHMARK_CAPTURE(judgeWordWithLayout, correct_th_run, "th-mac", "ผมไปโรงเรียน");
 BENCHMARK_CAPTURE(judgeWordWithLayout, wrong_layout_ko_stem, "ko-mac", "tprmarhk");
 BENCHMARK_CAPTURE(judgeWordWithLayout, correct_ko_stem, "ko-mac", "세금과");
+BENCHMARK_CAPTURE(judgeWordWithLayout, wrong_layout_el_accent, "el-mac", "eggy;hseiw");
+BENCHMARK_CAPTURE(judgeWordWithLayout, wrong_layout_el_dead_key_word, "el-mac", ";ola");
+BENCHMARK_CAPTURE(judgeWordWithLayout, correct_el_accent, "el-mac", "εγγυήσεις");
 
 // The user's lists full (200 exceptions, 200 dictionary words): every query walks them.
 void judgeWordFullLists(benchmark::State& state) {
