@@ -77,6 +77,8 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "targetKnownParts",
     "numberSuffix",
     "phraseWeakTarget",
+    "digitKeysTarget",
+    "phrasePlausibleTarget",
 };
 
 }  // namespace
@@ -117,6 +119,8 @@ bool fires(Rule rule) {
         case Rule::keysMakeKnownWord:
         case Rule::targetWholeSyllables:
         case Rule::targetKnownParts:
+        case Rule::digitKeysTarget:
+        case Rule::phrasePlausibleTarget:
             return true;
         default:
             return false;

@@ -79,9 +79,11 @@ enum class Rule : std::uint8_t {
     targetKnownParts,
     numberSuffix,
     phraseWeakTarget,
+    digitKeysTarget,
+    phrasePlausibleTarget,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::phraseWeakTarget) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::phrasePlausibleTarget) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);
