@@ -276,6 +276,10 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
     if (whole.rule == Rule::sourceKnown) {
         if (std::optional<Verdict> phrase = phraseKnownTarget(end, phraseScripts, lastText)) return *phrase;
     }
+    if (whole.rule == Rule::sourcePlausible || whole.rule == Rule::sourceNearKnown) {
+        if (std::optional<Verdict> phrase = phrasePlausibleTarget(end, phraseScripts, lastText))
+            return *phrase;
+    }
 
     if (!eager) {
         if (std::optional<Verdict> parts = compoundByParts(end, lexicon)) return *parts;
@@ -304,6 +308,36 @@ std::optional<Verdict> AutoConvertPolicy::phraseKnownTarget(
             !WP::isKnownWord(conversion->text, conversion->to->script, conversion->to->lang))
             return std::nullopt;
         return Verdict(Rule::phraseKnownTarget, edgeMapped(candidate, *conversion), *conversion, end);
+    }
+    return std::nullopt;
+}
+
+std::optional<Verdict> AutoConvertPolicy::phrasePlausibleTarget(
+    const WordEnd& end, const std::set<Script>& phraseScripts,
+    const std::optional<std::u16string>& lastText) const {
+    // Only a plain word with at most a clause's end after it: code, paths and bracketed
+    // names are often merely plausible on both sides.
+    static constexpr std::u16string_view clauseEnd = u".,;:!?";
+    if (phraseScripts.size() != 1 || !lastText || judgement_text::endsSentence(*lastText) ||
+        runtime::codePointCount(end.core()) < 3 || !WordEnd::isAllLetters(end.core()) ||
+        !end.lead().empty() || isCapsAbbreviation(end.core()))
+        return std::nullopt;
+    for (char16_t c : end.tail())
+        if (clauseEnd.find(c) == std::u16string_view::npos) return std::nullopt;
+    const Script phrase = *phraseScripts.begin();
+    for (const ConversionCandidate& candidate : end.candidates()) {
+        if (candidate.part != end.core()) continue;
+        std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, candidate.part);
+        // A capitalised name in a script with capitals is as likely a foreign name as typed.
+        if (!conversion || conversion->text.empty() || conversion->to->script != phrase ||
+            conversion->from->script == phrase ||
+            runtime::isUpperCase(runtime::codePointAt(conversion->text, 0).value) ||
+            WP::singleScript(candidate.part) != std::optional<Script>(conversion->from->script) ||
+            WP::hasForeignPunct(conversion->text, candidate.part) ||
+            !WP::isPlausible(conversion->text, conversion->to->script, conversion->to->lang) ||
+            !WP::isKnownWord(*lastText, conversion->to->script, conversion->to->lang))
+            return std::nullopt;
+        return Verdict(Rule::phrasePlausibleTarget, edgeMapped(candidate, *conversion), *conversion, end);
     }
     return std::nullopt;
 }

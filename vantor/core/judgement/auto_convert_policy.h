@@ -58,6 +58,12 @@ public:
     std::optional<Verdict> phraseKnownTarget(const WordEnd& end, const std::set<Script>& phraseScripts,
                                              const std::optional<std::u16string>& lastText) const;
 
+    // A word of three or more letters merely plausible as typed (a name, a rare form) whose
+    // conversion is plausible, right after a known word of the target's language inside a
+    // sentence whose recent words are all in the target's script: the phrase decides.
+    std::optional<Verdict> phrasePlausibleTarget(const WordEnd& end, const std::set<Script>& phraseScripts,
+                                                 const std::optional<std::u16string>& lastText) const;
+
     // Punctuation at a word's edge whose key gives a letter on the target layout (to` typed for
     // ещё, ,tp for без): the whole token converts to a known word of three or more letters. Taken
     // when the recent words are all in the target's script, or when the letters between the

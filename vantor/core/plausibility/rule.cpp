@@ -78,6 +78,8 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "numberSuffix",
     "phraseWeakTarget",
     "deadKeyWord",
+    "digitKeysTarget",
+    "phrasePlausibleTarget",
 };
 
 }  // namespace
@@ -119,6 +121,8 @@ bool fires(Rule rule) {
         case Rule::targetWholeSyllables:
         case Rule::targetKnownParts:
         case Rule::deadKeyWord:
+        case Rule::digitKeysTarget:
+        case Rule::phrasePlausibleTarget:
             return true;
         default:
             return false;

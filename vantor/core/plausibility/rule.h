@@ -80,9 +80,11 @@ enum class Rule : std::uint8_t {
     numberSuffix,
     phraseWeakTarget,
     deadKeyWord,
+    digitKeysTarget,
+    phrasePlausibleTarget,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::deadKeyWord) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::phrasePlausibleTarget) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -23,6 +23,13 @@ bool bringsDigits(std::u16string_view target, std::u16string_view source) {
     return false;
 }
 
+// Digits in the source that the conversion turned into letters or punctuation (Kazakh and Thai
+// have letters on the digit keys): they were keys of the other layout, not numbers, so they do
+// not make the source plausible.
+bool digitsWereLetterKeys(std::u16string_view target, std::u16string_view source) {
+    return hasDigit(source) && !hasDigit(target);
+}
+
 // Persian writes a prefix or a suffix onto its word with a zero-width non-joiner: می‌شود.
 constexpr char16_t kZeroWidthNonJoiner = u'\u200C';
 
@@ -265,6 +272,10 @@ Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLangu
             if (isKnownWordWithEdgePunct(target, targetLanguage, targetScript, source) && !sourceKnown() &&
                 !sourcePlausible())
                 return Rule::targetKnownEdgePunct;
+            if (digitsWereLetterKeys(target, source) && !sourceKnown() &&
+                (isKnownWordWithTailPunct(target, targetLanguage, targetScript, source) ||
+                 isKnownWordWithEdgePunct(target, targetLanguage, targetScript, source)))
+                return Rule::digitKeysTarget;
             return Rule::foreignPunct;
         }
         if (sourceKnown()) return Rule::foreignPunct;
@@ -285,6 +296,9 @@ Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLangu
     if (isKnownStemWithEnding(target, targetScript, targetLanguage)) return Rule::targetKnownStem;
     if (isDigitName(target, sourceLanguage, sourceScript, source, targetLanguage, targetScript))
         return Rule::targetDigitName;
+    if (digitsWereLetterKeys(target, source) && (isPlausible(target, targetScript, targetLanguage) ||
+                                                 isNearKnownWord(target, targetScript, targetLanguage)))
+        return Rule::digitKeysTarget;
     if (sourcePlausible()) return Rule::sourcePlausible;
     if (sourceNearKnown()) return Rule::sourceNearKnown;
     // Hangul typed as whole syllables was meant: only a known word on the other side outweighs it.

@@ -162,8 +162,9 @@ TEST_F(AutoConvertPolicyTest, DigitKeysThatGiveLettersOnTheTarget) {
     const Case cases[] = {
         // The whole token reads as a word: the digit was a letter.
         {"2ctv", Rule::targetKnown, "әсем"},
-        // Otherwise the letters alone are not converted with the digit left glued to them.
-        {"2ctvtn", Rule::foreignDigits, nullptr},
+        // Merely plausible as a whole: the digit does not make the keys plausible English, and the
+        // letters alone are not converted with the digit left glued to them.
+        {"2ctvtn", Rule::digitKeysTarget, "әсемет"},
         // A Kazakh word typed right whose keys give digits on the English layout stays.
         {"қөңір", Rule::foreignDigits, nullptr},
     };
@@ -199,6 +200,36 @@ TEST_F(AutoConvertPolicyTest, MerelyPlausibleConversionOfAWordInThePhrasesScript
         Verdict v = hebrewPolicy.judgeWord(WordEnd(WordEndKind::space, u16("ידם")), nullptr, nullptr, none,
                                            c.scripts, c.last);
         EXPECT_EQ(ruleName(v.rule), ruleName(c.rule));
+    }
+}
+
+// cvirim is a name missing from the Georgian list, and plausible English as typed. Inside a
+// Georgian sentence, after a known Georgian word, the phrase converts it.
+TEST_F(AutoConvertPolicyTest, MerelyPlausibleWordInsideAPhraseOfTheTargetScript) {
+    const KeyboardLayoutConverter georgian({en, BuiltinLayouts::byId("ka-mac")});
+    const AutoConvertPolicy georgianPolicy{georgian};
+    const PersonalLexicon none = PersonalLexicon::empty(georgian);
+    struct Case {
+        const char* typed;
+        std::set<Script> scripts;
+        std::optional<std::u16string> last;
+        Rule rule;
+        const char* text;  // nullptr: nothing to type
+    };
+    const Case cases[] = {
+        {"cvirim", {Script::georgian}, u16("და"), Rule::phrasePlausibleTarget, "ცვირიმ"},
+        {"cvirim,", {Script::georgian}, u16("და"), Rule::phrasePlausibleTarget, "ცვირიმ,"},
+        // A new sentence, a phrase with Latin words, an unknown word before it, or code around it.
+        {"cvirim", {Script::georgian}, u16("არის."), Rule::sourcePlausible, nullptr},
+        {"cvirim", {Script::georgian, Script::latin}, u16("და"), Rule::sourcePlausible, nullptr},
+        {"cvirim", {Script::georgian}, u16("ცვირი"), Rule::sourcePlausible, nullptr},
+        {"cvirim),", {Script::georgian}, u16("და"), Rule::sourcePlausible, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Verdict v = georgianPolicy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr,
+                                             none, c.scripts, c.last);
+        expectVerdict(v, c.rule, c.text);
     }
 }
 

@@ -93,6 +93,13 @@ INSTANTIATE_TEST_SUITE_P(
         // digit keys, and a digit would make any conversion plausible.
         GateCase{"Kazakh typed right, letters on the digit keys", "қөңір", "kk", C, "0-43h", "en", L,
                  Rule::foreignDigits},
+        // The other way round: digits typed on en that the conversion turns into letters or
+        // punctuation were keys of the other layout, and do not make the source plausible.
+        GateCase{"Kazakh typed on en, a letter on a digit key", "2ctvtn", "en", L, "әсемет", "kk", C,
+                 Rule::digitKeysTarget},
+        GateCase{"Thai typed on en, letters on the digit keys and a bracket", "a69X", "en", L, "ฟุต)", "th", T,
+                 Rule::digitKeysTarget},
+        GateCase{"digits the conversion keeps", "blorp3", "en", L, "идщкз3", "ru", C, Rule::sourcePlausible},
         // Persian joins a prefix or suffix to its word with a zero-width non-joiner, whose key is B
         // on the English layout: known parts so joined make a known word on either side.
         GateCase{"Persian word and suffix typed right", "نامه\u200Cها", "fa", Ar, "khliBih", "en", L,
