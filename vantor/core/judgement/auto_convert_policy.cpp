@@ -253,6 +253,7 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
     }
 
     if (std::optional<Verdict> edge = edgeKeyLetter(end, phraseScripts)) return *edge;
+    if (std::optional<Verdict> tail = digitKeyTail(end)) return *tail;
 
     if (std::optional<WordEnd> sub = compoundTail(end, lexicon)) {
         std::u16string head = end.typed().substr(0, end.typed().size() - sub->typed().size());
@@ -374,6 +375,28 @@ std::optional<Verdict> AutoConvertPolicy::deadKeyWord(const WordEnd& end) const 
         !WP::isKnownWord(core, to.script, to.lang))
         return std::nullopt;
     return Verdict(Rule::deadKeyWord, conversion->text, *conversion, end);
+}
+
+std::optional<Verdict> AutoConvertPolicy::digitKeyTail(const WordEnd& end) const {
+    std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, end.typed());
+    if (!conversion) return std::nullopt;
+    const KeyboardLayout& from = *conversion->from;
+    const KeyboardLayout& to = *conversion->to;
+    std::u16string text = conversion->text;
+    std::size_t i = text.size();
+    for (; i > 0 && text[i - 1] >= u'0' && text[i - 1] <= u'9'; --i) {
+        const std::optional<char16_t> glyph = WordEnd::glyphAt(text[i - 1], from, to);
+        if (!glyph || isLetter(*glyph) || (*glyph >= u'0' && *glyph <= u'9')) return std::nullopt;
+        text[i - 1] = *glyph;
+    }
+    if (i == text.size()) return std::nullopt;
+    const std::u16string core = WordEnd::split(text).core;
+    if (!WordEnd::isAllLetters(core) || runtime::codePointCount(core) < 2 ||
+        WP::singleScript(core) != std::optional<Script>(to.script) ||
+        !WP::isKnownWord(core, to.script, to.lang))
+        return std::nullopt;
+    return Verdict(Rule::digitKeysTarget, text,
+                   KeyboardLayoutConversion{text, conversion->from, conversion->to}, end);
 }
 
 std::optional<LayoutTypoCandidate> AutoConvertPolicy::layoutTypoCandidate(const WordEnd& end) const {

@@ -75,6 +75,12 @@ public:
     // Taken even when the letters alone make a known word as typed (ola).
     std::optional<Verdict> deadKeyWord(const WordEnd& end) const;
 
+    // Digits after the letters whose keys give punctuation on the target layout (береді. typed
+    // as ,thtl37 on the English layout: 7 is the Kazakh full stop). The conversion keeps digits
+    // as typed; after letters of the other layout they were its keys. Taken when the letters
+    // convert to a known word.
+    std::optional<Verdict> digitKeyTail(const WordEnd& end) const;
+
     static std::optional<Rule> singleLetterVeto(const WordEnd& end, const std::set<Script>& phraseScripts,
                                                 const std::optional<std::u16string>& lastText,
                                                 const KeyboardLayout& targetLayout);

@@ -416,6 +416,21 @@ TEST(AutoConvertPolicyGreekTest, TheAccentKeyBelongsToTheWord) {
     EXPECT_FALSE(policy.eagerContradicted(u"εγγυήσεις", *en, *el));
 }
 
+// Kazakh has its full stop and comma on the 7 and 6 keys: typed on the English layout after
+// the letters, those digits were punctuation.
+TEST(AutoConvertPolicyKazakhTest, DigitKeysAfterTheLettersAreTheTargetsPunctuation) {
+    const KeyboardLayoutConverter converter({BuiltinLayouts::byId("en"), BuiltinLayouts::byId("kk-mac")});
+    const AutoConvertPolicy policy(converter);
+    const PersonalLexicon lexicon = PersonalLexicon::empty(converter);
+    auto judge = [&](const char* typed) {
+        return policy.judgeWord(WordEnd(WordEndKind::space, u16(typed)), nullptr, nullptr, lexicon, {},
+                                std::nullopt);
+    };
+    expectVerdict(judge(",thtl37"), Rule::digitKeysTarget, "береді.");
+    expectVerdict(judge(",thtl36"), Rule::digitKeysTarget, "береді,");
+    EXPECT_FALSE(judge("Windows7").text);  // a number after a word that is no Kazakh word
+}
+
 TEST(AutoConvertPolicyThaiTest, LetterKeysAroundOneLatinLetterMakeAKnownWord) {
     if (!WordSegmenter::cuts("th")) GTEST_SKIP() << "this build has no Thai dictionary to cut runs with";
     const KeyboardLayoutConverter converter({BuiltinLayouts::byId("en"), BuiltinLayouts::byId("th-mac")});
