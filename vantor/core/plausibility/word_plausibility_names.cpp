@@ -225,7 +225,8 @@ bool WordPlausibility::isKnownWordWithTailPunct(std::u16string_view target, Lang
         return false;
     for (runtime::CodePoint cp : runtime::CodePoints(head))
         if (!word_chars::isWordLetter(cp.value)) return false;
-    return isKnownWord(head, targetScript, targetLanguage);
+    return isKnownWord(head, targetScript, targetLanguage) ||
+           isKnownWordRun(head, targetScript, targetLanguage);
 }
 
 bool WordPlausibility::isKnownWordWithEdgePunct(std::u16string_view target, LanguageCode targetLanguage,
@@ -248,7 +249,8 @@ bool WordPlausibility::isKnownWordWithEdgePunct(std::u16string_view target, Lang
     if (runtime::codePointCount(rest) < 4) return false;
     for (runtime::CodePoint cp : runtime::CodePoints(rest))
         if (!word_chars::isWordLetter(cp.value)) return false;
-    return isKnownWord(rest, targetScript, targetLanguage);
+    return isKnownWord(rest, targetScript, targetLanguage) ||
+           isKnownWordRun(rest, targetScript, targetLanguage);
 }
 
 Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLanguage, Script sourceScript,

@@ -445,6 +445,8 @@ TEST(AutoConvertPolicyThaiTest, LetterKeysAroundOneLatinLetterMakeAKnownWord) {
         {"96]k8,", Rule::keysMakeKnownWord, "ตุลาคม"},
         {"9y;", Rule::keysMakeKnownWord, "ตัว"},
         {"z,wxFi'giupo", Rule::targetKnownRun, "ผมไปโรงเรียน"},
+        // In quotes, whose key gives a Latin letter: the run between them is what is known.
+        {"Wz,wxFi'giupoW", Rule::targetKnownEdgePunct, "\"ผมไปโรงเรียน\""},
         // A lone letter with punctuation that makes no known word stays.
         {"q,", Rule::sourcePlausible, nullptr},
     };
