@@ -268,8 +268,12 @@ Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLangu
     if (hasForeignPunct(target, source)) {
         if (!isDottedName(target, targetLanguage, personal, targetScript, source)) {
             // Git, typed on a Cyrillic layout arrives as Пшеб: the comma's key gives a letter there.
+            // A source merely plausible does not outweigh that, unless it is nearly a known word
+            // or the conversion ends in a semicolon: its key holds a letter on most other layouts
+            // (ж, ף), so a word ending there is more likely that layout's.
             if (isKnownWordWithTailPunct(target, targetLanguage, targetScript, source) && !sourceKnown() &&
-                !sourcePlausible())
+                (!sourcePlausible() ||
+                 (!sourceNearKnown() && target.find(u';') == std::u16string_view::npos)))
                 return Rule::targetKnownTailPunct;
             if (isKnownWordWithEdgePunct(target, targetLanguage, targetScript, source) && !sourceKnown() &&
                 !sourcePlausible())

@@ -109,8 +109,8 @@ TEST_F(AutoConvertPolicyTest, PhraseCapitalsAndTailPunctuation) {
         {"ЭекгуЭб", {}, std::nullopt, Rule::targetKnownEdgePunct, "\"true\","},
         // A short name typed right stays, though its Ю is > on the English layout and зеф is pta.
         {"Юзеф", {}, std::nullopt, Rule::foreignPunct, nullptr},
-        // Unless the word as typed could be Russian: пшеб might be, and Git, stays as typed.
-        {"Пшеб", {}, std::nullopt, Rule::foreignPunct, nullptr},
+        // A word merely plausible as typed (пшеб) does not outweigh a known word and its comma.
+        {"Пшеб", {}, std::nullopt, Rule::targetKnownTailPunct, "Git,"},
         {"ghbdtn,", {}, std::nullopt, Rule::targetKnown, "привет,"},
     };
     for (const Case& c : cases) {

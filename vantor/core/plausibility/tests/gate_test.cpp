@@ -57,7 +57,10 @@ INSTANTIATE_TEST_SUITE_P(
         // word as typed is neither known nor plausible.
         GateCase{"comma from the b key", "руддщб", "ru", C, "hello,", "en", L, Rule::targetKnownTailPunct},
         GateCase{"comma from the b key, plausible as typed", "пшеб", "ru", C, "git,", "en", L,
-                 Rule::foreignPunct},
+                 Rule::targetKnownTailPunct},
+        // A semicolon's key holds a letter on most layouts: ף on the Hebrew one.
+        GateCase{"semicolon from a letter key, plausible as typed", "פרוף", "he", Script::hebrew, "pru;",
+                 "en", L, Rule::foreignPunct},
         GateCase{"punctuation inside the word", "руддщбф", "ru", C, "hello,a", "en", L, Rule::foreignPunct},
         GateCase{"dotted name from a hopeless word", "штвучюреьд", "ru", C, "index.html", "en", L,
                  Rule::targetDottedName},
@@ -98,7 +101,7 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"Kazakh typed on en, a letter on a digit key", "2ctvtn", "en", L, "әсемет", "kk", C,
                  Rule::digitKeysTarget},
         GateCase{"Thai typed on en, letters on the digit keys and a bracket", "a69X", "en", L, "ฟุต)", "th", T,
-                 Rule::digitKeysTarget},
+                 Rule::targetKnownTailPunct},
         GateCase{"digits the conversion keeps", "blorp3", "en", L, "идщкз3", "ru", C, Rule::sourcePlausible},
         // Persian joins a prefix or suffix to its word with a zero-width non-joiner, whose key is B
         // on the English layout: known parts so joined make a known word on either side.
