@@ -37,7 +37,7 @@ struct KeyboardLayout {
     Script script = Script::latin;
     std::u16string chars;           // one UTF-16 unit per key, no Shift
     std::u16string shiftChars;      // same positions, with Shift
-    std::vector<DeadKey> deadKeys;  // their positions hold kNoChar on their layer
+    std::vector<DeadKey> deadKeys{};  // their positions hold kNoChar on their layer
 
     bool operator==(const KeyboardLayout&) const = default;
 };

@@ -17,7 +17,7 @@ struct SystemLayoutEntry {
     std::int64_t langId = 0;  // low 16 bits of the layout handle: the Windows language identifier
     std::u16string chars;
     std::u16string shiftChars;
-    std::vector<DeadKey> deadKeys;
+    std::vector<DeadKey> deadKeys{};
 
     bool operator==(const SystemLayoutEntry&) const = default;
 };

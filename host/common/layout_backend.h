@@ -26,7 +26,7 @@ struct LayoutCharTable {
     std::int32_t langId = 0;
     std::u16string chars;
     std::u16string shiftChars;
-    std::vector<DeadKey> deadKeys;
+    std::vector<DeadKey> deadKeys{};
 };
 
 class LayoutBackend {
