@@ -77,6 +77,8 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "targetKnownParts",
     "numberSuffix",
     "phraseWeakTarget",
+    "tailKeyLetters",
+    "eagerTailLetters",
 };
 
 }  // namespace
@@ -117,6 +119,7 @@ bool fires(Rule rule) {
         case Rule::keysMakeKnownWord:
         case Rule::targetWholeSyllables:
         case Rule::targetKnownParts:
+        case Rule::tailKeyLetters:
             return true;
         default:
             return false;

@@ -79,9 +79,11 @@ enum class Rule : std::uint8_t {
     targetKnownParts,
     numberSuffix,
     phraseWeakTarget,
+    tailKeyLetters,
+    eagerTailLetters,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::phraseWeakTarget) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::eagerTailLetters) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -202,6 +202,36 @@ TEST_F(AutoConvertPolicyTest, MerelyPlausibleConversionOfAWordInThePhrasesScript
     }
 }
 
+// Keys after the letters that give letters on the target layout: Hebrew has letters on ; , and .
+// and its punctuation on / and ', Kazakh has letters on the digit keys and б on the comma's.
+TEST_F(AutoConvertPolicyTest, TailKeysThatGiveLettersOnTheTarget) {
+    const KeyboardLayoutConverter converter(
+        {en, BuiltinLayouts::byId("kk-mac"), BuiltinLayouts::byId("he-mac")});
+    const AutoConvertPolicy policy{converter};
+    const PersonalLexicon none = PersonalLexicon::empty(converter);
+    struct Case {
+        const char* typed;
+        Rule rule;
+        const char* text;  // nullptr: nothing to type
+    };
+    const Case cases[] = {
+        // ; is ף and / the full stop: בנוסף. and not בנוס followed by ;.
+        {"cbux;/", Rule::tailKeyLetters, "\u05D1\u05E0\u05D5\u05E1\u05E3."},
+        // The lead's б and the tail's і belong to the word, the last key is the comma: берді,
+        {",thl36", Rule::tailKeyLetters, "\u0431\u0435\u0440\u0434\u0456,"},
+        // A bracket stays a bracket, though shift 0 is Қ on the Kazakh layout.
+        {"vs4)6", Rule::sourceKnown, nullptr},
+        // English words with their punctuation stay.
+        {"end;.", Rule::sourceKnown, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Verdict v = policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, none, {},
+                                     std::nullopt);
+        expectVerdict(v, c.rule, c.text);
+    }
+}
+
 TEST_F(AutoConvertPolicyTest, ConversionGoesToTheFirstCyrillicLayout) {
     Verdict v = judge("ghbdtn");
     ASSERT_TRUE(v.conversion.has_value());
