@@ -175,7 +175,7 @@ TEST_F(AutoConvertPolicyTest, DigitKeysThatGiveLettersOnTheTarget) {
     }
 }
 
-// ידם (their hand) is missing from the Hebrew list, and its keys make hso, a plausible English
+// שקטפו (that they picked) is missing from the Hebrew lists, and its keys make aeypu, a plausible English
 // spelling. Inside a Hebrew sentence, after a known Hebrew word, the phrase keeps it.
 TEST_F(AutoConvertPolicyTest, MerelyPlausibleConversionOfAWordInThePhrasesScript) {
     const KeyboardLayoutConverter hebrew({en, BuiltinLayouts::byId("he-mac")});
@@ -190,13 +190,13 @@ TEST_F(AutoConvertPolicyTest, MerelyPlausibleConversionOfAWordInThePhrasesScript
         {{Script::hebrew}, u16("את"), Rule::phraseWeakTarget},
         // A new sentence may change language; a word the list does not know says little.
         {{Script::hebrew}, u16("היום."), Rule::targetPlausible},
-        {{Script::hebrew}, u16("ידם"), Rule::targetPlausible},
+        {{Script::hebrew}, u16("שקטפו"), Rule::targetPlausible},
         {{Script::hebrew, Script::latin}, u16("את"), Rule::targetPlausible},
         {{}, std::nullopt, Rule::targetPlausible},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ruleName(c.rule));
-        Verdict v = hebrewPolicy.judgeWord(WordEnd(WordEndKind::space, u16("ידם")), nullptr, nullptr, none,
+        Verdict v = hebrewPolicy.judgeWord(WordEnd(WordEndKind::space, u16("שקטפו")), nullptr, nullptr, none,
                                            c.scripts, c.last);
         EXPECT_EQ(ruleName(v.rule), ruleName(c.rule));
     }
@@ -230,6 +230,20 @@ TEST_F(AutoConvertPolicyTest, TailKeysThatGiveLettersOnTheTarget) {
                                      std::nullopt);
         expectVerdict(v, c.rule, c.text);
     }
+}
+
+// After an eager switch to Hebrew the comma's key gave ת: האבלת reads as Hebrew, so the ת stays
+// a letter; привет with the comma's б does not read as Russian, so it goes back to a comma.
+TEST_F(AutoConvertPolicyTest, LettersAfterAnEagerSwitch) {
+    const LayoutRef heMac = BuiltinLayouts::byId("he-mac");
+    const KeyboardLayoutConverter hebrew({en, heMac});
+    const AutoConvertPolicy hebrewPolicy{hebrew};
+    Verdict kept = hebrewPolicy.judgeWord(WordEnd(WordEndKind::space, u16("האבלת")), en, heMac,
+                                          PersonalLexicon::empty(hebrew), {}, std::nullopt);
+    EXPECT_EQ(ruleName(kept.rule), ruleName(Rule::eagerTailLetters));
+    Verdict comma =
+        policy.judgeWord(WordEnd(WordEndKind::space, u16("приветб")), en, ruMac, lexicon, {}, std::nullopt);
+    expectVerdict(comma, Rule::eagerTailPunct, "привет,");
 }
 
 TEST_F(AutoConvertPolicyTest, ConversionGoesToTheFirstCyrillicLayout) {
