@@ -168,6 +168,7 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
     std::optional<Pick> firstFiring;
     std::optional<Pick> firstOneDefect;
     PersonalAllows personal = [&lexicon](std::u16string_view w) { return lexicon.allows(w); };
+    if (std::optional<Pick> split = tailKeyLetters(end, lexicon)) return *split;
     for (const ConversionCandidate& candidate : end.candidates()) {
         const bool isCore = candidate.part == end.core();
         std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, candidate.part);
@@ -202,6 +203,40 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
     return Pick{coreRule.value_or(Rule::noCandidate), std::nullopt, std::nullopt};
 }
 
+std::optional<AutoConvertPolicy::Pick> AutoConvertPolicy::tailKeyLetters(
+    const WordEnd& end, const PersonalLexicon& lexicon) const {
+    // Hebrew has letters on the keys of ; , . and punctuation on / and ': `cbux;/` is בנוסף
+    // followed by a full stop. The word takes the tail's first keys, the rest stays punctuation.
+    // A lead whose keys give letters there (the Kazakh б is the comma's key) belongs to the word.
+    const std::u16string_view tail = end.tail();
+    if (tail.size() < 2) return std::nullopt;
+    for (std::size_t k = tail.size() - 1; k >= 1; --k) {
+        for (const bool leadInWord : {false, true}) {
+            if (leadInWord && end.lead().empty()) continue;
+            const std::u16string head = leadInWord ? std::u16string() : end.lead();
+            const ConversionCandidate candidate{
+                head,
+                (leadInWord ? end.lead() : std::u16string()) + end.core() + std::u16string(tail.substr(0, k)),
+                std::u16string(tail.substr(k))};
+            std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, candidate.part);
+            if (!conversion || !WordEnd::isAllLetters(conversion->text)) continue;
+            // A round bracket closes what came before it (the Kazakh layout has none, so it is
+            // typed on the other one), though its key gives a letter there.
+            if (tail.substr(0, k).find_first_of(u"()") != std::u16string_view::npos) continue;
+            bool edgesArePunct = true;
+            for (char16_t c : candidate.head + candidate.tail) {
+                std::optional<char16_t> glyph = WordEnd::glyphAt(c, *conversion->from, *conversion->to);
+                if (glyph && isLetter(*glyph)) edgesArePunct = false;
+            }
+            if (!edgesArePunct || lexicon.blocks(conversion->text) ||
+                !knownRules(gateOf(conversion->text, candidate.part, *conversion)))
+                continue;
+            return Pick{Rule::tailKeyLetters, edgeMapped(candidate, *conversion), conversion};
+        }
+    }
+    return std::nullopt;
+}
+
 Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerFrom, const LayoutRef& eagerTo,
                                      const PersonalLexicon& lexicon, const std::set<Script>& phraseScripts,
                                      const std::optional<std::u16string>& lastText) const {
@@ -217,8 +252,13 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         dead && (!fires(whole.rule) || whole.text != dead->text))
         return *dead;
     if (!fires(whole.rule) && eager) {
-        if (std::optional<std::u16string> t = eagerTailPunct(end.typed(), *eagerFrom, *eagerTo))
+        if (std::optional<std::u16string> t = eagerTailPunct(end.typed(), *eagerFrom, *eagerTo)) {
+            // The last keys gave letters after the switch, and with them the word reads as one of
+            // its language (the comma's key is ת in Hebrew): they were meant as letters.
+            if (WP::isPlausible(end.typed(), eagerTo->script, eagerTo->lang))
+                return Verdict(Rule::eagerTailLetters);
             return Verdict(Rule::eagerTailPunct, *t, KeyboardLayoutConversion{*t, eagerTo, eagerTo}, end);
+        }
     }
     if (fires(whole.rule)) {
         // An abbreviation in capitals among words of its own script only (ЦСУ in Russian text)
@@ -242,9 +282,13 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         if (runtime::codePointCount(end.core()) == 1) {
             // One Latin letter among digits and punctuation whose keys are all letters on the
             // target layout (96]k8, is ตุลาคม on the Thai one): a known word, no lone letter.
-            if (knownRules(whole.rule) && judgement_text::letterCount(whole.conversion->text) >= 3 &&
+            // So too when the tail's keys are letters there (;j07 is жоқ. on the Kazakh one).
+            const bool tailLetters = whole.rule == Rule::tailKeyLetters;
+            if ((knownRules(whole.rule) || tailLetters) &&
+                judgement_text::letterCount(whole.conversion->text) >= 3 &&
                 WordEnd::isAllLetters(whole.conversion->text))
-                return Verdict(Rule::keysMakeKnownWord, *whole.text, *whole.conversion, end);
+                return Verdict(tailLetters ? Rule::tailKeyLetters : Rule::keysMakeKnownWord, *whole.text,
+                               *whole.conversion, end);
             if (std::optional<Rule> veto =
                     singleLetterVeto(end, phraseScripts, lastText, *whole.conversion->to))
                 return Verdict(*veto);

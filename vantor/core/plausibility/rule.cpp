@@ -80,6 +80,8 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "deadKeyWord",
     "digitKeysTarget",
     "phrasePlausibleTarget",
+    "tailKeyLetters",
+    "eagerTailLetters",
 };
 
 }  // namespace
@@ -123,6 +125,7 @@ bool fires(Rule rule) {
         case Rule::deadKeyWord:
         case Rule::digitKeysTarget:
         case Rule::phrasePlausibleTarget:
+        case Rule::tailKeyLetters:
             return true;
         default:
             return false;

@@ -82,9 +82,11 @@ enum class Rule : std::uint8_t {
     deadKeyWord,
     digitKeysTarget,
     phrasePlausibleTarget,
+    tailKeyLetters,
+    eagerTailLetters,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::phrasePlausibleTarget) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::eagerTailLetters) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

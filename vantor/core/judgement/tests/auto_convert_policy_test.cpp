@@ -176,7 +176,7 @@ TEST_F(AutoConvertPolicyTest, DigitKeysThatGiveLettersOnTheTarget) {
     }
 }
 
-// ידם (their hand) is missing from the Hebrew list, and its keys make hso, a plausible English
+// שקטפו (that they picked) is missing from the Hebrew lists, and its keys make aeypu, a plausible English
 // spelling. Inside a Hebrew sentence, after a known Hebrew word, the phrase keeps it.
 TEST_F(AutoConvertPolicyTest, MerelyPlausibleConversionOfAWordInThePhrasesScript) {
     const KeyboardLayoutConverter hebrew({en, BuiltinLayouts::byId("he-mac")});
@@ -191,13 +191,13 @@ TEST_F(AutoConvertPolicyTest, MerelyPlausibleConversionOfAWordInThePhrasesScript
         {{Script::hebrew}, u16("את"), Rule::phraseWeakTarget},
         // A new sentence may change language; a word the list does not know says little.
         {{Script::hebrew}, u16("היום."), Rule::targetPlausible},
-        {{Script::hebrew}, u16("ידם"), Rule::targetPlausible},
+        {{Script::hebrew}, u16("שקטפו"), Rule::targetPlausible},
         {{Script::hebrew, Script::latin}, u16("את"), Rule::targetPlausible},
         {{}, std::nullopt, Rule::targetPlausible},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(ruleName(c.rule));
-        Verdict v = hebrewPolicy.judgeWord(WordEnd(WordEndKind::space, u16("ידם")), nullptr, nullptr, none,
+        Verdict v = hebrewPolicy.judgeWord(WordEnd(WordEndKind::space, u16("שקטפו")), nullptr, nullptr, none,
                                            c.scripts, c.last);
         EXPECT_EQ(ruleName(v.rule), ruleName(c.rule));
     }
@@ -231,6 +231,50 @@ TEST_F(AutoConvertPolicyTest, MerelyPlausibleWordInsideAPhraseOfTheTargetScript)
                                              none, c.scripts, c.last);
         expectVerdict(v, c.rule, c.text);
     }
+}
+
+// Keys after the letters that give letters on the target layout: Hebrew has letters on ; , and .
+// and its punctuation on / and ', Kazakh has letters on the digit keys and б on the comma's.
+TEST_F(AutoConvertPolicyTest, TailKeysThatGiveLettersOnTheTarget) {
+    const KeyboardLayoutConverter converter(
+        {en, BuiltinLayouts::byId("kk-mac"), BuiltinLayouts::byId("he-mac")});
+    const AutoConvertPolicy policy{converter};
+    const PersonalLexicon none = PersonalLexicon::empty(converter);
+    struct Case {
+        const char* typed;
+        Rule rule;
+        const char* text;  // nullptr: nothing to type
+    };
+    const Case cases[] = {
+        // ; is ף and / the full stop: בנוסף. and not בנוס followed by ;.
+        {"cbux;/", Rule::tailKeyLetters, "\u05D1\u05E0\u05D5\u05E1\u05E3."},
+        // The lead's б and the tail's і belong to the word, the last key is the comma: берді,
+        {",thl36", Rule::tailKeyLetters, "\u0431\u0435\u0440\u0434\u0456,"},
+        // A bracket stays a bracket, though shift 0 is Қ on the Kazakh layout.
+        {"vs4)6", Rule::sourceKnown, nullptr},
+        // English words with their punctuation stay.
+        {"end;.", Rule::sourceKnown, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Verdict v = policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, none, {},
+                                     std::nullopt);
+        expectVerdict(v, c.rule, c.text);
+    }
+}
+
+// After an eager switch to Hebrew the comma's key gave ת: האבלת reads as Hebrew, so the ת stays
+// a letter; привет with the comma's б does not read as Russian, so it goes back to a comma.
+TEST_F(AutoConvertPolicyTest, LettersAfterAnEagerSwitch) {
+    const LayoutRef heMac = BuiltinLayouts::byId("he-mac");
+    const KeyboardLayoutConverter hebrew({en, heMac});
+    const AutoConvertPolicy hebrewPolicy{hebrew};
+    Verdict kept = hebrewPolicy.judgeWord(WordEnd(WordEndKind::space, u16("האבלת")), en, heMac,
+                                          PersonalLexicon::empty(hebrew), {}, std::nullopt);
+    EXPECT_EQ(ruleName(kept.rule), ruleName(Rule::eagerTailLetters));
+    Verdict comma =
+        policy.judgeWord(WordEnd(WordEndKind::space, u16("приветб")), en, ruMac, lexicon, {}, std::nullopt);
+    expectVerdict(comma, Rule::eagerTailPunct, "привет,");
 }
 
 TEST_F(AutoConvertPolicyTest, ConversionGoesToTheFirstCyrillicLayout) {
@@ -426,9 +470,17 @@ TEST(AutoConvertPolicyKazakhTest, DigitKeysAfterTheLettersAreTheTargetsPunctuati
         return policy.judgeWord(WordEnd(WordEndKind::space, u16(typed)), nullptr, nullptr, lexicon, {},
                                 std::nullopt);
     };
-    expectVerdict(judge(",thtl37"), Rule::digitKeysTarget, "береді.");
-    expectVerdict(judge(",thtl36"), Rule::digitKeysTarget, "береді,");
-    EXPECT_FALSE(judge("Windows7").text);  // a number after a word that is no Kazakh word
+    auto tail = [&](const char* typed) {
+        const std::optional<Verdict> v = policy.digitKeyTail(WordEnd(WordEndKind::space, u16(typed)));
+        return v && v->rule == Rule::digitKeysTarget && v->text ? utf16ToUtf8(*v->text) : std::string();
+    };
+    EXPECT_EQ(tail(",thtl37"), "береді.");
+    EXPECT_EQ(tail(",thtl36"), "береді,");
+    EXPECT_EQ(tail("Windows7"), "");  // a number after a word that is no Kazakh word
+    EXPECT_EQ(tail(",thtl3"), "");    // no digit left after the letters
+    // Through the whole judgement the tail's keys make the same word.
+    expectVerdict(judge(",thtl37"), Rule::tailKeyLetters, "береді.");
+    EXPECT_FALSE(judge("Windows7").text);
 }
 
 TEST(AutoConvertPolicyThaiTest, LetterKeysAroundOneLatinLetterMakeAKnownWord) {
