@@ -35,8 +35,8 @@ struct KeyboardLayout {
     std::string lang;  // two-letter language code
     std::string name;  // "English (US)"
     Script script = Script::latin;
-    std::u16string chars;           // one UTF-16 unit per key, no Shift
-    std::u16string shiftChars;      // same positions, with Shift
+    std::u16string chars;             // one UTF-16 unit per key, no Shift
+    std::u16string shiftChars;        // same positions, with Shift
     std::vector<DeadKey> deadKeys{};  // their positions hold kNoChar on their layer
 
     bool operator==(const KeyboardLayout&) const = default;
