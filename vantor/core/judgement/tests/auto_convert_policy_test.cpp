@@ -48,6 +48,28 @@ struct WordCase {
     const char* text;  // nullptr: nothing to type
 };
 
+// A word after a phrase: the scripts of its recent words and the last of them.
+struct PhraseCase {
+    const char* typed;
+    std::set<Script> scripts;
+    std::optional<std::u16string> last;
+    Rule rule;
+    const char* text;  // nullptr: nothing to type
+};
+
+// Judges each word on its own (no phrase before it, no eager conversion) among `layouts`.
+void expectWords(std::vector<LayoutRef> layouts, std::initializer_list<WordCase> cases) {
+    const KeyboardLayoutConverter converter(std::move(layouts));
+    const AutoConvertPolicy policy(converter);
+    const PersonalLexicon none = PersonalLexicon::empty(converter);
+    for (const WordCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        expectVerdict(policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, none, {},
+                                       std::nullopt),
+                      c.rule, c.text);
+    }
+}
+
 class JudgeWordTableTest : public AutoConvertPolicyTest, public testing::WithParamInterface<WordCase> {};
 
 TEST_P(JudgeWordTableTest, GivesRuleAndText) {
@@ -73,14 +95,7 @@ INSTANTIATE_TEST_SUITE_P(Words, JudgeWordTableTest,
 // Rules that read more than the word: the phrase around it, capitals, and punctuation whose key
 // gives a letter on the layout it was typed on.
 TEST_F(AutoConvertPolicyTest, PhraseCapitalsAndTailPunctuation) {
-    struct Case {
-        const char* typed;
-        std::set<Script> scripts;
-        std::optional<std::u16string> last;
-        Rule rule;
-        const char* text;  // nullptr: nothing to type
-    };
-    const Case cases[] = {
+    const PhraseCase cases[] = {
         // her and рук are both words: the phrase decides, within a sentence.
         {"her", {Script::cyrillic}, u16("руку"), Rule::phraseKnownTarget, "рук"},
         {"Her", {Script::cyrillic}, u16("руку"), Rule::phraseKnownTarget, "Рук"},
@@ -113,7 +128,7 @@ TEST_F(AutoConvertPolicyTest, PhraseCapitalsAndTailPunctuation) {
         {"Пшеб", {}, std::nullopt, Rule::targetKnownTailPunct, "Git,"},
         {"ghbdtn,", {}, std::nullopt, Rule::targetKnown, "привет,"},
     };
-    for (const Case& c : cases) {
+    for (const PhraseCase& c : cases) {
         SCOPED_TRACE(c.typed);
         Verdict v = judge(c.typed, c.scripts, c.last);
         expectVerdict(v, c.rule, c.text);
@@ -123,14 +138,7 @@ TEST_F(AutoConvertPolicyTest, PhraseCapitalsAndTailPunctuation) {
 // Punctuation at a word's edge whose key gives a letter on the target layout: the whole token is
 // judged with that letter.
 TEST_F(AutoConvertPolicyTest, EdgePunctuationKeyedOnTheWrongLayout) {
-    struct Case {
-        const char* typed;
-        std::set<Script> scripts;
-        std::optional<std::u16string> last;
-        Rule rule;
-        const char* text;  // nullptr: nothing to type
-    };
-    const Case cases[] = {
+    const PhraseCase cases[] = {
         // to is an English word, but to` among Russian words is ещё; ,tp is без.
         {"to`", {Script::cyrillic}, u16("это"), Rule::edgeKeyLetter, "ещё"},
         {",tp", {Script::cyrillic}, u16("это"), Rule::edgeKeyLetter, "без"},
@@ -142,7 +150,7 @@ TEST_F(AutoConvertPolicyTest, EdgePunctuationKeyedOnTheWrongLayout) {
         // Two letters and a near-known word out of the dots' keys: initials typed as they stand.
         {"L.P..", {}, std::nullopt, Rule::targetImplausible, nullptr},
     };
-    for (const Case& c : cases) {
+    for (const PhraseCase& c : cases) {
         SCOPED_TRACE(c.typed);
         Verdict v = judge(c.typed, c.scripts, c.last);
         expectVerdict(v, c.rule, c.text);
@@ -151,29 +159,16 @@ TEST_F(AutoConvertPolicyTest, EdgePunctuationKeyedOnTheWrongLayout) {
 
 // The Kazakh layout has letters on the digit keys: 2 is ә there.
 TEST_F(AutoConvertPolicyTest, DigitKeysThatGiveLettersOnTheTarget) {
-    const KeyboardLayoutConverter kazakh({en, BuiltinLayouts::byId("kk-mac")});
-    const AutoConvertPolicy kazakhPolicy{kazakh};
-    const PersonalLexicon none = PersonalLexicon::empty(kazakh);
-    struct Case {
-        const char* typed;
-        Rule rule;
-        const char* text;  // nullptr: nothing to type
-    };
-    const Case cases[] = {
-        // The whole token reads as a word: the digit was a letter.
-        {"2ctv", Rule::targetKnown, "әсем"},
-        // Merely plausible as a whole: the digit does not make the keys plausible English, and the
-        // letters alone are not converted with the digit left glued to them.
-        {"2ctvtn", Rule::digitKeysTarget, "әсемет"},
-        // A Kazakh word typed right whose keys give digits on the English layout stays.
-        {"қөңір", Rule::foreignDigits, nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        Verdict v = kazakhPolicy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, none,
-                                           {}, std::nullopt);
-        expectVerdict(v, c.rule, c.text);
-    }
+    expectWords({en, BuiltinLayouts::byId("kk-mac")},
+                {
+                    // The whole token reads as a word: the digit was a letter.
+                    {"2ctv", Rule::targetKnown, "әсем"},
+                    // Merely plausible as a whole: the digit does not make the keys plausible English, and
+                    // the letters alone are not converted with the digit left glued to them.
+                    {"2ctvtn", Rule::digitKeysTarget, "әсемет"},
+                    // A Kazakh word typed right whose keys give digits on the English layout stays.
+                    {"қөңір", Rule::foreignDigits, nullptr},
+                });
 }
 
 // שקטפו (that they picked) is missing from the Hebrew lists, and its keys make aeypu, a plausible English
@@ -209,14 +204,7 @@ TEST_F(AutoConvertPolicyTest, MerelyPlausibleWordInsideAPhraseOfTheTargetScript)
     const KeyboardLayoutConverter georgian({en, BuiltinLayouts::byId("ka-mac")});
     const AutoConvertPolicy georgianPolicy{georgian};
     const PersonalLexicon none = PersonalLexicon::empty(georgian);
-    struct Case {
-        const char* typed;
-        std::set<Script> scripts;
-        std::optional<std::u16string> last;
-        Rule rule;
-        const char* text;  // nullptr: nothing to type
-    };
-    const Case cases[] = {
+    const PhraseCase cases[] = {
         {"cvirim", {Script::georgian}, u16("და"), Rule::phrasePlausibleTarget, "ცვირიმ"},
         {"cvirim,", {Script::georgian}, u16("და"), Rule::phrasePlausibleTarget, "ცვირიმ,"},
         // A new sentence, a phrase with Latin words, an unknown word before it, or code around it.
@@ -225,7 +213,7 @@ TEST_F(AutoConvertPolicyTest, MerelyPlausibleWordInsideAPhraseOfTheTargetScript)
         {"cvirim", {Script::georgian}, u16("ცვირი"), Rule::sourcePlausible, nullptr},
         {"cvirim),", {Script::georgian}, u16("და"), Rule::sourcePlausible, nullptr},
     };
-    for (const Case& c : cases) {
+    for (const PhraseCase& c : cases) {
         SCOPED_TRACE(c.typed);
         Verdict v = georgianPolicy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr,
                                              none, c.scripts, c.last);
@@ -236,31 +224,17 @@ TEST_F(AutoConvertPolicyTest, MerelyPlausibleWordInsideAPhraseOfTheTargetScript)
 // Keys after the letters that give letters on the target layout: Hebrew has letters on ; , and .
 // and its punctuation on / and ', Kazakh has letters on the digit keys and б on the comma's.
 TEST_F(AutoConvertPolicyTest, TailKeysThatGiveLettersOnTheTarget) {
-    const KeyboardLayoutConverter converter(
-        {en, BuiltinLayouts::byId("kk-mac"), BuiltinLayouts::byId("he-mac")});
-    const AutoConvertPolicy policy{converter};
-    const PersonalLexicon none = PersonalLexicon::empty(converter);
-    struct Case {
-        const char* typed;
-        Rule rule;
-        const char* text;  // nullptr: nothing to type
-    };
-    const Case cases[] = {
-        // ; is ף and / the full stop: בנוסף. and not בנוס followed by ;.
-        {"cbux;/", Rule::tailKeyLetters, "\u05D1\u05E0\u05D5\u05E1\u05E3."},
-        // The lead's б and the tail's і belong to the word, the last key is the comma: берді,
-        {",thl36", Rule::tailKeyLetters, "\u0431\u0435\u0440\u0434\u0456,"},
-        // A bracket stays a bracket, though shift 0 is Қ on the Kazakh layout.
-        {"vs4)6", Rule::sourceKnown, nullptr},
-        // English words with their punctuation stay.
-        {"end;.", Rule::sourceKnown, nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        Verdict v = policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, none, {},
-                                     std::nullopt);
-        expectVerdict(v, c.rule, c.text);
-    }
+    expectWords({en, BuiltinLayouts::byId("kk-mac"), BuiltinLayouts::byId("he-mac")},
+                {
+                    // ; is ף and / the full stop: בנוסף. and not בנוס followed by ;.
+                    {"cbux;/", Rule::tailKeyLetters, "\u05D1\u05E0\u05D5\u05E1\u05E3."},
+                    // The lead's б and the tail's і belong to the word, the last key is the comma: берді,
+                    {",thl36", Rule::tailKeyLetters, "\u0431\u0435\u0440\u0434\u0456,"},
+                    // A bracket stays a bracket, though shift 0 is Қ on the Kazakh layout.
+                    {"vs4)6", Rule::sourceKnown, nullptr},
+                    // English words with their punctuation stay.
+                    {"end;.", Rule::sourceKnown, nullptr},
+                });
 }
 
 // After an eager switch to Hebrew the comma's key gave ת: האבלת reads as Hebrew, so the ת stays
@@ -433,31 +407,19 @@ TEST_F(AutoConvertPolicyTest, ShouldLearn) {
 TEST(AutoConvertPolicyGreekTest, TheAccentKeyBelongsToTheWord) {
     const LayoutRef en = BuiltinLayouts::byId("en");
     const LayoutRef el = BuiltinLayouts::byId("el-mac");
-    const KeyboardLayoutConverter converter({en, el});
-    const AutoConvertPolicy policy(converter);
-    const PersonalLexicon lexicon = PersonalLexicon::empty(converter);
-    struct Case {
-        const char* typed;
-        Rule rule;
-        const char* text;  // nullptr: nothing to type
-    };
-    const Case cases[] = {
-        {"ap;o", Rule::targetKnown, "από"},
-        {";ola", Rule::deadKeyWord, "όλα"},          // ola is known as typed
-        {";alla,", Rule::deadKeyWord, "άλλα,"},      // and so is alla
-        {"\";Agiow", Rule::deadKeyWord, "\"Άγιος"},  // not Αγιος with the key left before it
-        {"ola", Rule::sourceKnown, nullptr},
-        {";zxc", Rule::targetImplausible, nullptr},  // nothing to accent: no word
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.typed);
-        expectVerdict(policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, lexicon,
-                                       {}, std::nullopt),
-                      c.rule, c.text);
-    }
+    expectWords({en, el},
+                {
+                    {"ap;o", Rule::targetKnown, "από"},
+                    {";ola", Rule::deadKeyWord, "όλα"},          // ola is known as typed
+                    {";alla,", Rule::deadKeyWord, "άλλα,"},      // and so is alla
+                    {"\";Agiow", Rule::deadKeyWord, "\"Άγιος"},  // not Αγιος with the key left before it
+                    {"ola", Rule::sourceKnown, nullptr},
+                    {";zxc", Rule::targetImplausible, nullptr},  // nothing to accent: no word
+                });
     // Converted mid-word to Greek, then the accent typed there: the word is no contradiction,
     // though its keys back on English split into eggy and hseiw.
-    EXPECT_FALSE(policy.eagerContradicted(u"εγγυήσεις", *en, *el));
+    const KeyboardLayoutConverter converter({en, el});
+    EXPECT_FALSE(AutoConvertPolicy(converter).eagerContradicted(u"εγγυήσεις", *en, *el));
 }
 
 // Kazakh has its full stop and comma on the 7 and 6 keys: typed on the English layout after
