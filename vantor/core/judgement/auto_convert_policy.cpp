@@ -406,6 +406,10 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeyLetter(const WordEnd& end,
 }
 
 std::optional<Verdict> AutoConvertPolicy::deadKeyWord(const WordEnd& end) const {
+    // Only a layout with dead keys composes: without one, no conversion is needed to know.
+    const std::vector<LayoutRef>& layouts = converter_->layouts();
+    if (std::none_of(layouts.begin(), layouts.end(), [](const LayoutRef& l) { return !l->deadKeys.empty(); }))
+        return std::nullopt;
     std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, end.typed());
     if (!conversion || conversion->to->deadKeys.empty()) return std::nullopt;
     const KeyboardLayout& to = *conversion->to;
@@ -422,6 +426,7 @@ std::optional<Verdict> AutoConvertPolicy::deadKeyWord(const WordEnd& end) const 
 }
 
 std::optional<Verdict> AutoConvertPolicy::digitKeyTail(const WordEnd& end) const {
+    if (end.typed().empty() || end.typed().back() < u'0' || end.typed().back() > u'9') return std::nullopt;
     std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, end.typed());
     if (!conversion) return std::nullopt;
     const KeyboardLayout& from = *conversion->from;
