@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstring>
+#include <vector>
 
 #include "host/x11/x11_key_table.h"
 #include "host/x11/xkb_keymap.h"
@@ -121,10 +122,12 @@ void X11Watcher::applyChordGrabs() {
         if (!chordsWanted_.contains({code, mask}) && !applied_.contains(code))
             for (const unsigned lock : kLocks) XUngrabKey(d, code, mask | lock, root_);
     // A key grabbed with any modifier is held back anyway; its chord grab comes back with it.
+    // Synchronous like the others: the keyboard waits for the ungrab that lets it go, so that
+    // ungrab cannot end the grab of a key typed after the chord.
     for (const auto& [code, mask] : chordsWanted_)
         if (!applied_.contains(code))
             for (const unsigned lock : kLocks)
-                XGrabKey(d, code, mask | lock, root_, False, GrabModeAsync, GrabModeAsync);
+                XGrabKey(d, code, mask | lock, root_, False, GrabModeAsync, GrabModeSync);
     chordsApplied_ = chordsWanted_;
 }
 
@@ -162,10 +165,14 @@ void X11Watcher::applyGrabs(const std::set<int>& codes) {
 void X11Watcher::allowGrabbed(bool swallow, unsigned long time) {
     Display* d = connection_.get();
     if (!d) return;
-    XAllowEvents(d, swallow ? AsyncKeyboard : ReplayKeyboard, time);
-    // A swallowed press leaves the keyboard grabbed until its release; other keys typed in the
-    // meantime belong to the focused window.
-    if (swallow) XUngrabKeyboard(d, time);
+    // Ending the grab swallows the press that began it and lets the keyboard go in one step,
+    // so keys typed while it is held reach the focused window. Thawing it first would let the
+    // queued keys run while the grab lasts: the release ends it, the next grabbed key begins
+    // one within the same millisecond, and the ungrab would then end that one, losing its key.
+    if (swallow)
+        XUngrabKeyboard(d, time);
+    else
+        XAllowEvents(d, ReplayKeyboard, time);
     XFlush(d);
 }
 
@@ -196,6 +203,7 @@ void X11Watcher::run() {
                 serverGrabs_ = std::move(grabChanges_.front());
                 grabChanges_.pop_front();
             }
+            passWaitingPresses([this](int keycode) { return !serverGrabs_.contains(keycode); });
         } else if (event.type == PropertyNotify && event.xproperty.atom == activeAtom_) {
             checkActiveWindow();
         }
@@ -215,6 +223,9 @@ void X11Watcher::handleRaw(int evtype, int keycode, int sourceid, unsigned long 
     const bool twin = up && coreRelease_ == keycode;
     coreRelease_.reset();
     if (twin) return;
+    // A grabbed press's core event comes before anything the server does after it: a release
+    // of the key while its press still waits means the press was not grabbed after all.
+    if (up) passWaitingPresses([keycode](int code) { return code == keycode; });
     if (up) grabbedDown_.erase(keycode);
     RawKeyEvent e;
     e.message = up ? KeyMessage::keyUp : KeyMessage::keyDown;
@@ -249,6 +260,27 @@ void X11Watcher::handleRaw(int evtype, int keycode, int sourceid, unsigned long 
         if (passedPresses_.size() > kPassedPressesKept) passedPresses_.pop_front();
     }
     listener_.keyEvent(e, keycode, std::nullopt);
+}
+
+void X11Watcher::passWaitingPresses(const std::function<bool(int)>& ofKey) {
+    std::vector<Pending> passed;
+    for (auto it = rawWaiting_.begin(); it != rawWaiting_.end();) {
+        if (!ofKey(it->first)) {
+            ++it;
+            continue;
+        }
+        passed.insert(passed.end(), it->second.begin(), it->second.end());
+        it = rawWaiting_.erase(it);
+    }
+    std::stable_sort(passed.begin(), passed.end(),
+                     [](const Pending& a, const Pending& b) { return a.time < b.time; });
+    for (const Pending& p : passed) {
+        // Should its core event come after all, it is let through like any press reported as
+        // not grabbed.
+        passedPresses_.emplace_back(p.keycode, p.time);
+        if (passedPresses_.size() > kPassedPressesKept) passedPresses_.pop_front();
+        listener_.keyEvent(p.event, p.keycode, std::nullopt);
+    }
 }
 
 void X11Watcher::handleGrabbedPress(int keycode, unsigned long time) {

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <optional>
@@ -75,6 +76,9 @@ private:
     void handleRaw(int evtype, int keycode, int sourceid, unsigned long time);
     void handleGrabbedPress(int keycode, unsigned long time);
     void handleGrabbedRelease(int keycode, unsigned long time);
+    // Raw presses of the keys `ofKey` picks that wait for a grabbed core event that can no
+    // longer come (the grab had gone when the server handled them): reported as typed, in order.
+    void passWaitingPresses(const std::function<bool(int)>& ofKey);
     void checkActiveWindow();
     void applyGrabs(const std::set<int>& codes);
     // Puts the chord grabs back where a grab of any modifier took them out. Under grabMutex_.

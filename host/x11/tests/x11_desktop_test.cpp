@@ -8,6 +8,7 @@
 
 #include "host/x11/tests/window_probe.h"
 #include "host/x11/tests/x11_harness.h"
+#include "host/x11/x11_key_table.h"
 #include "host/x11/x11_selection_reader.h"
 #include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/utf.h"
@@ -186,6 +187,33 @@ TEST_F(X11DesktopTest, KeysTypedDuringACaptureLandAfterTheEdit) {
     // The replayed keys are reported like typed ones, once each.
     std::string reported;
     EXPECT_TRUE(X11Harness::waitUntil([&] { return (reported = h().reportedChars()) == "ab"; })) << reported;
+}
+
+// The user's press, captured, waits for the loop with the keyboard frozen; its release and a
+// key of ours queue up behind it within the same millisecond. Letting the keyboard go must not
+// end the grab our key begins on the way, or our key would never reach the window.
+TEST_F(X11DesktopTest, OurKeyRightBehindACapturedPressReachesTheWindow) {
+    const int x = h().user->strokeOf(U'x').keycode;
+    const auto vkX = X11KeyTable::identityOf(x);
+    ASSERT_TRUE(vkX.has_value());
+    const InputBatch upperX{InputKey{vk::shiftLeft, 0x2A, false}, InputKey{vkX->vk, vkX->scan, false},
+                            InputKey{vkX->vk, vkX->scan, true}, InputKey{vk::shiftLeft, 0x2A, true}};
+    std::string expected;
+    for (int round = 0; round < 5; ++round) {
+        ASSERT_EQ(h().call("setTypingCapture", {{"enabled", Value(true)}}).error, "");
+        h().onLoop([&] {
+            h().user->typeUs(U"b");
+            h().desktop->backend().injection.sendInput(upperX);
+        });
+        expected += "X";
+        EXPECT_EQ(waitForField(expected), expected);
+        ASSERT_EQ(h().call("setTypingCapture", {{"enabled", Value(false)}}).error, "");
+        expected += "b";
+        ASSERT_EQ(waitForField(expected), expected);
+    }
+    std::string reported;
+    EXPECT_TRUE(X11Harness::waitUntil([&] { return (reported = h().reportedChars()) == "bbbbb"; }))
+        << reported;
 }
 
 TEST_F(X11DesktopTest, KeysTypedDuringACaptureInTheOtherGroupLandInIt) {
