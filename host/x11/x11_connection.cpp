@@ -1,8 +1,10 @@
 #include "host/x11/x11_connection.h"
 
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <mutex>
 
 namespace vantor::x11 {
@@ -17,6 +19,15 @@ int recordError(Display*, XErrorEvent*) {
     return 0;
 }
 
+// The server has gone (the session ended). Xlib would call exit() on whichever thread saw it
+// first, and the static destructors would then run under the threads still at work, which
+// crashes. Nothing is left to do on that display: the process ends at once.
+int connectionLost(Display*) {
+    static constexpr char kLine[] = "vantor: the X display went away\n";
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, kLine, sizeof kLine - 1);
+    std::_Exit(1);
+}
+
 }  // namespace
 
 void X11Connection::prepareXlib() {
@@ -24,6 +35,7 @@ void X11Connection::prepareXlib() {
     std::call_once(once, [] {
         XInitThreads();
         XSetErrorHandler(recordError);
+        XSetIOErrorHandler(connectionLost);
     });
 }
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "host/x11/tests/child_process.h"
+#include "host/x11/tests/session_bus.h"
 
 namespace vantor::x11::testing {
 
@@ -26,9 +26,7 @@ public:
     std::vector<std::string> clientEnvironment() const;
 
 private:
-    std::string folder_;
-    std::string sessionAddress_;
-    std::unique_ptr<ChildProcess> session_;
+    std::unique_ptr<SessionBus> session_;
     std::string address_;
 };
 

@@ -16,6 +16,8 @@ public:
 
     bool ok() const { return !display_.empty(); }
     const std::string& display() const { return display_; }
+    // Ends the server, as the end of a session does.
+    void stop() { process_.reset(); }
 
 private:
     std::unique_ptr<ChildProcess> process_;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "host/x11/tests/child_process.h"
+#include "host/x11/tests/session_bus.h"
 #include "host/x11/tests/xvfb_server.h"
 #include "test_support/temp_folder.h"
 
@@ -21,12 +22,14 @@ namespace vantor {
 namespace {
 
 using x11::testing::ChildProcess;
+using x11::testing::SessionBus;
 using x11::testing::XvfbServer;
 
 class ProgramTest : public ::testing::Test {
 protected:
     void SetUp() override {
         if (!server_.ok()) GTEST_SKIP() << "Xvfb did not start";
+        ASSERT_TRUE(bus_.ok()) << "the session bus did not start";
         for (const char* folder : {"runtime", "config", "data", "tmp"})
             std::filesystem::create_directories(home_ / folder);
         std::filesystem::permissions(home_ / "runtime", std::filesystem::perms::owner_all,
@@ -41,7 +44,8 @@ protected:
                 "XDG_DATA_HOME=" + (home_ / "data").string(),
                 "TMPDIR=" + (home_ / "tmp").string(),
                 "VANTOR_ACCEPT_INJECTED=1",
-                "QT_QPA_PLATFORM=xcb"};
+                "QT_QPA_PLATFORM=xcb",
+                bus_.environmentEntry()};
     }
 
     std::unique_ptr<ChildProcess> start(std::vector<std::string> args) const {
@@ -73,6 +77,8 @@ protected:
     std::string report() const { return home_.read("tmp/vantor_selftest.log"); }
 
     XvfbServer server_;
+    // The session's bus, as a desktop has one.
+    SessionBus bus_{server_.display()};
     testing::TempFolder home_;
 };
 
@@ -107,6 +113,13 @@ TEST_F(ProgramTest, LaterStartsDeferToTheRunningProgram) {
     EXPECT_TRUE(saysItRuns(*relaunch));
     EXPECT_EQ(relaunch->terminate(), 0);
     EXPECT_NE(journal().find("[Instance] a later start asked for a file"), std::string::npos) << journal();
+}
+
+TEST_F(ProgramTest, WhenTheDisplayGoesAwayTheProgramEndsAtOnce) {
+    auto program = startProgram();
+    server_.stop();
+    // Not a crash on the way out: the exit status says so.
+    EXPECT_EQ(program->wait(), 1);
 }
 
 TEST_F(ProgramTest, SelfTestWithoutTheProgramRunsTheInjectorScenariosOnly) {
