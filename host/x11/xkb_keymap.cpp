@@ -51,9 +51,6 @@ bool isDeadKeysym(xkb_keysym_t sym) {
 struct ContextDeleter {
     void operator()(xkb_context* c) const { xkb_context_unref(c); }
 };
-struct ComposeTableDeleter {
-    void operator()(xkb_compose_table* t) const { xkb_compose_table_unref(t); }
-};
 struct ComposeStateDeleter {
     void operator()(xkb_compose_state* s) const { xkb_compose_state_unref(s); }
 };
@@ -197,17 +194,30 @@ std::string XkbKeymap::userComposeLocale() {
     return "C";
 }
 
+void XkbKeymap::ComposeTableDeleter::operator()(xkb_compose_table* table) const {
+    xkb_compose_table_unref(table);
+}
+
+xkb_compose_table* XkbKeymap::composeTable(const std::string& locale) const {
+    if (compose_ && composeLocale_ == locale) return compose_.get();
+    compose_.reset();
+    composeLocale_ = locale;
+    const std::unique_ptr<xkb_context, ContextDeleter> context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
+    if (!context) return nullptr;
+    xkb_context_set_log_level(context.get(), XKB_LOG_LEVEL_CRITICAL);
+    compose_.reset(
+        xkb_compose_table_new_from_locale(context.get(), locale.c_str(), XKB_COMPOSE_COMPILE_NO_FLAGS));
+    return compose_.get();
+}
+
 std::vector<DeadKey> XkbKeymap::deadKeys(std::size_t group, const std::string& locale) const {
     std::vector<DeadKey> keys;
     if (group >= groupCount()) return keys;
-    const std::unique_ptr<xkb_context, ContextDeleter> context(xkb_context_new(XKB_CONTEXT_NO_FLAGS));
-    if (!context) return keys;
-    xkb_context_set_log_level(context.get(), XKB_LOG_LEVEL_CRITICAL);
-    const std::unique_ptr<xkb_compose_table, ComposeTableDeleter> table(
-        xkb_compose_table_new_from_locale(context.get(), locale.c_str(), XKB_COMPOSE_COMPILE_NO_FLAGS));
+    const std::lock_guard lock(composeMutex_);
+    xkb_compose_table* const table = composeTable(locale);
     if (!table) return keys;
     const std::unique_ptr<xkb_compose_state, ComposeStateDeleter> compose(
-        xkb_compose_state_new(table.get(), XKB_COMPOSE_STATE_NO_FLAGS));
+        xkb_compose_state_new(table, XKB_COMPOSE_STATE_NO_FLAGS));
     if (!compose) return keys;
     const State states[2] = {stateFor(keymap_, group, false, false), stateFor(keymap_, group, true, false)};
     if (!states[0] || !states[1]) return keys;

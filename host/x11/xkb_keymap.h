@@ -7,6 +7,7 @@
 #include <array>
 #include <cstddef>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "keyboard_layout_kit/keyboard_layout.h"
 
 struct xkb_keymap;
+struct xkb_compose_table;
 
 namespace vantor::x11 {
 
@@ -64,8 +66,17 @@ public:
 
 private:
     using Layer = std::array<char32_t, kMaxKeycode + 1>;
+    struct ComposeTableDeleter {
+        void operator()(xkb_compose_table* table) const;
+    };
+    // The compose table of one locale, compiled once: compiling it costs far more than reading
+    // every group's dead keys from it.
+    xkb_compose_table* composeTable(const std::string& locale) const;
 
     xkb_keymap* keymap_;
+    mutable std::mutex composeMutex_;
+    mutable std::string composeLocale_;
+    mutable std::unique_ptr<xkb_compose_table, ComposeTableDeleter> compose_;
     std::vector<Layer> plain_;
     std::vector<Layer> shifted_;
 };
