@@ -9,6 +9,7 @@
 
 #include "host/win32/layout_handles.h"
 #include "host/win32/layout_names.h"
+#include "keyboard_layout_kit/dead_key_reader.h"
 #include "runtime/utf.h"
 
 namespace vantor::win32 {
@@ -25,6 +26,35 @@ std::vector<unsigned> tableScanCodes() {
     for (unsigned c = 0x1E; c <= 0x28; ++c) codes.push_back(c);
     for (unsigned c = 0x2C; c <= 0x35; ++c) codes.push_back(c);
     return codes;
+}
+
+// Ends whatever a dead key left pending in the thread's key translation: a space takes it.
+void clearDeadKeyState(HKL layout) {
+    BYTE state[256] = {};
+    wchar_t out[8];
+    const UINT scan = MapVirtualKeyExW(VK_SPACE, MAPVK_VK_TO_VSC, layout);
+    for (int tries = 0; tries < 4 && ToUnicodeEx(VK_SPACE, scan, state, out, 8, 0, layout) < 0; ++tries) {
+    }
+}
+
+// What the system makes of a dead key and the key after it, asked as typing goes: the dead
+// key leaves its mark in the translation state (flags 0, unlike the table's own reading), and
+// the next key takes it.
+std::optional<char16_t> composeOnLayout(HKL layout, const std::vector<unsigned>& codes, KeyPlace dead,
+                                        KeyPlace base) {
+    auto translate = [&](KeyPlace key, wchar_t(&out)[8]) {
+        BYTE state[256] = {};
+        if (key.shift) state[VK_SHIFT] = 0x80;
+        const unsigned scan = codes[key.position];
+        const UINT vk = MapVirtualKeyExW(scan, MAPVK_VSC_TO_VK, layout);
+        return vk == 0 ? 0 : ToUnicodeEx(vk, scan, state, out, 8, 0, layout);
+    };
+    wchar_t out[8];
+    if (translate(dead, out) >= 0) return std::nullopt;
+    const int got = translate(base, out);
+    if (got < 0) clearDeadKeyState(layout);
+    if (got != 1) return std::nullopt;
+    return static_cast<char16_t>(out[0]);
 }
 
 std::u16string fromWide(const std::wstring& text) {
@@ -161,6 +191,7 @@ std::vector<LayoutCharTable> Win32Layouts::layoutTables() {
         const HKL layout = static_cast<HKL>(handle);
         LayoutCharTable table;
         table.langId = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(layout) & 0xFFFF);
+        std::vector<KeyPlace> deadPlaces;
         for (const bool shift : {false, true}) {
             BYTE state[256] = {};
             if (shift) state[VK_SHIFT] = 0x80;
@@ -173,10 +204,15 @@ std::vector<LayoutCharTable> Win32Layouts::layoutTables() {
                     // 4: leave the system's keyboard state (dead keys) as it was.
                     const int got = ToUnicodeEx(vk, scan, state, out, 8, 4, layout);
                     if (got > 0) unit = static_cast<char16_t>(out[got - 1]);
+                    // A dead key gives nothing of its own: it waits for the next key.
+                    if (got < 0) deadPlaces.push_back({row.size(), shift});
                 }
                 row.push_back(unit);
             }
         }
+        table.deadKeys = readDeadKeys(
+            table.chars, table.shiftChars, deadPlaces,
+            [&](KeyPlace dead, KeyPlace base) { return composeOnLayout(layout, codes, dead, base); });
         tables.push_back(std::move(table));
     }
     return tables;

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "keyboard_layout_kit/dead_key_reader.h"
 #include "keyboard_layout_kit/script.h"
 #include "runtime/utf.h"
 
@@ -221,30 +222,17 @@ std::vector<DeadKey> XkbKeymap::deadKeys(std::size_t group, const std::string& l
     if (!compose) return keys;
     const State states[2] = {stateFor(keymap_, group, false, false), stateFor(keymap_, group, true, false)};
     if (!states[0] || !states[1]) return keys;
-    for (const bool shift : {false, true}) {
-        for (std::size_t position = 0; position < kKeyPositions; ++position) {
-            const auto code = static_cast<xkb_keycode_t>(positionKeycodes()[position]);
-            const xkb_keysym_t dead = xkb_state_key_get_one_sym(states[shift].get(), code);
-            if (!isDeadKeysym(dead)) continue;
-            DeadKey key{position, shift, {}, {}};
-            for (const bool baseShift : {false, true}) {
-                for (const int baseCode : positionKeycodes()) {
-                    const char32_t base =
-                        (baseShift ? shifted_ : plain_)[group][static_cast<std::size_t>(baseCode)];
-                    if (base > 0xFFFF || !isLetter(base) ||
-                        key.bases.find(static_cast<char16_t>(base)) != std::u16string::npos)
-                        continue;
-                    const xkb_keysym_t baseSym = xkb_state_key_get_one_sym(
-                        states[baseShift].get(), static_cast<xkb_keycode_t>(baseCode));
-                    const std::optional<char16_t> letter = composeTwo(compose.get(), dead, baseSym);
-                    if (!letter || *letter == base) continue;
-                    key.bases.push_back(static_cast<char16_t>(base));
-                    key.composed.push_back(*letter);
-                }
-            }
-            if (!key.bases.empty()) keys.push_back(std::move(key));
-        }
-    }
+    auto symAt = [&](KeyPlace place) {
+        return xkb_state_key_get_one_sym(states[place.shift].get(),
+                                         static_cast<xkb_keycode_t>(positionKeycodes()[place.position]));
+    };
+    std::vector<KeyPlace> dead;
+    for (const bool shift : {false, true})
+        for (std::size_t position = 0; position < kKeyPositions; ++position)
+            if (isDeadKeysym(symAt({position, shift}))) dead.push_back({position, shift});
+    keys = readDeadKeys(chars(group, false), chars(group, true), dead, [&](KeyPlace key, KeyPlace base) {
+        return composeTwo(compose.get(), symAt(key), symAt(base));
+    });
     return keys;
 }
 

@@ -106,3 +106,22 @@ TEST(LanguageName, AnUnknownLanguageIsItsNumber) {
 
 }  // namespace
 }  // namespace vantor::win32
+
+namespace vantor::win32 {
+namespace {
+
+// Wine's layout is the US one, read key by key through the system's translation: its rows as
+// the built-in table has them, and no dead key (Wine's translation has none to offer).
+TEST(LayoutTables, TheUsLayoutReadsAsItsRowsWithoutDeadKeys) {
+    Win32Layouts layouts;
+    const std::vector<LayoutCharTable> tables = layouts.layoutTables();
+    ASSERT_FALSE(tables.empty());
+    const LayoutCharTable& us = tables.front();
+    EXPECT_EQ(us.langId, 0x0409);
+    EXPECT_EQ(us.chars, u"`1234567890-=qwertyuiop[]\\asdfghjkl;'zxcvbnm,./");
+    EXPECT_EQ(us.shiftChars, u"~!@#$%^&*()_+QWERTYUIOP{}|ASDFGHJKL:\"ZXCVBNM<>?");
+    EXPECT_TRUE(us.deadKeys.empty());
+}
+
+}  // namespace
+}  // namespace vantor::win32
