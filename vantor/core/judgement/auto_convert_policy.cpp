@@ -190,7 +190,8 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
         if (!fires(rule)) continue;
         Pick result{rule, edgeMapped(candidate, *conversion), conversion};
         if (targetKnown || rule == Rule::allowedTarget || rule == Rule::targetKnownRun ||
-            rule == Rule::targetKnownStem || rule == Rule::targetKnownParts)
+            rule == Rule::targetKnownAbbreviation || rule == Rule::targetKnownStem ||
+            rule == Rule::targetKnownParts)
             return result;
         if (rule == Rule::targetOneDefect) {
             if (!firstOneDefect) firstOneDefect = std::move(result);
@@ -261,11 +262,19 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         }
     }
     if (fires(whole.rule)) {
+        // An abbreviation that its language writes in capitals, typed so, was meant unless the
+        // keys make one of the target's language too: ЕР stays although th is an English word.
+        // Only a language that lists its abbreviations can say that they make none.
+        const KeyboardLayout& from = *whole.conversion->from;
+        const KeyboardLayout& to = *whole.conversion->to;
+        if (WP::listsAbbreviations(to.lang) && WP::isKnownAbbreviation(end.core(), from.script, from.lang) &&
+            !WP::isKnownAbbreviation(whole.conversion->text, to.script, to.lang))
+            return Verdict(Rule::sourceKnownAbbreviation);
         // An abbreviation in capitals among words of its own script only (ЦСУ in Russian text)
         // was meant as typed unless its conversion is a known word.
         if (whole.rule != Rule::targetKnown && whole.rule != Rule::allowedTarget &&
-            whole.rule != Rule::targetKnownTailPunct && whole.rule != Rule::targetKnownEdgePunct &&
-            isCapsAbbreviation(end.core()) &&
+            whole.rule != Rule::targetKnownAbbreviation && whole.rule != Rule::targetKnownTailPunct &&
+            whole.rule != Rule::targetKnownEdgePunct && isCapsAbbreviation(end.core()) &&
             phraseScripts == std::set<Script>{whole.conversion->from->script})
             return Verdict(Rule::capsAbbreviation);
         // The ending of a number written after it with a hyphen (5-րդ, 1-ին), in a phrase of its

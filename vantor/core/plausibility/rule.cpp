@@ -82,6 +82,8 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "phrasePlausibleTarget",
     "tailKeyLetters",
     "eagerTailLetters",
+    "sourceKnownAbbreviation",
+    "targetKnownAbbreviation",
 };
 
 }  // namespace
@@ -126,6 +128,7 @@ bool fires(Rule rule) {
         case Rule::digitKeysTarget:
         case Rule::phrasePlausibleTarget:
         case Rule::tailKeyLetters:
+        case Rule::targetKnownAbbreviation:
             return true;
         default:
             return false;
