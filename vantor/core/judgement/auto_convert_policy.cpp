@@ -164,6 +164,40 @@ std::optional<KeyboardLayoutConversion> AutoConvertPolicy::convertSmart(
 }
 
 AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const PersonalLexicon& lexicon) const {
+    Pick cut = pickCut(end, lexicon);
+    if (!fires(cut.rule) || cut.rule == Rule::tailKeyLetters || (end.lead().empty() && end.tail().empty()))
+        return cut;
+    // Digits before the letters are numbers (5-го), whatever the digit keys give elsewhere.
+    for (char16_t c : end.lead())
+        if (c >= u'0' && c <= u'9') return cut;
+    // Keys at the edges whose counterparts are letters stay as typed in a cut (<ехистун, (,оги).,
+    // ли[). With them the whole token's letters may make the better word: a known one, or one
+    // nearly plausible where the cut made no known word either. After the letters only keys of
+    // no punctuation that ends a word count: a comma there is far more often a comma, an
+    // opening bracket never ends one.
+    std::optional<KeyboardLayoutConversion> whole = convertSmart(*converter_, end.typed());
+    if (!whole || whole->to != cut.conversion->to || lexicon.blocks(whole->text)) return cut;
+    const WordSplit split = WordEnd::split(whole->text);
+    const KeyboardLayout& to = *whole->to;
+    if (split.tail.size() > end.tail().size()) return cut;
+    const std::size_t tailLetters = end.tail().size() - split.tail.size();
+    static constexpr std::u16string_view endsWord = u".,;:!?)]}\"'»“”…";
+    for (std::size_t i = 0; i < tailLetters; ++i)
+        if (endsWord.find(end.tail()[i]) != std::u16string_view::npos) return cut;
+    if (!WordEnd::isAllLetters(split.core) || WordEnd::split(*cut.text).core == split.core ||
+        runtime::codePointCount(split.core) <= runtime::codePointCount(end.core()) ||
+        WP::singleScript(split.core) != std::optional<Script>(to.script))
+        return cut;
+    const bool known = WP::isKnownWord(split.core, to.script, to.lang);
+    if (known || (isWeakTarget(cut.rule) && nearlyPlausible(split.core, to))) {
+        std::u16string text =
+            split.lead + split.core + WordEnd::mapEdge(end.tail().substr(tailLetters), *whole->from, to);
+        return Pick{Rule::edgeKeysWord, text, KeyboardLayoutConversion{text, whole->from, whole->to}};
+    }
+    return cut;
+}
+
+AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const PersonalLexicon& lexicon) const {
     std::optional<Rule> coreRule;
     std::optional<Pick> firstFiring;
     std::optional<Pick> firstOneDefect;

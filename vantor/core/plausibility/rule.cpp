@@ -84,6 +84,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "eagerTailLetters",
     "sourceKnownAbbreviation",
     "targetKnownAbbreviation",
+    "edgeKeysWord",
 };
 
 }  // namespace
@@ -129,6 +130,7 @@ bool fires(Rule rule) {
         case Rule::phrasePlausibleTarget:
         case Rule::tailKeyLetters:
         case Rule::targetKnownAbbreviation:
+        case Rule::edgeKeysWord:
             return true;
         default:
             return false;

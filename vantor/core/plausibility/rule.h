@@ -86,9 +86,10 @@ enum class Rule : std::uint8_t {
     eagerTailLetters,
     sourceKnownAbbreviation,
     targetKnownAbbreviation,
+    edgeKeysWord,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::targetKnownAbbreviation) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::edgeKeysWord) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

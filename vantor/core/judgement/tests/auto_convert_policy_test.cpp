@@ -163,6 +163,19 @@ TEST_F(AutoConvertPolicyTest, EdgePunctuationKeyedOnTheWrongLayout) {
     }
 }
 
+// Keys at the edge that give letters on the Russian layout belong to the word when with them it
+// reads better: Б is < on the English layout, б is the comma's key and х the opening bracket's.
+TEST_F(AutoConvertPolicyTest, EdgeKeysThatGiveLettersOnTheTarget) {
+    expectWords({en, ru}, {
+                              {"<t[bcney", Rule::edgeKeysWord, "Бехистун"},  // nearly plausible
+                              {"(,jub)/", Rule::edgeKeysWord, "(боги)."},    // known, over оги
+                              // A comma after the letters stays a comma, and a known cut (лоб) is
+                              // not given up for a word that is not known (блоб).
+                              {"ghbdtn?", Rule::targetKnown, "привет,"},
+                              {",kj,", Rule::targetKnown, ",лоб"},
+                          });
+}
+
 // The Kazakh layout has letters on the digit keys: 2 is ә there.
 TEST_F(AutoConvertPolicyTest, DigitKeysThatGiveLettersOnTheTarget) {
     expectWords({en, BuiltinLayouts::byId("kk-mac")},
