@@ -175,13 +175,23 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
     // nearly plausible where the cut made no known word either. After the letters only keys of
     // no punctuation that ends a word count: a comma there is far more often a comma, an
     // opening bracket never ends one.
+    static constexpr std::u16string_view endsWord = u".,;:!?)]}\"'»“”…";
+    // Only keys that give letters there can change the word: spare the conversion otherwise.
+    const auto givesLetter = [&](char16_t c) {
+        const std::optional<char16_t> glyph = WordEnd::glyphAt(c, *cut.conversion->from, *cut.conversion->to);
+        return glyph && isLetter(*glyph);
+    };
+    bool edgeLetters = std::any_of(end.lead().begin(), end.lead().end(), givesLetter);
+    for (std::size_t i = 0;
+         i < end.tail().size() && endsWord.find(end.tail()[i]) == std::u16string_view::npos; ++i)
+        edgeLetters = edgeLetters || givesLetter(end.tail()[i]);
+    if (!edgeLetters) return cut;
     std::optional<KeyboardLayoutConversion> whole = convertSmart(*converter_, end.typed());
     if (!whole || whole->to != cut.conversion->to || lexicon.blocks(whole->text)) return cut;
     const WordSplit split = WordEnd::split(whole->text);
     const KeyboardLayout& to = *whole->to;
     if (split.tail.size() > end.tail().size()) return cut;
     const std::size_t tailLetters = end.tail().size() - split.tail.size();
-    static constexpr std::u16string_view endsWord = u".,;:!?)]}\"'»“”…";
     for (std::size_t i = 0; i < tailLetters; ++i)
         if (endsWord.find(end.tail()[i]) != std::u16string_view::npos) return cut;
     if (!WordEnd::isAllLetters(split.core) || WordEnd::split(*cut.text).core == split.core ||
