@@ -132,14 +132,21 @@ void printRow(const std::string& name, char scenario, const Score& s) {
                 percent(s.falseConversions, s.correctWords).c_str());
 }
 
+// With `rules`, each example also names the rule behind it.
 void printExamples(const char* title, const std::map<std::pair<std::string, std::string>, int>& examples,
-                   int n) {
+                   int n, const std::map<std::pair<std::string, std::string>, std::string>* rules = nullptr) {
     std::vector<std::pair<int, std::pair<std::string, std::string>>> sorted;
     for (const auto& [words, count] : examples) sorted.emplace_back(count, words);
     std::sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (int i = 0; i < n && i < static_cast<int>(sorted.size()); ++i)
-        std::printf("    %s x%d: %s -> %s\n", title, sorted[i].first, sorted[i].second.first.c_str(),
-                    sorted[i].second.second.c_str());
+    for (int i = 0; i < n && i < static_cast<int>(sorted.size()); ++i) {
+        std::string rule;
+        if (rules) {
+            auto it = rules->find(sorted[i].second);
+            if (it != rules->end()) rule = " (" + it->second + ")";
+        }
+        std::printf("    %s x%d: %s -> %s%s\n", title, sorted[i].first, sorted[i].second.first.c_str(),
+                    sorted[i].second.second.c_str(), rule.c_str());
+    }
 }
 
 constexpr double kTypoSharePercent = 5.0;
@@ -236,8 +243,9 @@ int main(int argc, char** argv) {
                               ? evaluateThroughFixer(sentences, *setup, scenario, options.seed, options.eager)
                               : evaluate(sentences, *setup, scenario, options.seed, options.eager);
             printRow(name, scenarioLetter(scenario), score);
-            printExamples("false", score.falseExamples, options.examples);
-            printExamples("miss ", score.missExamples, options.examples);
+            const auto* rules = options.rules ? &score.exampleRules : nullptr;
+            printExamples("false", score.falseExamples, options.examples, rules);
+            printExamples("miss ", score.missExamples, options.examples, rules);
             if (options.rules) {
                 for (const auto& [rule, count] : score.falseRules)
                     std::printf("    false by %s: %d\n", rule.c_str(), count);

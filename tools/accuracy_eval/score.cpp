@@ -28,6 +28,7 @@ void Score::add(const Score& o) {
     falseConversions += o.falseConversions;
     for (const auto& [k, v] : o.falseExamples) falseExamples[k] += v;
     for (const auto& [k, v] : o.missExamples) missExamples[k] += v;
+    for (const auto& [k, v] : o.exampleRules) exampleRules[k] = v;
     for (const auto& [k, v] : o.missRules) missRules[k] += v;
     for (const auto& [k, v] : o.falseRules) falseRules[k] += v;
 }
@@ -55,6 +56,7 @@ void Score::addSentence(const TypedSentence& s) {
                 if (s.got[i] != s.typed[i]) ++wronglyConverted;
                 if (longWord) {
                     ++missExamples[example()];
+                    exampleRules[example()] = rule;
                     ++missRules[rule];
                 }
             }
@@ -63,6 +65,7 @@ void Score::addSentence(const TypedSentence& s) {
             if (s.got[i] != s.meant[i]) {
                 ++falseConversions;
                 ++falseExamples[example()];
+                exampleRules[example()] = rule;
                 ++falseRules[rule];
             }
         }

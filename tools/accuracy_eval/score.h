@@ -34,6 +34,8 @@ struct Score {
     std::map<std::pair<std::string, std::string>, int> falseExamples;  // (meant, became) → count
     std::map<std::pair<std::string, std::string>, int> missExamples;  // (meant, left as) → count; 3+ letters
 
+    // The rule behind the latest of each example.
+    std::map<std::pair<std::string, std::string>, std::string> exampleRules;
     std::map<std::string, int> missRules;   // rule behind each miss of 3+ letters
     std::map<std::string, int> falseRules;  // rule behind each false conversion
 

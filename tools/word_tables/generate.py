@@ -5,7 +5,8 @@
 
 A language's known words and trigrams come from `<lang>.txt` (chosen from frequency lists) and
 `<lang>_dict.txt.xz` (forms expanded from a dictionary, dictionary_forms.py); `<lang>_tech.txt`
-adds known words only. `<lang>_forms.txt.xz` (dictionary forms too) joins them for the languages
+adds known words only. `<lang>_abbrev.txt.xz` (abbreviations.py) joins the further-forms table
+below in capitals. `<lang>_forms.txt.xz` (dictionary forms too) joins them for the languages
 of FORMS_IN_BASE; for the others it goes into a table of its own that only answers whether a word
 is known: the searches for near words, prefixes and compounds, and with them the typo
 suggestions, keep to the frequency list. The program maps the file read-only and reads it in place, so everything is laid out here as the
@@ -82,7 +83,7 @@ def table_size(count):
     return size
 
 
-def language_sections(lang, words, tris):
+def language_sections(lang, words, tris, capitals=False):
     units = [utf16_units(w) for w in words]
     text, starts = [], []
     for u in units:
@@ -109,6 +110,9 @@ def language_sections(lang, words, tris):
         packed[slot] = key
 
     letters = LETTERS[lang]
+    if capitals:
+        # The further forms' capitals tell the program that they hold abbreviations.
+        letters = letters | {ord(chr(u).upper()) for u in letters if len(chr(u).upper()) == 1}
     alphabet = sorted({u for u in text if u in letters})
     return [
         (struct.pack(f"<{len(text)}H", *text), len(text)),
@@ -148,8 +152,12 @@ def build(src):
             tri |= trigrams(w)
         languages.append((lang, len(words), len(tri), language_sections(lang, words, tri)))
         known = set(words)
-        forms = sorted(set(read_list(os.path.join(src, lang + "_forms.txt.xz"), lang)) - known, key=utf16_key)
-        extra.append((lang + "+", len(forms), 0, language_sections(lang, forms, set())))
+        forms = set(read_list(os.path.join(src, lang + "_forms.txt.xz"), lang)) - known
+        # Abbreviations go in as written, in capitals: every other lookup is lower-cased first, so
+        # only a word typed in capitals meets them.
+        forms |= {w.upper() for w in read_list(os.path.join(src, lang + "_abbrev.txt.xz"), lang)}
+        forms = sorted(forms, key=utf16_key)
+        extra.append((lang + "+", len(forms), 0, language_sections(lang, forms, set(), capitals=True)))
     languages += extra
 
     offset = HEADER.size + ENTRY.size * len(languages)

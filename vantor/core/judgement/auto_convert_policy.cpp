@@ -164,6 +164,50 @@ std::optional<KeyboardLayoutConversion> AutoConvertPolicy::convertSmart(
 }
 
 AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const PersonalLexicon& lexicon) const {
+    Pick cut = pickCut(end, lexicon);
+    if (!fires(cut.rule) || cut.rule == Rule::tailKeyLetters || (end.lead().empty() && end.tail().empty()))
+        return cut;
+    // Digits before the letters are numbers (5-го), whatever the digit keys give elsewhere.
+    for (char16_t c : end.lead())
+        if (c >= u'0' && c <= u'9') return cut;
+    // Keys at the edges whose counterparts are letters stay as typed in a cut (<ехистун, (,оги).,
+    // ли[). With them the whole token's letters may make the better word: a known one, or one
+    // nearly plausible where the cut made no known word either. After the letters only keys of
+    // no punctuation that ends a word count: a comma there is far more often a comma, an
+    // opening bracket never ends one.
+    static constexpr std::u16string_view endsWord = u".,;:!?)]}\"'»“”…";
+    // Only keys that give letters there can change the word: spare the conversion otherwise.
+    const auto givesLetter = [&](char16_t c) {
+        const std::optional<char16_t> glyph = WordEnd::glyphAt(c, *cut.conversion->from, *cut.conversion->to);
+        return glyph && isLetter(*glyph);
+    };
+    bool edgeLetters = std::any_of(end.lead().begin(), end.lead().end(), givesLetter);
+    for (std::size_t i = 0;
+         i < end.tail().size() && endsWord.find(end.tail()[i]) == std::u16string_view::npos; ++i)
+        edgeLetters = edgeLetters || givesLetter(end.tail()[i]);
+    if (!edgeLetters) return cut;
+    std::optional<KeyboardLayoutConversion> whole = convertSmart(*converter_, end.typed());
+    if (!whole || whole->to != cut.conversion->to || lexicon.blocks(whole->text)) return cut;
+    const WordSplit split = WordEnd::split(whole->text);
+    const KeyboardLayout& to = *whole->to;
+    if (split.tail.size() > end.tail().size()) return cut;
+    const std::size_t tailLetters = end.tail().size() - split.tail.size();
+    for (std::size_t i = 0; i < tailLetters; ++i)
+        if (endsWord.find(end.tail()[i]) != std::u16string_view::npos) return cut;
+    if (!WordEnd::isAllLetters(split.core) || WordEnd::split(*cut.text).core == split.core ||
+        runtime::codePointCount(split.core) <= runtime::codePointCount(end.core()) ||
+        WP::singleScript(split.core) != std::optional<Script>(to.script))
+        return cut;
+    const bool known = WP::isKnownWord(split.core, to.script, to.lang);
+    if (known || (isWeakTarget(cut.rule) && nearlyPlausible(split.core, to))) {
+        std::u16string text =
+            split.lead + split.core + WordEnd::mapEdge(end.tail().substr(tailLetters), *whole->from, to);
+        return Pick{Rule::edgeKeysWord, text, KeyboardLayoutConversion{text, whole->from, whole->to}};
+    }
+    return cut;
+}
+
+AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const PersonalLexicon& lexicon) const {
     std::optional<Rule> coreRule;
     std::optional<Pick> firstFiring;
     std::optional<Pick> firstOneDefect;
@@ -190,7 +234,8 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
         if (!fires(rule)) continue;
         Pick result{rule, edgeMapped(candidate, *conversion), conversion};
         if (targetKnown || rule == Rule::allowedTarget || rule == Rule::targetKnownRun ||
-            rule == Rule::targetKnownStem || rule == Rule::targetKnownParts)
+            rule == Rule::targetKnownAbbreviation || rule == Rule::targetKnownStem ||
+            rule == Rule::targetKnownParts)
             return result;
         if (rule == Rule::targetOneDefect) {
             if (!firstOneDefect) firstOneDefect = std::move(result);
@@ -261,11 +306,19 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         }
     }
     if (fires(whole.rule)) {
+        // An abbreviation that its language writes in capitals, typed so, was meant unless the
+        // keys make one of the target's language too: ЕР stays although th is an English word.
+        // Only a language that lists its abbreviations can say that they make none.
+        const KeyboardLayout& from = *whole.conversion->from;
+        const KeyboardLayout& to = *whole.conversion->to;
+        if (WP::listsAbbreviations(to.lang) && WP::isKnownAbbreviation(end.core(), from.script, from.lang) &&
+            !WP::isKnownAbbreviation(whole.conversion->text, to.script, to.lang))
+            return Verdict(Rule::sourceKnownAbbreviation);
         // An abbreviation in capitals among words of its own script only (ЦСУ in Russian text)
         // was meant as typed unless its conversion is a known word.
         if (whole.rule != Rule::targetKnown && whole.rule != Rule::allowedTarget &&
-            whole.rule != Rule::targetKnownTailPunct && whole.rule != Rule::targetKnownEdgePunct &&
-            isCapsAbbreviation(end.core()) &&
+            whole.rule != Rule::targetKnownAbbreviation && whole.rule != Rule::targetKnownTailPunct &&
+            whole.rule != Rule::targetKnownEdgePunct && isCapsAbbreviation(end.core()) &&
             phraseScripts == std::set<Script>{whole.conversion->from->script})
             return Verdict(Rule::capsAbbreviation);
         // The ending of a number written after it with a hyphen (5-րդ, 1-ին), in a phrase of its

@@ -102,6 +102,7 @@ private:
     };
 
     Pick pick(const WordEnd& end, const PersonalLexicon& lexicon) const;
+    Pick pickCut(const WordEnd& end, const PersonalLexicon& lexicon) const;
     std::optional<Pick> tailKeyLetters(const WordEnd& end, const PersonalLexicon& lexicon) const;
 
     const KeyboardLayoutConverter* converter_;

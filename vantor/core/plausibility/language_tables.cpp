@@ -1,5 +1,6 @@
 #include "vantor/core/plausibility/language_tables.h"
 
+#include "runtime/text_case.h"
 #include "runtime/utf.h"
 #include "vantor/core/plausibility/word_chars.h"
 #include "vantor/core/plausibility/word_data.h"
@@ -47,7 +48,11 @@ LanguageTables::LanguageTables(std::size_t index, std::string_view code, const A
       trigrams_(arrays.trigrams),
       alphabet_(arrays.alphabet),
       trigramCount_(arrays.trigramCount),
-      forms_(arrays.forms) {}
+      forms_(arrays.forms) {
+    if (forms_)
+        for (char16_t c : forms_->alphabet())
+            if (runtime::lowerOf(c) != c) listsAbbreviations_ = true;
+}
 
 const LanguageTables* LanguageTables::of(std::string_view code) {
     const auto index = word_chars::languageIndex(code);

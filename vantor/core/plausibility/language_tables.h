@@ -45,6 +45,13 @@ public:
     bool knows(std::u16string_view word) const {
         return contains(word) || (forms_ && forms_->contains(word));
     }
+    // An abbreviation of the language, given in capitals (ЛДПР): the further forms hold them so,
+    // where no lower-cased lookup meets them.
+    bool knowsAbbreviation(std::u16string_view capitals) const {
+        return forms_ && forms_->contains(capitals);
+    }
+    // The further forms hold abbreviations (their alphabet has capitals).
+    bool listsAbbreviations() const { return listsAbbreviations_; }
     // How many known words begin with `prefix`, counting no further than `limit`.
     std::size_t prefixCount(std::u16string_view prefix, std::size_t limit) const;
     bool hasTrigram(char32_t a, char32_t b, char32_t c) const;
@@ -71,6 +78,7 @@ private:
     std::u16string_view alphabet_;
     std::size_t trigramCount_ = 0;
     const LanguageTables* forms_ = nullptr;
+    bool listsAbbreviations_ = false;
 };
 
 }  // namespace vantor

@@ -82,6 +82,9 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "phrasePlausibleTarget",
     "tailKeyLetters",
     "eagerTailLetters",
+    "sourceKnownAbbreviation",
+    "targetKnownAbbreviation",
+    "edgeKeysWord",
 };
 
 }  // namespace
@@ -126,6 +129,8 @@ bool fires(Rule rule) {
         case Rule::digitKeysTarget:
         case Rule::phrasePlausibleTarget:
         case Rule::tailKeyLetters:
+        case Rule::targetKnownAbbreviation:
+        case Rule::edgeKeysWord:
             return true;
         default:
             return false;

@@ -84,9 +84,12 @@ enum class Rule : std::uint8_t {
     phrasePlausibleTarget,
     tailKeyLetters,
     eagerTailLetters,
+    sourceKnownAbbreviation,
+    targetKnownAbbreviation,
+    edgeKeysWord,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::eagerTailLetters) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::edgeKeysWord) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -102,6 +102,31 @@ bool WordPlausibility::isKnownWord(std::u16string_view word, Script script, Lang
     return false;
 }
 
+bool WordPlausibility::isKnownAbbreviation(std::u16string_view word, Script script, LanguageCode language) {
+    // Capitals are no word letters of the tables, so the edges are cut at any letter.
+    std::size_t begin = word.size(), end = 0, letters = 0;
+    for (runtime::CodePoint cp : runtime::CodePoints(word)) {
+        if (!isLetter(cp.value)) continue;
+        begin = std::min(begin, cp.offset);
+        end = cp.offset + cp.length;
+    }
+    if (begin >= end) return false;
+    const std::u16string_view core = word.substr(begin, end - begin);
+    for (runtime::CodePoint cp : runtime::CodePoints(core)) {
+        if (!isLetter(cp.value) || !runtime::isUpperCase(cp.value)) return false;
+        ++letters;
+    }
+    if (letters < 2 || letters > 5) return false;
+    for (const LanguageTables* tables : LanguageSet(script, language))
+        if (tables->knowsAbbreviation(core)) return true;
+    return false;
+}
+
+bool WordPlausibility::listsAbbreviations(LanguageCode language) {
+    const LanguageTables* tables = LanguageTables::of(language);
+    return tables && tables->listsAbbreviations();
+}
+
 bool WordPlausibility::isPlausible(std::u16string_view word, Script script, LanguageCode language) {
     if (word.empty() || hasDigit(word)) return true;
     const std::u16string text = word_text::normalize(word);

@@ -49,6 +49,11 @@ public:
     static const std::vector<std::string_view>& allLanguages();
 
     static bool isKnownWord(std::u16string_view word, Script script, LanguageCode language = {});
+    // Two to five capitals between the word's edges that the language writes so, and only so:
+    // an abbreviation (ЛДПР, IPC).
+    static bool isKnownAbbreviation(std::u16string_view word, Script script, LanguageCode language = {});
+    // The language's data lists its abbreviations, so that an abbreviation's absence says something.
+    static bool listsAbbreviations(LanguageCode language);
     // A run written without spaces (Thai) that the language's dictionary cuts into two or more
     // pieces, each a known word: ผมไปโรงเรียน is ผม ไป โรงเรียน.
     static bool isKnownWordRun(std::u16string_view word, Script script, LanguageCode language = {});

@@ -302,6 +302,13 @@ Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLangu
     if (isKnownStemWithEnding(target, targetScript, targetLanguage)) return Rule::targetKnownStem;
     if (isDigitName(target, sourceLanguage, sourceScript, source, targetLanguage, targetScript))
         return Rule::targetDigitName;
+    // Capitals that are no word and no abbreviation where they were typed (KLGH) but an
+    // abbreviation of the target's language (ЛДПР): letter salad on both sides otherwise. Four
+    // letters at least: one three-letter string of capitals in thirty is an abbreviation
+    // somewhere, so shorter ones meet one by chance.
+    if (runtime::codePointCount(target) >= 4 && isKnownAbbreviation(target, targetScript, targetLanguage) &&
+        !isKnownAbbreviation(source, sourceScript, sourceLanguage))
+        return Rule::targetKnownAbbreviation;
     if (digitsWereLetterKeys(target, source) && (isPlausible(target, targetScript, targetLanguage) ||
                                                  isNearKnownWord(target, targetScript, targetLanguage)))
         return Rule::digitKeysTarget;

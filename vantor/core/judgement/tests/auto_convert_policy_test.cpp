@@ -112,6 +112,12 @@ TEST_F(AutoConvertPolicyTest, PhraseCapitalsAndTailPunctuation) {
         // Within the sentence, after a known Russian word, it is nearly Russian: the phrase keeps it.
         {"Цсу", {Script::cyrillic}, u16("данные"), Rule::phraseWeakTarget, nullptr},
         {"ЗКШТЕ", {Script::cyrillic}, u16("данные"), Rule::targetKnown, "PRINT"},
+        // An abbreviation that its language writes in capitals stays, though th is an English
+        // word; the same keys in small letters convert, and so do capitals that the target
+        // language writes as an abbreviation too.
+        {"ЕР", {Script::cyrillic}, u16("партия"), Rule::sourceKnownAbbreviation, nullptr},
+        {"ер", {Script::latin}, u"the", Rule::targetKnown, "th"},
+        {"PNM", {Script::cyrillic}, u16("формат"), Rule::sourceKnownAbbreviation, nullptr},
         // A number's ending in a phrase of its own script stays, though sq is an English word;
         // among English words the same keys convert.
         {"5-ый", {Script::cyrillic}, u16("в"), Rule::numberSuffix, nullptr},
@@ -155,6 +161,19 @@ TEST_F(AutoConvertPolicyTest, EdgePunctuationKeyedOnTheWrongLayout) {
         Verdict v = judge(c.typed, c.scripts, c.last);
         expectVerdict(v, c.rule, c.text);
     }
+}
+
+// Keys at the edge that give letters on the Russian layout belong to the word when with them it
+// reads better: Б is < on the English layout, б is the comma's key and х the opening bracket's.
+TEST_F(AutoConvertPolicyTest, EdgeKeysThatGiveLettersOnTheTarget) {
+    expectWords({en, ru}, {
+                              {"<t[bcney", Rule::edgeKeysWord, "Бехистун"},  // nearly plausible
+                              {"(,jub)/", Rule::edgeKeysWord, "(боги)."},    // known, over оги
+                              // A comma after the letters stays a comma, and a known cut (лоб) is
+                              // not given up for a word that is not known (блоб).
+                              {"ghbdtn?", Rule::targetKnown, "привет,"},
+                              {",kj,", Rule::targetKnown, ",лоб"},
+                          });
 }
 
 // The Kazakh layout has letters on the digit keys: 2 is ә there.

@@ -78,6 +78,13 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"known conversion beats a plausible source", "blorp", "en", L, "привет", "ru", C,
                  Rule::targetKnown},
         GateCase{"digit name", "ьз3здфнук", "ru", C, "mp3player", "en", L, Rule::targetDigitName},
+        // Capitals that make a known abbreviation of four letters or more on the other side.
+        GateCase{"abbreviation of the target", "KLGH", "en", L, "ЛДПР", "ru", C,
+                 Rule::targetKnownAbbreviation},
+        GateCase{"abbreviation, but written in small letters", "klgh", "en", L, "лдпр", "ru", C,
+                 Rule::targetImplausible},
+        GateCase{"three-letter abbreviation: met by chance too often", "RGB", "en", L, "КПИ", "ru", C,
+                 Rule::targetImplausible},
         GateCase{"plausible typed word", "blorp", "en", L, "идщкз", "ru", C, Rule::sourcePlausible},
         GateCase{"typed word one slip from a word", "worldd", "en", L, "цщкдвв", "ru", C,
                  Rule::sourceNearKnown},
