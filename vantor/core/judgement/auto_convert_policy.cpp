@@ -143,6 +143,18 @@ bool unusualEdges(const WordEnd& end) {
     return true;
 }
 
+// A word that reads as one of the conversion's source, joined to an ending already written in its
+// target's script (outlier-ը): a foreign word given an ending of the text's language, typed as meant.
+bool foreignWordWithEnding(std::u16string_view core, const KeyboardLayoutConversion& conversion) {
+    const std::optional<CompoundSplit> split = WP::splitCompound(core);
+    if (!split || split->tail.empty() || !judgement_text::allInScript(split->tail, conversion.to->script))
+        return false;
+    const std::u16string_view head = std::u16string_view(split->head).substr(0, split->head.size() - 1);
+    return judgement_text::allInScript(head, conversion.from->script) &&
+           (WP::isKnownWord(head, conversion.from->script, conversion.from->lang) ||
+            WP::isPlausible(head, conversion.from->script, conversion.from->lang));
+}
+
 }  // namespace
 
 std::optional<KeyboardLayoutConversion> AutoConvertPolicy::convertSmart(
@@ -261,6 +273,7 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         }
     }
     if (fires(whole.rule)) {
+        if (foreignWordWithEnding(end.core(), *whole.conversion)) return Verdict(Rule::foreignWordEnding);
         // An abbreviation in capitals among words of its own script only (ЦСУ in Russian text)
         // was meant as typed unless its conversion is a known word.
         if (whole.rule != Rule::targetKnown && whole.rule != Rule::allowedTarget &&

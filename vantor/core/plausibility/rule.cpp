@@ -82,6 +82,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "phrasePlausibleTarget",
     "tailKeyLetters",
     "eagerTailLetters",
+    "foreignWordEnding",
 };
 
 }  // namespace

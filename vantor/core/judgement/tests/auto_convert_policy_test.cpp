@@ -445,6 +445,24 @@ TEST(AutoConvertPolicyKazakhTest, DigitKeysAfterTheLettersAreTheTargetsPunctuati
     EXPECT_FALSE(judge("Windows7").text);
 }
 
+// The Apple Armenian table has no key for some letters (ց, ը, և): a word typed on the English
+// layout keeps them among its Latin letters, and the keys of the rest still make the word.
+TEST(AutoConvertPolicyArmenianTest, LettersWithoutAKeyStayInTheWord) {
+    const LayoutRef en = BuiltinLayouts::byId("en");
+    const LayoutRef hy = BuiltinLayouts::byId("hy-mac");
+    expectWords({en, hy}, {
+                              {"bayց", Rule::targetKnown, "բայց"},
+                              {"ցowyց", Rule::targetKnown, "ցույց"},
+                              // Stress and question marks sit inside the word.
+                              {"i՞nչ", Rule::targetKnown, "ի՞նչ"},
+                              {"ի՞նչ", Rule::sourceKnown, nullptr},
+                              {"kdrsևori", Rule::targetKnown, "կդրսևորի"},
+                              // A foreign word with an Armenian ending after the hyphen was typed as meant.
+                              {"outlier-ը", Rule::foreignWordEnding, nullptr},
+                              {"outlier-ը,", Rule::foreignWordEnding, nullptr},
+                          });
+}
+
 TEST(AutoConvertPolicyThaiTest, LetterKeysAroundOneLatinLetterMakeAKnownWord) {
     if (!WordSegmenter::cuts("th")) GTEST_SKIP() << "this build has no Thai dictionary to cut runs with";
     const KeyboardLayoutConverter converter({BuiltinLayouts::byId("en"), BuiltinLayouts::byId("th-mac")});

@@ -47,6 +47,11 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"что", Script::cyrillic, "uk", false},  // only the given language
                       WordCase{"сәлем", Script::cyrillic, "", true},   // found in kk, last of the script
                       WordCase{"hello", Script::latin, "xx", false},   // unknown language
+                      // Armenian's stress and question marks inside a word; its ligature և for եւ.
+                      WordCase{"ի՞նչ", Script::armenian, "hy", true},
+                      WordCase{"փակի՛ր", Script::armenian, "hy", true},
+                      WordCase{"ին.չ", Script::armenian, "hy", false},
+                      WordCase{"կդրսևորի", Script::armenian, "hy", true},
                       WordCase{"аб'ектх", Script::cyrillic, "be", false},
                       WordCase{"аб'ектыўна", Script::cyrillic, "be", true}));  // entry with a joiner
 
@@ -227,6 +232,7 @@ TEST(SmallOperationsTest, Normalize) {
     EXPECT_EQ(WordPlausibility::normalize(u"12abc34"), u"abc");
     EXPECT_EQ(WordPlausibility::normalize(u"ПРИВЕТ"), u"привет");
     EXPECT_EQ(WordPlausibility::normalize(u"…"), u"");
+    EXPECT_EQ(WordPlausibility::normalize(u"Ի՞նչ։"), u"ինչ");
 }
 
 }  // namespace
