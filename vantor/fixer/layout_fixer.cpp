@@ -303,6 +303,7 @@ bool LayoutFixer::completeWord(const WordEnd& end) {
     resetEagerWatch();
     input.scripts = phrase_.scripts();
     input.lastText = phrase_.lastText();
+    input.lastNumber = phrase_.lastNumber();
     if (end.kind() == WordEndKind::space) {
         auto resume = std::make_shared<WordResume>();
         resume->text = end.typed();

@@ -155,6 +155,20 @@ bool foreignWordWithEnding(std::u16string_view core, const KeyboardLayoutConvers
             WP::isPlausible(head, conversion.from->script, conversion.from->lang));
 }
 
+// The letters of a language's words (Armenian punctuation such as ։ is of the script too).
+std::size_t wordLetters(std::u16string_view text) {
+    const std::u16string lower = runtime::toLower(text);
+    std::size_t n = 0;
+    for (runtime::CodePoint cp : runtime::CodePoints(lower))
+        if (word_chars::isWordLetter(cp.value)) ++n;
+    return n;
+}
+
+// Two letters typed, two letters converted: no edge key gives a letter on the other layout.
+bool isTwoLetters(const WordEnd& end, std::u16string_view converted) {
+    return end.lead().empty() && wordLetters(end.typed()) == 2 && wordLetters(converted) == 2;
+}
+
 }  // namespace
 
 std::optional<KeyboardLayoutConversion> AutoConvertPolicy::convertSmart(
@@ -251,7 +265,8 @@ std::optional<AutoConvertPolicy::Pick> AutoConvertPolicy::tailKeyLetters(
 
 Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerFrom, const LayoutRef& eagerTo,
                                      const PersonalLexicon& lexicon, const std::set<Script>& phraseScripts,
-                                     const std::optional<std::u16string>& lastText) const {
+                                     const std::optional<std::u16string>& lastText,
+                                     const std::optional<std::u16string>& lastNumber) const {
     if (end.typed().empty()) return Verdict(Rule::emptyWord);
     if (lexicon.blocks(end.core())) return Verdict(Rule::blockedWord);
     if (lexicon.allows(end.core())) return Verdict(Rule::allowedAsTyped);
@@ -281,6 +296,18 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
             isCapsAbbreviation(end.core()) &&
             phraseScripts == std::set<Script>{whole.conversion->from->script})
             return Verdict(Rule::capsAbbreviation);
+        const bool inOwnPhrase = phraseScripts == std::set<Script>{whole.conversion->from->script};
+        // Two letters after a number, in a phrase of their own script, are its unit (385 կգ): of
+        // two letters, some word of the other language is nearly always made.
+        if (inOwnPhrase && lastNumber && isTwoLetters(end, *whole.text))
+            return Verdict(Rule::unitAfterNumber);
+        // So is a capital and a small letter with a full stop inside a phrase of their script: an
+        // initial (Հր. Ներսիսյան).
+        if (inOwnPhrase && lastText && !judgement_text::endsSentence(*lastText) && end.tail() == u"." &&
+            end.lead().empty() && isTwoLetters(end, *whole.text) &&
+            runtime::isUpperCase(runtime::codePointAt(end.core(), 0).value) &&
+            !runtime::isUpperCase(runtime::codePointBefore(end.core(), end.core().size()).value))
+            return Verdict(Rule::twoLetterInitial);
         // The ending of a number written after it with a hyphen (5-րդ, 1-ին), in a phrase of its
         // own script only, was meant: its two or three letters often make a word elsewhere (in).
         if (isNumberSuffix(end) && phraseScripts == std::set<Script>{whole.conversion->from->script})

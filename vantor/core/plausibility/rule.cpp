@@ -83,6 +83,8 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "tailKeyLetters",
     "eagerTailLetters",
     "foreignWordEnding",
+    "unitAfterNumber",
+    "twoLetterInitial",
 };
 
 }  // namespace

@@ -85,9 +85,11 @@ enum class Rule : std::uint8_t {
     tailKeyLetters,
     eagerTailLetters,
     foreignWordEnding,
+    unitAfterNumber,
+    twoLetterInitial,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::foreignWordEnding) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::twoLetterInitial) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -463,6 +463,39 @@ TEST(AutoConvertPolicyArmenianTest, LettersWithoutAKeyStayInTheWord) {
                           });
 }
 
+// Two letters in a phrase of their own script nearly always make some English word (կգ is kg):
+// after a number they are its unit, with a capital and a full stop an initial. Typed on the
+// wrong layout, or elsewhere in the phrase, they convert as before.
+TEST(AutoConvertPolicyArmenianTest, UnitsAndInitialsInAnArmenianPhraseStay) {
+    const KeyboardLayoutConverter converter({BuiltinLayouts::byId("en"), BuiltinLayouts::byId("hy-mac")});
+    const AutoConvertPolicy policy(converter);
+    const PersonalLexicon lexicon = PersonalLexicon::empty(converter);
+    const std::set<Script> armenian = {Script::armenian};
+    const struct {
+        const char* typed;
+        std::set<Script> scripts;
+        std::u16string last;
+        std::optional<std::u16string> number;  // typed after the last word
+        Rule rule;
+        const char* text;  // nullptr: nothing to type
+    } cases[] = {
+        {"կգ", armenian, u16("առաջինն"), u"385", Rule::unitAfterNumber, nullptr},
+        {"կգ։", armenian, u16("առաջինն"), u"447,5", Rule::unitAfterNumber, nullptr},
+        {"կգ", armenian, u16("առաջինն"), std::nullopt, Rule::targetKnown, "kg"},
+        {"կգ", {Script::latin}, u"first", u"385", Rule::targetKnown, "kg"},
+        {"Հր.", armenian, u16("Ֆուրմանովի,"), std::nullopt, Rule::twoLetterInitial, nullptr},
+        // A new sentence may change language; capitals are an abbreviation, not an initial.
+        {"Հր.", armenian, u16("ավարտվեց."), std::nullopt, Rule::targetKnown, "Hr."},
+        {"ՀՐ.", armenian, u16("Ֆուրմանովի,"), std::nullopt, Rule::targetKnown, "HR."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        expectVerdict(policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, lexicon,
+                                       c.scripts, c.last, c.number),
+                      c.rule, c.text);
+    }
+}
+
 TEST(AutoConvertPolicyThaiTest, LetterKeysAroundOneLatinLetterMakeAKnownWord) {
     if (!WordSegmenter::cuts("th")) GTEST_SKIP() << "this build has no Thai dictionary to cut runs with";
     const KeyboardLayoutConverter converter({BuiltinLayouts::byId("en"), BuiltinLayouts::byId("th-mac")});
