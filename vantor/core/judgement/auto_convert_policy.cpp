@@ -155,6 +155,15 @@ bool foreignWordWithEnding(std::u16string_view core, const KeyboardLayoutConvers
             WP::isPlausible(head, conversion.from->script, conversion.from->lang));
 }
 
+// The word ends in a capital right after a small letter.
+bool capitalAfterSmall(std::u16string_view word) {
+    if (word.empty()) return false;
+    const runtime::CodePoint last = runtime::codePointBefore(word, word.size());
+    if (last.offset == 0 || !runtime::isUpperCase(last.value)) return false;
+    const runtime::CodePoint before = runtime::codePointBefore(word, last.offset);
+    return isLetter(before.value) && runtime::isLowerCase(before.value);
+}
+
 // The letters of a language's words (Armenian punctuation such as ։ is of the script too).
 std::size_t wordLetters(std::u16string_view text) {
     const std::u16string lower = runtime::toLower(text);
@@ -280,6 +289,11 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         return *dead;
     if (!fires(whole.rule) && eager) {
         if (std::optional<std::u16string> t = eagerTailPunct(end.typed(), *eagerFrom, *eagerTo)) {
+            // A capital after small letters at the end was Shift for punctuation (համար: is համարՊ
+            // on the Armenian layout), whatever the letters make.
+            if (capitalAfterSmall(end.typed()))
+                return Verdict(Rule::eagerTailCapital, *t, KeyboardLayoutConversion{*t, eagerTo, eagerTo},
+                               end);
             // The last keys gave letters after the switch, and with them the word reads as one of
             // its language (the comma's key is ת in Hebrew): they were meant as letters.
             if (WP::isPlausible(end.typed(), eagerTo->script, eagerTo->lang))

@@ -85,6 +85,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "foreignWordEnding",
     "unitAfterNumber",
     "twoLetterInitial",
+    "eagerTailCapital",
 };
 
 }  // namespace
@@ -129,6 +130,7 @@ bool fires(Rule rule) {
         case Rule::digitKeysTarget:
         case Rule::phrasePlausibleTarget:
         case Rule::tailKeyLetters:
+        case Rule::eagerTailCapital:
             return true;
         default:
             return false;

@@ -87,9 +87,10 @@ enum class Rule : std::uint8_t {
     foreignWordEnding,
     unitAfterNumber,
     twoLetterInitial,
+    eagerTailCapital,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::twoLetterInitial) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::eagerTailCapital) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

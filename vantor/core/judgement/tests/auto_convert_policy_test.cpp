@@ -249,6 +249,21 @@ TEST_F(AutoConvertPolicyTest, LettersAfterAnEagerSwitch) {
     Verdict comma =
         policy.judgeWord(WordEnd(WordEndKind::space, u16("приветб")), en, ruMac, lexicon, {}, std::nullopt);
     expectVerdict(comma, Rule::eagerTailPunct, "привет,");
+    // A capital after small letters was Shift for punctuation: Shift+; gives Ж on the Russian layout.
+    const struct {
+        const char* typed;
+        Rule rule;
+        const char* text;  // nullptr: nothing to type
+    } shifted[] = {
+        {"приветЖ", Rule::eagerTailCapital, "привет:"},
+        {"ПриветЖ", Rule::eagerTailCapital, "Привет:"},
+        {"приветж", Rule::eagerTailPunct, "привет;"},
+    };
+    for (const auto& c : shifted) {
+        SCOPED_TRACE(c.typed);
+        expectVerdict(policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), en, ruMac, lexicon, {}, {}),
+                      c.rule, c.text);
+    }
 }
 
 TEST_F(AutoConvertPolicyTest, ConversionGoesToTheFirstCyrillicLayout) {
