@@ -178,6 +178,12 @@ bool isTwoLetters(const WordEnd& end, std::u16string_view converted) {
     return end.lead().empty() && wordLetters(end.typed()) == 2 && wordLetters(converted) == 2;
 }
 
+// Punctuation that ends a clause or closes a round bracket at the word's edges.
+bool hasSentencePunct(const WordEnd& end) {
+    static constexpr std::u16string_view sentence = u".,;:!?)(…";
+    return (end.lead() + end.tail()).find_first_of(sentence) != std::u16string::npos;
+}
+
 }  // namespace
 
 std::optional<KeyboardLayoutConversion> AutoConvertPolicy::convertSmart(
@@ -453,9 +459,16 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeyLetter(const WordEnd& end,
     if (WP::singleScript(end.core()) != std::optional<Script>(from.script) ||
         !WP::isKnownWord(conversion->text, to.script, to.lang))
         return std::nullopt;
-    if (WP::isKnownWord(end.core(), from.script, from.lang) &&
-        (phraseScripts != std::set<Script>{to.script} || !unusualEdges(end)))
-        return std::nullopt;
+    if (WP::isKnownWord(end.core(), from.script, from.lang)) {
+        if (phraseScripts != std::set<Script>{to.script}) return std::nullopt;
+        // Among words of the target's script, one or two known letters before a quote or a
+        // square bracket are mostly chance (hy' is նոր on the Armenian layout): the longer known
+        // word wins. Sentence punctuation and a closing round bracket stay what they are (it.).
+        if (!unusualEdges(end)) {
+            if (judgement_text::letterCount(end.core()) > 2 || hasSentencePunct(end)) return std::nullopt;
+            return Verdict(Rule::shortWordEdgeKey, conversion->text, *conversion, end);
+        }
+    }
     return Verdict(Rule::edgeKeyLetter, conversion->text, *conversion, end);
 }
 

@@ -86,6 +86,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "unitAfterNumber",
     "twoLetterInitial",
     "eagerTailCapital",
+    "shortWordEdgeKey",
 };
 
 }  // namespace
@@ -131,6 +132,7 @@ bool fires(Rule rule) {
         case Rule::phrasePlausibleTarget:
         case Rule::tailKeyLetters:
         case Rule::eagerTailCapital:
+        case Rule::shortWordEdgeKey:
             return true;
         default:
             return false;

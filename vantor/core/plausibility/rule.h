@@ -88,9 +88,10 @@ enum class Rule : std::uint8_t {
     unitAfterNumber,
     twoLetterInitial,
     eagerTailCapital,
+    shortWordEdgeKey,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::eagerTailCapital) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::shortWordEdgeKey) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

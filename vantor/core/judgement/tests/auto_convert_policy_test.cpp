@@ -511,6 +511,41 @@ TEST(AutoConvertPolicyArmenianTest, UnitsAndInitialsInAnArmenianPhraseStay) {
     }
 }
 
+// The Armenian typewriter layout has letters on the quote, bracket and full stop keys (hy' is նոր
+// there). Here the Apple table is given ր on one of those keys.
+TEST(AutoConvertPolicyArmenianTest, AShortKnownWordBeforeAQuoteKeyThatGivesALetter) {
+    const LayoutRef en = BuiltinLayouts::byId("en");
+    const auto withLetterOn = [&en](char16_t key) {
+        KeyboardLayout layout = *BuiltinLayouts::byId("hy-mac");
+        layout.id = "hy-test";
+        layout.chars[en->chars.find(key)] = u'ր';
+        return std::make_shared<const KeyboardLayout>(layout);
+    };
+    const std::set<Script> armenian = {Script::armenian};
+    const struct {
+        char16_t key;
+        const char* typed;
+        std::set<Script> scripts;
+        Rule rule;
+        const char* text;  // nullptr: nothing to type
+    } cases[] = {
+        {u'\'', "no'", armenian, Rule::shortWordEdgeKey, "նոր"},
+        {u']', "no]", armenian, Rule::shortWordEdgeKey, "նոր"},
+        {u'\'', "no'", {Script::latin}, Rule::sourceKnown, nullptr},
+        // Sentence punctuation after a short word is punctuation (no. among Armenian words).
+        {u'.', "no.", armenian, Rule::sourceKnown, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const KeyboardLayoutConverter converter({en, withLetterOn(c.key)});
+        const AutoConvertPolicy policy(converter);
+        expectVerdict(
+            policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr,
+                             PersonalLexicon::empty(converter), c.scripts, u16("համար"), std::nullopt),
+            c.rule, c.text);
+    }
+}
+
 TEST(AutoConvertPolicyThaiTest, LetterKeysAroundOneLatinLetterMakeAKnownWord) {
     if (!WordSegmenter::cuts("th")) GTEST_SKIP() << "this build has no Thai dictionary to cut runs with";
     const KeyboardLayoutConverter converter({BuiltinLayouts::byId("en"), BuiltinLayouts::byId("th-mac")});
