@@ -178,6 +178,20 @@ bool isTwoLetters(const WordEnd& end, std::u16string_view converted) {
     return end.lead().empty() && wordLetters(end.typed()) == 2 && wordLetters(converted) == 2;
 }
 
+// Letters or marks of the target's script among the source's letters, which no key of the source
+// layout gives (em։, ka՞r on the Apple Armenian table): the word was typed for the target's
+// language, so the source letters being a word of their own says nothing.
+bool holdsTargetScript(std::u16string_view part, const KeyboardLayout& to) {
+    bool target = false;
+    bool other = false;
+    for (runtime::CodePoint cp : runtime::CodePoints(part)) {
+        const std::optional<Script> script = scriptOfRune(cp.value);
+        if (!script) continue;
+        (*script == to.script ? target : other) = true;
+    }
+    return target && other;
+}
+
 // Punctuation that ends a clause or closes a round bracket at the word's edges.
 bool hasSentencePunct(const WordEnd& end) {
     static constexpr std::u16string_view sentence = u".,;:!?)(…";
@@ -227,6 +241,9 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
                         ? Rule::allowedTarget
                         : gateOf(conversion->text, candidate.part, *conversion, personal);
         if (fires(rule) && edgeDigitsAreLetters(candidate, *conversion)) rule = Rule::foreignDigits;
+        if (!fires(rule) && holdsTargetScript(candidate.part, to) &&
+            WP::isKnownWord(conversion->text, to.script, to.lang))
+            rule = Rule::targetScriptKept;
         if (isCore) coreRule = rule;
         if (!fires(rule)) continue;
         Pick result{rule, edgeMapped(candidate, *conversion), conversion};

@@ -87,6 +87,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "twoLetterInitial",
     "eagerTailCapital",
     "shortWordEdgeKey",
+    "targetScriptKept",
 };
 
 }  // namespace
@@ -133,6 +134,7 @@ bool fires(Rule rule) {
         case Rule::tailKeyLetters:
         case Rule::eagerTailCapital:
         case Rule::shortWordEdgeKey:
+        case Rule::targetScriptKept:
             return true;
         default:
             return false;

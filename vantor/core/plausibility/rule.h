@@ -89,9 +89,10 @@ enum class Rule : std::uint8_t {
     twoLetterInitial,
     eagerTailCapital,
     shortWordEdgeKey,
+    targetScriptKept,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::shortWordEdgeKey) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::targetScriptKept) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -472,6 +472,10 @@ TEST(AutoConvertPolicyArmenianTest, LettersWithoutAKeyStayInTheWord) {
                               {"i՞nչ", Rule::targetKnown, "ի՞նչ"},
                               {"ի՞նչ", Rule::sourceKnown, nullptr},
                               {"kdrsևori", Rule::targetKnown, "կդրսևորի"},
+                              // Armenian marks among the Latin letters: em is English, em։ is not.
+                              {"em։", Rule::targetScriptKept, "եմ։"},
+                              {"ka՞r,", Rule::targetScriptKept, "կա՞ր,"},
+                              {"em", Rule::sourceKnown, nullptr},
                               // A foreign word with an Armenian ending after the hyphen was typed as meant.
                               {"outlier-ը", Rule::foreignWordEnding, nullptr},
                               {"outlier-ը,", Rule::foreignWordEnding, nullptr},
