@@ -478,12 +478,13 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeyLetter(const WordEnd& end,
         return std::nullopt;
     if (WP::isKnownWord(end.core(), from.script, from.lang)) {
         if (phraseScripts != std::set<Script>{to.script}) return std::nullopt;
-        // Among words of the target's script, one or two known letters before a quote or a
-        // square bracket are mostly chance (hy' is նոր on the Armenian layout): the longer known
-        // word wins. Sentence punctuation and a closing round bracket stay what they are (it.).
+        // Among words of the target's script, a quote or square bracket whose key makes the word
+        // a known one there is that letter (hy' is նոր on the Armenian layout, katara] կատարած on
+        // its phonetic one), though the letters before it happen to be a word. Sentence
+        // punctuation and a closing round bracket stay what they are (it.).
         if (!unusualEdges(end)) {
-            if (judgement_text::letterCount(end.core()) > 2 || hasSentencePunct(end)) return std::nullopt;
-            return Verdict(Rule::shortWordEdgeKey, conversion->text, *conversion, end);
+            if (hasSentencePunct(end)) return std::nullopt;
+            return Verdict(Rule::edgeKeyInPhrase, conversion->text, *conversion, end);
         }
     }
     return Verdict(Rule::edgeKeyLetter, conversion->text, *conversion, end);

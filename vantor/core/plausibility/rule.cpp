@@ -86,7 +86,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "unitAfterNumber",
     "twoLetterInitial",
     "eagerTailCapital",
-    "shortWordEdgeKey",
+    "edgeKeyInPhrase",
     "targetScriptKept",
 };
 
@@ -133,7 +133,7 @@ bool fires(Rule rule) {
         case Rule::phrasePlausibleTarget:
         case Rule::tailKeyLetters:
         case Rule::eagerTailCapital:
-        case Rule::shortWordEdgeKey:
+        case Rule::edgeKeyInPhrase:
         case Rule::targetScriptKept:
             return true;
         default:

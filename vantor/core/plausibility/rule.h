@@ -88,7 +88,7 @@ enum class Rule : std::uint8_t {
     unitAfterNumber,
     twoLetterInitial,
     eagerTailCapital,
-    shortWordEdgeKey,
+    edgeKeyInPhrase,
     targetScriptKept,
 };
 

@@ -517,7 +517,7 @@ TEST(AutoConvertPolicyArmenianTest, UnitsAndInitialsInAnArmenianPhraseStay) {
 
 // The Armenian typewriter layout has letters on the quote, bracket and full stop keys (hy' is նոր
 // there). Here the Apple table is given ր on one of those keys.
-TEST(AutoConvertPolicyArmenianTest, AShortKnownWordBeforeAQuoteKeyThatGivesALetter) {
+TEST(AutoConvertPolicyArmenianTest, AKnownWordBeforeAQuoteKeyThatGivesALetter) {
     const LayoutRef en = BuiltinLayouts::byId("en");
     const auto withLetterOn = [&en](char16_t key) {
         KeyboardLayout layout = *BuiltinLayouts::byId("hy-mac");
@@ -533,10 +533,11 @@ TEST(AutoConvertPolicyArmenianTest, AShortKnownWordBeforeAQuoteKeyThatGivesALett
         Rule rule;
         const char* text;  // nullptr: nothing to type
     } cases[] = {
-        {u'\'', "no'", armenian, Rule::shortWordEdgeKey, "նոր"},
-        {u']', "no]", armenian, Rule::shortWordEdgeKey, "նոր"},
+        {u'\'', "no'", armenian, Rule::edgeKeyInPhrase, "նոր"},
+        {u']', "no]", armenian, Rule::edgeKeyInPhrase, "նոր"},
+        {u']', "hay]", armenian, Rule::edgeKeyInPhrase, "հայր"},
         {u'\'', "no'", {Script::latin}, Rule::sourceKnown, nullptr},
-        // Sentence punctuation after a short word is punctuation (no. among Armenian words).
+        // Sentence punctuation after a word is punctuation (no. among Armenian words).
         {u'.', "no.", armenian, Rule::sourceKnown, nullptr},
     };
     for (const auto& c : cases) {
