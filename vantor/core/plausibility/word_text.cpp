@@ -24,9 +24,7 @@ std::u16string_view stripEdges(std::u16string_view text) {
 
 std::u16string normalize(std::u16string_view word) {
     std::u16string lower = runtime::toLower(word);
-    // Armenian sets its stress, exclamation and question marks over a vowel inside the word
-    // (ի՞նչ, փակի՛ր): the word is the same without them.
-    std::erase_if(lower, [](char16_t c) { return c == u'\u055B' || c == u'\u055C' || c == u'\u055E'; });
+    std::erase_if(lower, [](char16_t c) { return word_chars::isInWordMark(c); });
     return std::u16string(stripEdges(lower));
 }
 

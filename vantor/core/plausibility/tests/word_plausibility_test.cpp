@@ -51,6 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"ի՞նչ", Script::armenian, "hy", true},
                       WordCase{"փակի՛ր", Script::armenian, "hy", true},
                       WordCase{"ին.չ", Script::armenian, "hy", false},
+                      WordCase{"ինչ֊որ", Script::armenian, "hy", true},  // the Armenian hyphen joins
                       WordCase{"կդրսևորի", Script::armenian, "hy", true},
                       WordCase{"аб'ектх", Script::cyrillic, "be", false},
                       WordCase{"аб'ектыўна", Script::cyrillic, "be", true}));  // entry with a joiner
@@ -212,6 +213,10 @@ TEST(SmallOperationsTest, ForeignPunct) {
     EXPECT_FALSE(WordPlausibility::hasForeignPunct(u"a,b", u"x,y"));      // typed by the user
     EXPECT_FALSE(WordPlausibility::hasForeignPunct(u"don't", u"вщтэе"));  // a joiner is no punctuation
     EXPECT_FALSE(WordPlausibility::hasForeignPunct(u"mp3", u"ьз3"));      // nor a digit
+    // nor Armenian's marks inside a word, nor its hyphen
+    EXPECT_FALSE(WordPlausibility::hasForeignPunct(u16("կա՞ր"), u"ka?r"));
+    EXPECT_FALSE(WordPlausibility::hasForeignPunct(u16("ինչ֊որ"), u"inc-wr"));
+    EXPECT_TRUE(WordPlausibility::hasForeignPunct(u16("կար։"), u"kar:"));
 }
 
 TEST(SmallOperationsTest, Settled) {
