@@ -366,6 +366,12 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
                 WordEnd::isAllLetters(whole.conversion->text))
                 return Verdict(tailLetters ? Rule::tailKeyLetters : Rule::keysMakeKnownWord, *whole.text,
                                *whole.conversion, end);
+            // Digit keys beside it that give letters there, and punctuation after (1r: is էր։ on
+            // the Armenian phonetic layout, whose digit row holds letters): a known word too.
+            if ((knownRules(whole.rule) || whole.rule == Rule::targetKnownTailPunct) &&
+                word_chars::hasDigit(end.typed()) && !word_chars::hasDigit(whole.conversion->text) &&
+                wordLetters(whole.conversion->text) >= 2)
+                return Verdict(Rule::digitKeysKnownWord, *whole.text, *whole.conversion, end);
             if (std::optional<Rule> veto =
                     singleLetterVeto(end, phraseScripts, lastText, *whole.conversion->to))
                 return Verdict(*veto);

@@ -88,6 +88,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "eagerTailCapital",
     "edgeKeyInPhrase",
     "targetScriptKept",
+    "digitKeysKnownWord",
 };
 
 }  // namespace
@@ -135,6 +136,7 @@ bool fires(Rule rule) {
         case Rule::eagerTailCapital:
         case Rule::edgeKeyInPhrase:
         case Rule::targetScriptKept:
+        case Rule::digitKeysKnownWord:
             return true;
         default:
             return false;

@@ -90,9 +90,10 @@ enum class Rule : std::uint8_t {
     eagerTailCapital,
     edgeKeyInPhrase,
     targetScriptKept,
+    digitKeysKnownWord,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::targetScriptKept) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::digitKeysKnownWord) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -4,6 +4,7 @@
 
 #include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/utf.h"
+#include "vantor/core/judgement/tests/layout_fixtures.h"
 #include "vantor/core/judgement/tests/rule_print.h"
 #include "vantor/core/plausibility/word_segmenter.h"
 
@@ -549,6 +550,16 @@ TEST(AutoConvertPolicyArmenianTest, AKnownWordBeforeAQuoteKeyThatGivesALetter) {
                              PersonalLexicon::empty(converter), c.scripts, u16("համար"), std::nullopt),
             c.rule, c.text);
     }
+}
+
+// The phonetic layout has letters on the digit keys (է is 1) and its full stop on Shift+;.
+TEST(AutoConvertPolicyArmenianTest, DigitKeysBesideOneLetterMakeAKnownWord) {
+    expectWords({testing_layouts::en(), testing_layouts::hyPhonetic()},
+                {
+                    {"1r:", Rule::digitKeysKnownWord, "էր։"},
+                    {"1r", Rule::digitKeysKnownWord, "էր"},
+                    {"r:", Rule::sourcePlausible, nullptr},  // one letter and its full stop: no word
+                });
 }
 
 TEST(AutoConvertPolicyThaiTest, LetterKeysAroundOneLatinLetterMakeAKnownWord) {
