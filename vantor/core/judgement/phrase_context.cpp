@@ -64,10 +64,8 @@ void PhraseContext::push(std::u16string_view text) {
 }
 
 void PhraseContext::pop() {
-    if (number_)
-        number_.reset();
-    else if (!words_.empty())
-        words_.pop_back();
+    number_.reset();
+    if (!words_.empty()) words_.pop_back();
 }
 
 void PhraseContext::converted(const KeyboardLayoutConversion& conversion, std::u16string_view text) {

@@ -43,9 +43,10 @@ TEST(PhraseContextTest, ANumberTypedAfterTheLastWord) {
     EXPECT_EQ(context.lastText(), u16("առաջինն"));
     EXPECT_EQ(context.words().size(), 1u);
     EXPECT_EQ(context.scripts(), std::set<Script>{Script::armenian});
-    context.pop();  // the number goes first
+    context.pop();  // the last word goes, and the number after it
     EXPECT_EQ(context.lastNumber(), std::nullopt);
-    EXPECT_EQ(context.words().size(), 1u);
+    EXPECT_TRUE(context.words().empty());
+    context.push(u16("առաջինն"));
     context.push(u"447,5");
     context.push(u"—");  // only right after it
     EXPECT_EQ(context.lastNumber(), std::nullopt);
