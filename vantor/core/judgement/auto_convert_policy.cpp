@@ -338,13 +338,12 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         // two letters, some word of the other language is nearly always made.
         if (inOwnPhrase && lastNumber && isTwoLetters(end, *whole.text))
             return Verdict(Rule::unitAfterNumber);
-        // So is a capital and a small letter with a full stop inside a phrase of their script: an
-        // initial (Հր. Ներսիսյան).
+        // So are two letters with a full stop inside a phrase of their script, the last one small:
+        // an initial or an abbreviation (Հր. Ներսիսյան, 1980-1985 թթ.).
         if (inOwnPhrase && lastText && !judgement_text::endsSentence(*lastText) && end.tail() == u"." &&
             end.lead().empty() && isTwoLetters(end, *whole.text) &&
-            runtime::isUpperCase(runtime::codePointAt(end.core(), 0).value) &&
             !runtime::isUpperCase(runtime::codePointBefore(end.core(), end.core().size()).value))
-            return Verdict(Rule::twoLetterInitial);
+            return Verdict(Rule::twoLetterAbbreviation);
         // The ending of a number written after it with a hyphen (5-րդ, 1-ին), in a phrase of its
         // own script only, was meant: its two or three letters often make a word elsewhere (in).
         if (isNumberSuffix(end) && phraseScripts == std::set<Script>{whole.conversion->from->script})

@@ -84,7 +84,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "eagerTailLetters",
     "foreignWordEnding",
     "unitAfterNumber",
-    "twoLetterInitial",
+    "twoLetterAbbreviation",
     "eagerTailCapital",
     "edgeKeyInPhrase",
     "targetScriptKept",

@@ -86,7 +86,7 @@ enum class Rule : std::uint8_t {
     eagerTailLetters,
     foreignWordEnding,
     unitAfterNumber,
-    twoLetterInitial,
+    twoLetterAbbreviation,
     eagerTailCapital,
     edgeKeyInPhrase,
     targetScriptKept,

@@ -484,7 +484,7 @@ TEST(AutoConvertPolicyArmenianTest, LettersWithoutAKeyStayInTheWord) {
 }
 
 // Two letters in a phrase of their own script nearly always make some English word (կգ is kg):
-// after a number they are its unit, with a capital and a full stop an initial. Typed on the
+// after a number they are its unit, with a full stop an initial or abbreviation. Typed on the
 // wrong layout, or elsewhere in the phrase, they convert as before.
 TEST(AutoConvertPolicyArmenianTest, UnitsAndInitialsInAnArmenianPhraseStay) {
     const KeyboardLayoutConverter converter({BuiltinLayouts::byId("en"), BuiltinLayouts::byId("hy-mac")});
@@ -503,8 +503,9 @@ TEST(AutoConvertPolicyArmenianTest, UnitsAndInitialsInAnArmenianPhraseStay) {
         {"կգ։", armenian, u16("առաջինն"), u"447,5", Rule::unitAfterNumber, nullptr},
         {"կգ", armenian, u16("առաջինն"), std::nullopt, Rule::targetKnown, "kg"},
         {"կգ", {Script::latin}, u"first", u"385", Rule::targetKnown, "kg"},
-        {"Հր.", armenian, u16("Ֆուրմանովի,"), std::nullopt, Rule::twoLetterInitial, nullptr},
-        // A new sentence may change language; capitals are an abbreviation, not an initial.
+        {"Հր.", armenian, u16("Ֆուրմանովի,"), std::nullopt, Rule::twoLetterAbbreviation, nullptr},
+        {"մլ.", armenian, u16("ջուր"), std::nullopt, Rule::twoLetterAbbreviation, nullptr},
+        // A new sentence may change language; capitals without a small letter may be either's.
         {"Հր.", armenian, u16("ավարտվեց."), std::nullopt, Rule::targetKnown, "Hr."},
         {"ՀՐ.", armenian, u16("Ֆուրմանովի,"), std::nullopt, Rule::targetKnown, "HR."},
     };
