@@ -278,12 +278,21 @@ std::optional<KeyboardLayoutConversion> KeyboardLayoutConverter::invertMixed(std
     const KeyboardLayout& foreignLayout = *layouts_[foreign];
     std::u16string joined;
     joined.reserve(text.size());
+    // The direction is that of the last segment the keys change: one whose letters no key of its
+    // layout gives (an Armenian letter the Apple table lacks) was not typed there and stays.
+    bool lastLatin = segments.back().latin;
+    bool changedAny = false;
     for (const Segment& segment : segments) {
-        joined += segment.latin ? convertWith(segment.text, latinLayout, indexes_[latin], foreignLayout)
-                                : convertWith(segment.text, foreignLayout, indexes_[foreign], latinLayout);
+        std::u16string converted =
+            segment.latin ? convertWith(segment.text, latinLayout, indexes_[latin], foreignLayout)
+                          : convertWith(segment.text, foreignLayout, indexes_[foreign], latinLayout);
+        if (converted != segment.text) {
+            lastLatin = segment.latin;
+            changedAny = true;
+        }
+        joined += converted;
     }
-    if (joined == text) return std::nullopt;
-    const bool lastLatin = segments.back().latin;
+    if (!changedAny) return std::nullopt;
     return KeyboardLayoutConversion{std::move(joined), lastLatin ? layouts_[latin] : layouts_[foreign],
                                     lastLatin ? layouts_[foreign] : layouts_[latin]};
 }

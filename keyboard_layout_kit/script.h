@@ -33,6 +33,12 @@ constexpr bool isLetter(char32_t cp) {
     return scriptOfRune(cp).has_value();
 }
 
+// Punctuation inside a script's block, which the script test counts with its letters: the
+// Armenian apostrophe, marks, comma, full stop and hyphen (՚ ՛ ՜ ՝ ՞ ՟ ։ ֊).
+constexpr bool isScriptPunctuation(char32_t cp) {
+    return (cp >= 0x055A && cp <= 0x055F) || cp == 0x0589 || cp == 0x058A;
+}
+
 // "latin", "cyrillic", ...: the names used in layout records and log summaries.
 constexpr std::string_view scriptName(Script script) {
     constexpr std::string_view names[kScriptCount] = {"latin",    "cyrillic", "hebrew", "greek", "thai",

@@ -230,5 +230,20 @@ TEST(KeyboardLayoutConverter, InvertMixed) {
     }
 }
 
+// A segment whose letters no key of its layout gives stays as it is and says nothing about the
+// layout the keys were pressed on: the direction is the last segment that converts.
+TEST(KeyboardLayoutConverter, InvertMixedTakesItsDirectionFromTheSegmentsThatConvert) {
+    const KeyboardLayoutConverter converter(builtins({"en", "hy-mac"}));
+    const ConversionCase cases[] = {
+        {"bayց", "բայց", "en", "hy-mac"},  // ց is on no key of the Apple table
+        {"ցowyց", "ցույց", "en", "hy-mac"},
+        {"em։", "եմ։", "en", "hy-mac"},
+        {"i՞nչ", "ի՞նչ", "en", "hy-mac"},
+        {"barevբարև", "բարեվbarև", "hy-mac", "en"},  // both convert: the last one decides
+        {"ցև", "", "", ""},
+    };
+    for (const auto& c : cases) expectConversion(converter.invertMixed(u16(c.text)), c);
+}
+
 }  // namespace
 }  // namespace vantor

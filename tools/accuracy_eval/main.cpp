@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "keyboard_layout_kit/builtin_layouts.h"
 #include "tools/accuracy_eval/fixer_typing.h"
 #include "tools/accuracy_eval/typing_simulation.h"
 #include "tools/accuracy_eval/typo_run.h"
 #include "tools/shared/default_layouts.h"
+#include "tools/shared/xkb_layout_source.h"
 
 namespace {
 
@@ -33,13 +33,14 @@ struct Options {
     std::vector<LayoutRef> layouts;  // --layouts: the correction's layouts for every file
 };
 
-// "en,ru-mac,ru" → the built-in layouts; empty when an id is unknown.
+// "en,ru-mac,ru" or "us,am(phonetic)" → the built-in layouts, else XKB layouts of those names;
+// empty when a name is neither.
 std::vector<LayoutRef> layoutsOf(const std::string& ids) {
     std::vector<LayoutRef> layouts;
     std::size_t start = 0;
     while (start <= ids.size()) {
         std::size_t comma = std::min(ids.find(',', start), ids.size());
-        LayoutRef layout = vantor::BuiltinLayouts::byId(ids.substr(start, comma - start));
+        LayoutRef layout = vantor::tools::layoutNamed(ids.substr(start, comma - start));
         if (!layout) return {};
         layouts.push_back(layout);
         start = comma + 1;
@@ -67,7 +68,8 @@ void usage() {
         << "usage: accuracy_eval [--seed N] [--examples N] [--rules] [--eager] [--through-fixer] "
            "[--layouts ID,ID,...] "
            "FILE_OR_DIR...\n"
-        << "--layouts: the correction's layouts (default: " << vantor::tools::defaultLayoutIds()
+        << "--layouts: the correction's layouts, built-in ids or XKB names such as am(phonetic) (default: "
+        << vantor::tools::defaultLayoutIds()
         << ", as for vantor-text;\n"
            "  for a language without a layout there: en and that language's own layout).\n"
            "--eager: also convert while a word is typed, as the fixer does by default.\n"
@@ -176,7 +178,8 @@ int runTypos(const Options& options, const std::vector<LayoutRef>& defaults) {
         const std::string name = file.stem().string();
         std::optional<LanguageSetup> setup = setupFor(name);
         if (!setup) continue;
-        setup->layouts = options.layouts.empty() ? defaultLayoutsFor(*setup, defaults) : options.layouts;
+        setup = onLayouts(*setup,
+                          options.layouts.empty() ? defaultLayoutsFor(*setup, defaults) : options.layouts);
         std::ifstream in(file, std::ios::binary);
         std::vector<std::string> sentences;
         for (std::string line; std::getline(in, line);) {
@@ -229,7 +232,8 @@ int main(int argc, char** argv) {
             std::printf("%-16s   (no layout pair for this name: skipped)\n", name.c_str());
             continue;
         }
-        setup->layouts = options.layouts.empty() ? defaultLayoutsFor(*setup, defaults) : options.layouts;
+        setup = onLayouts(*setup,
+                          options.layouts.empty() ? defaultLayoutsFor(*setup, defaults) : options.layouts);
         if (setup->layouts != headline)
             std::printf("%-16s   layouts %s\n", name.c_str(), idsOf(setup->layouts).c_str());
         std::ifstream in(file, std::ios::binary);

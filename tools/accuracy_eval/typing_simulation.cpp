@@ -1,5 +1,6 @@
 #include "tools/accuracy_eval/typing_simulation.h"
 
+#include <algorithm>
 #include <random>
 
 #include "keyboard_layout_kit/builtin_layouts.h"
@@ -96,6 +97,25 @@ std::optional<LanguageSetup> setupFor(const std::string& name) {
                          {{Script::latin, id("en")}, {layout->script, layout}},
                          {{Script::latin, layout}, {layout->script, id("en")}},
                          {layout->script}};
+}
+
+LanguageSetup onLayouts(LanguageSetup setup, std::vector<LayoutRef> layouts) {
+    std::map<LayoutRef, LayoutRef> replaced;
+    for (const auto& [script, layout] : setup.intended) {
+        if (std::find(layouts.begin(), layouts.end(), layout) != layouts.end()) continue;
+        const auto same = std::find_if(layouts.begin(), layouts.end(), [&](const LayoutRef& l) {
+            return l->script == layout->script && l->lang == layout->lang;
+        });
+        if (same != layouts.end()) replaced[layout] = *same;
+    }
+    for (auto* side : {&setup.intended, &setup.wrong}) {
+        for (auto& [script, layout] : *side) {
+            const auto it = replaced.find(layout);
+            if (it != replaced.end()) layout = it->second;
+        }
+    }
+    setup.layouts = std::move(layouts);
+    return setup;
 }
 
 std::vector<PlannedSentence> planSentences(const std::vector<std::string>& sentences,

@@ -37,6 +37,11 @@ struct LanguageSetup {
 // nothing for an unknown name.
 std::optional<LanguageSetup> setupFor(const std::string& name);
 
+// The setup on the correction's `layouts`: where they lack the file's layout of a language but
+// have another one of it (us,am(phonetic) for Armenian), the user types on that one, as the
+// desktop's layouts are the ones its keys give. Other layouts stay as they are.
+LanguageSetup onLayouts(LanguageSetup setup, std::vector<LayoutRef> layouts);
+
 // One sentence as the simulated user types it: word by word, what was meant, what the keys
 // give, and which words were typed on the wrong layout.
 struct PlannedSentence {

@@ -3,9 +3,8 @@
 #include <istream>
 #include <ostream>
 
-#include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/utf.h"
-#include "tools/vantor-text/xkb_layout_source.h"
+#include "tools/shared/xkb_layout_source.h"
 
 namespace vantor::text_tool {
 
@@ -58,16 +57,6 @@ std::string printableId(const std::string& id) {
     return id;
 }
 
-namespace {
-
-// A built-in layout, else an XKB layout of that name.
-LayoutRef layoutNamed(const std::string& id) {
-    LayoutRef layout = BuiltinLayouts::byId(id);
-    return layout ? layout : xkbLayout(id);
-}
-
-}  // namespace
-
 std::optional<KeyboardLayoutConverter> converterFor(const TextOptions& options, CommandIo& io) {
     std::vector<LayoutRef> layouts;
     std::size_t start = 0;
@@ -76,7 +65,7 @@ std::optional<KeyboardLayoutConverter> converterFor(const TextOptions& options, 
         if (end == std::string::npos) end = options.layouts.size();
         const std::string id = options.layouts.substr(start, end - start);
         if (!id.empty()) {
-            LayoutRef layout = layoutNamed(id);
+            LayoutRef layout = tools::layoutNamed(id);
             if (!layout) {
                 io.err << "vantor-text: unknown layout id " << printableId(id) << " in --layouts\n";
                 return std::nullopt;
@@ -97,7 +86,7 @@ LayoutRef layoutFor(const std::optional<std::string>& id, const char* option, Co
         io.err << "vantor-text: " << option << " ID is required\n";
         return nullptr;
     }
-    LayoutRef layout = layoutNamed(*id);
+    LayoutRef layout = tools::layoutNamed(*id);
     if (!layout) io.err << "vantor-text: unknown layout id " << printableId(*id) << " for " << option << "\n";
     return layout;
 }

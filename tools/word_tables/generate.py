@@ -131,14 +131,22 @@ def language_sections(lang, words, tris, capitals=False):
 FORMS_IN_BASE = {"be", "el", "th", "hy", "ka", "ar", "fa"}
 
 
+def with_ligatures(words, lang):
+    """Armenian writes ե + ւ as the ligature և; the dictionary and OCR lists spell it out (եւ).
+    Each such word also gets its spelling with the ligature, as typed text has it."""
+    if lang != "hy":
+        return words
+    return words + [w.replace("եւ", "և") for w in words if "եւ" in w]
+
+
 def build(src):
     languages, extra = [], []
     for lang in LANGUAGES:
         base = read_list(os.path.join(src, lang + ".txt"), lang)
-        base += read_list(os.path.join(src, lang + "_dict.txt.xz"), lang)
+        base += with_ligatures(read_list(os.path.join(src, lang + "_dict.txt.xz"), lang), lang)
         if lang in FORMS_IN_BASE:
             # Entries joined by underscores are phrases, no words: they stay known-only.
-            forms = read_list(os.path.join(src, lang + "_forms.txt.xz"), lang)
+            forms = with_ligatures(read_list(os.path.join(src, lang + "_forms.txt.xz"), lang), lang)
             base += [w for w in forms if "_" not in w]
         tech = read_list(os.path.join(src, lang + "_tech.txt"), lang)
         words = sorted(set(base) | set(tech), key=utf16_key)
@@ -152,7 +160,7 @@ def build(src):
             tri |= trigrams(w)
         languages.append((lang, len(words), len(tri), language_sections(lang, words, tri)))
         known = set(words)
-        forms = set(read_list(os.path.join(src, lang + "_forms.txt.xz"), lang)) - known
+        forms = set(with_ligatures(read_list(os.path.join(src, lang + "_forms.txt.xz"), lang), lang)) - known
         # Abbreviations go in as written, in capitals: every other lookup is lower-cased first, so
         # only a word typed in capitals meets them.
         forms |= {w.upper() for w in read_list(os.path.join(src, lang + "_abbrev.txt.xz"), lang)}

@@ -283,7 +283,12 @@ void LayoutFixer::resetEagerWatch() {
 bool LayoutFixer::completeWord(const WordEnd& end) {
     services_.updateCheck.onUsed();
     if (applyReplacement(end)) return true;
-    if (!settings_.autoConvertWhileTyping().value() || end.core().empty()) return false;
+    if (!settings_.autoConvertWhileTyping().value()) return false;
+    if (end.core().empty()) {
+        // No letter to judge; a number still tells the phrase what the next word may be (its unit).
+        phrase_.push(end.typed());
+        return false;
+    }
     if (buffer_.interrupted() || foregroundExcluded()) {
         trace("[LF " + timeText() + "] autoConvert word=" + LogText::of(end.typed()) + " -> skip [" +
               (end.kind() == WordEndKind::space ? "space" : "held") +
@@ -303,6 +308,7 @@ bool LayoutFixer::completeWord(const WordEnd& end) {
     resetEagerWatch();
     input.scripts = phrase_.scripts();
     input.lastText = phrase_.lastText();
+    input.lastNumber = phrase_.lastNumber();
     if (end.kind() == WordEndKind::space) {
         auto resume = std::make_shared<WordResume>();
         resume->text = end.typed();

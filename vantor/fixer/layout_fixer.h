@@ -114,6 +114,7 @@ private:
         bool eagerTypoKept = false;
         std::set<Script> scripts{};
         std::optional<std::u16string> lastText{};
+        std::optional<std::u16string> lastNumber{};
         std::shared_ptr<WordResume> resume{};
     };
 

@@ -113,8 +113,8 @@ runtime::Task<void> LayoutFixer::autoConvertAction(ConversionInput input) {
     if (input.checkField)
         trace("[LF " + timeText() + "] autoConvert word=" + word + " after pause: field unreadable");
 
-    Verdict verdict =
-        policy_.judgeWord(end, input.eagerFrom, input.eagerTo, lexicon_, input.scripts, input.lastText);
+    Verdict verdict = policy_.judgeWord(end, input.eagerFrom, input.eagerTo, lexicon_, input.scripts,
+                                        input.lastText, input.lastNumber);
     trace("[LF " + timeText() + "] autoConvert word=" + word + " -> " +
           (verdict.text ? LogText::of(verdict.prefix + *verdict.text) : std::string("null")) + " [" +
           endName(end) + "] rule=" + std::string(ruleName(verdict.rule)));

@@ -55,7 +55,8 @@ TEST(X11KeyTableTest, GenericModifiersNameTheLeftKeys) {
 TEST(LayoutLanguageTest, XkbLayoutNamesGiveWindowsLanguageIds) {
     const std::pair<const char*, std::int32_t> cases[] = {
         {"us", 0x0409},       {"ru", 0x0419},   {"ua", 0x0422}, {"de", 0x0407}, {"by", 0x0423},
-        {"us(intl)", 0x0409}, {"ru:2", 0x0419}, {"xx", 0},      {"", 0},
+        {"us(intl)", 0x0409}, {"ru:2", 0x0419}, {"xx", 0},      {"", 0},        {"am(phonetic)", 0x042B},
+        {"ge", 0x0437},       {"th", 0x041E},   {"ir", 0x0429},
     };
     for (const auto& [name, langId] : cases) EXPECT_EQ(LayoutLanguage::windowsLangId(name), langId) << name;
 }

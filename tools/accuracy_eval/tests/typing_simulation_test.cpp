@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/utf.h"
 
 namespace vantor::accuracy {
@@ -21,6 +22,34 @@ TEST(TypingSimulation, AccentedLettersAreTypedWithTheAccentKey) {
     const std::vector<std::u16string> typed = {u";Otan", u"ap;o", u"to", u"pro:i;on", u"5"};
     EXPECT_EQ(planned[0].typed, typed);
     EXPECT_EQ(planned[0].wrong, (std::vector<bool>{true, true, true, true, false}));
+}
+
+// The user types on the desktop's layouts: another layout of the file's language in the
+// correction's list replaces the file's own one on both sides; a list without one changes nothing.
+TEST(TypingSimulation, TheCorrectionsLayoutsAreTheOnesTypedOn) {
+    const auto id = [](const char* layoutId) { return BuiltinLayouts::byId(layoutId); };
+    const struct {
+        const char* file;
+        std::vector<LayoutRef> layouts;
+        Script script;
+        LayoutRef intended;
+        LayoutRef wrong;
+    } cases[] = {
+        {"ru", {id("en"), id("ru-mac")}, Script::cyrillic, id("ru-mac"), id("en")},
+        {"ru", {id("en"), id("ru-mac")}, Script::latin, id("en"), id("ru-mac")},
+        {"ru", {id("en"), id("ru-mac"), id("ru")}, Script::cyrillic, id("ru"), id("en")},
+        {"uk", {id("en"), id("ru")}, Script::cyrillic, id("uk-mac"), id("en")},
+        {"hy", {id("en"), id("ru")}, Script::armenian, id("hy-mac"), id("en")},
+        {"hy", {id("en"), id("ru")}, Script::latin, id("en"), id("hy-mac")},
+    };
+    for (const auto& c : cases) {
+        const std::optional<LanguageSetup> setup = setupFor(c.file);
+        ASSERT_TRUE(setup);
+        const LanguageSetup on = onLayouts(*setup, c.layouts);
+        EXPECT_EQ(on.layouts, c.layouts);
+        EXPECT_EQ(on.intended.at(c.script), c.intended) << c.file << " " << c.layouts.back()->id;
+        EXPECT_EQ(on.wrong.at(c.script), c.wrong) << c.file << " " << c.layouts.back()->id;
+    }
 }
 
 }  // namespace

@@ -143,6 +143,61 @@ bool unusualEdges(const WordEnd& end) {
     return true;
 }
 
+// A word that reads as one of the conversion's source, joined to an ending already written in its
+// target's script (outlier-ը): a foreign word given an ending of the text's language, typed as meant.
+bool foreignWordWithEnding(std::u16string_view core, const KeyboardLayoutConversion& conversion) {
+    const std::optional<CompoundSplit> split = WP::splitCompound(core);
+    if (!split || split->tail.empty() || !judgement_text::allInScript(split->tail, conversion.to->script))
+        return false;
+    const std::u16string_view head = std::u16string_view(split->head).substr(0, split->head.size() - 1);
+    return judgement_text::allInScript(head, conversion.from->script) &&
+           (WP::isKnownWord(head, conversion.from->script, conversion.from->lang) ||
+            WP::isPlausible(head, conversion.from->script, conversion.from->lang));
+}
+
+// The word ends in a capital right after a small letter.
+bool capitalAfterSmall(std::u16string_view word) {
+    if (word.empty()) return false;
+    const runtime::CodePoint last = runtime::codePointBefore(word, word.size());
+    if (last.offset == 0 || !runtime::isUpperCase(last.value)) return false;
+    const runtime::CodePoint before = runtime::codePointBefore(word, last.offset);
+    return isLetter(before.value) && runtime::isLowerCase(before.value);
+}
+
+// The letters of a language's words (Armenian punctuation such as ։ is of the script too).
+std::size_t wordLetters(std::u16string_view text) {
+    const std::u16string lower = runtime::toLower(text);
+    std::size_t n = 0;
+    for (runtime::CodePoint cp : runtime::CodePoints(lower))
+        if (word_chars::isWordLetter(cp.value)) ++n;
+    return n;
+}
+
+// Two letters typed, two letters converted: no edge key gives a letter on the other layout.
+bool isTwoLetters(const WordEnd& end, std::u16string_view converted) {
+    return end.lead().empty() && wordLetters(end.typed()) == 2 && wordLetters(converted) == 2;
+}
+
+// Letters or marks of the target's script among the source's letters, which no key of the source
+// layout gives (em։, ka՞r on the Apple Armenian table): the word was typed for the target's
+// language, so the source letters being a word of their own says nothing.
+bool holdsTargetScript(std::u16string_view part, const KeyboardLayout& to) {
+    bool target = false;
+    bool other = false;
+    for (runtime::CodePoint cp : runtime::CodePoints(part)) {
+        const std::optional<Script> script = scriptOfRune(cp.value);
+        if (!script) continue;
+        (*script == to.script ? target : other) = true;
+    }
+    return target && other;
+}
+
+// Punctuation that ends a clause or closes a round bracket at the word's edges.
+bool hasSentencePunct(const WordEnd& end) {
+    static constexpr std::u16string_view sentence = u".,;:!?)(…";
+    return (end.lead() + end.tail()).find_first_of(sentence) != std::u16string::npos;
+}
+
 }  // namespace
 
 std::optional<KeyboardLayoutConversion> AutoConvertPolicy::convertSmart(
@@ -230,6 +285,9 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
                         ? Rule::allowedTarget
                         : gateOf(conversion->text, candidate.part, *conversion, personal);
         if (fires(rule) && edgeDigitsAreLetters(candidate, *conversion)) rule = Rule::foreignDigits;
+        if (!fires(rule) && holdsTargetScript(candidate.part, to) &&
+            WP::isKnownWord(conversion->text, to.script, to.lang))
+            rule = Rule::targetScriptKept;
         if (isCore) coreRule = rule;
         if (!fires(rule)) continue;
         Pick result{rule, edgeMapped(candidate, *conversion), conversion};
@@ -284,7 +342,8 @@ std::optional<AutoConvertPolicy::Pick> AutoConvertPolicy::tailKeyLetters(
 
 Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerFrom, const LayoutRef& eagerTo,
                                      const PersonalLexicon& lexicon, const std::set<Script>& phraseScripts,
-                                     const std::optional<std::u16string>& lastText) const {
+                                     const std::optional<std::u16string>& lastText,
+                                     const std::optional<std::u16string>& lastNumber) const {
     if (end.typed().empty()) return Verdict(Rule::emptyWord);
     if (lexicon.blocks(end.core())) return Verdict(Rule::blockedWord);
     if (lexicon.allows(end.core())) return Verdict(Rule::allowedAsTyped);
@@ -298,6 +357,11 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         return *dead;
     if (!fires(whole.rule) && eager) {
         if (std::optional<std::u16string> t = eagerTailPunct(end.typed(), *eagerFrom, *eagerTo)) {
+            // A capital after small letters at the end was Shift for punctuation (համար: is համարՊ
+            // on the Armenian layout), whatever the letters make.
+            if (capitalAfterSmall(end.typed()))
+                return Verdict(Rule::eagerTailCapital, *t, KeyboardLayoutConversion{*t, eagerTo, eagerTo},
+                               end);
             // The last keys gave letters after the switch, and with them the word reads as one of
             // its language (the comma's key is ת in Hebrew): they were meant as letters.
             if (WP::isPlausible(end.typed(), eagerTo->script, eagerTo->lang))
@@ -314,6 +378,7 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         if (WP::listsAbbreviations(to.lang) && WP::isKnownAbbreviation(end.core(), from.script, from.lang) &&
             !WP::isKnownAbbreviation(whole.conversion->text, to.script, to.lang))
             return Verdict(Rule::sourceKnownAbbreviation);
+        if (foreignWordWithEnding(end.core(), *whole.conversion)) return Verdict(Rule::foreignWordEnding);
         // An abbreviation in capitals among words of its own script only (ЦСУ in Russian text)
         // was meant as typed unless its conversion is a known word.
         if (whole.rule != Rule::targetKnown && whole.rule != Rule::allowedTarget &&
@@ -321,6 +386,17 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
             whole.rule != Rule::targetKnownEdgePunct && isCapsAbbreviation(end.core()) &&
             phraseScripts == std::set<Script>{whole.conversion->from->script})
             return Verdict(Rule::capsAbbreviation);
+        const bool inOwnPhrase = phraseScripts == std::set<Script>{whole.conversion->from->script};
+        // Two letters after a number, in a phrase of their own script, are its unit (385 կգ): of
+        // two letters, some word of the other language is nearly always made.
+        if (inOwnPhrase && lastNumber && isTwoLetters(end, *whole.text))
+            return Verdict(Rule::unitAfterNumber);
+        // So are two letters with a full stop inside a phrase of their script, the last one small:
+        // an initial or an abbreviation (Հր. Ներսիսյան, 1980-1985 թթ.).
+        if (inOwnPhrase && lastText && !judgement_text::endsSentence(*lastText) && end.tail() == u"." &&
+            end.lead().empty() && isTwoLetters(end, *whole.text) &&
+            !runtime::isUpperCase(runtime::codePointBefore(end.core(), end.core().size()).value))
+            return Verdict(Rule::twoLetterAbbreviation);
         // The ending of a number written after it with a hyphen (5-րդ, 1-ին), in a phrase of its
         // own script only, was meant: its two or three letters often make a word elsewhere (in).
         if (isNumberSuffix(end) && phraseScripts == std::set<Script>{whole.conversion->from->script})
@@ -342,6 +418,12 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
                 WordEnd::isAllLetters(whole.conversion->text))
                 return Verdict(tailLetters ? Rule::tailKeyLetters : Rule::keysMakeKnownWord, *whole.text,
                                *whole.conversion, end);
+            // Digit keys beside it that give letters there, and punctuation after (1r: is էր։ on
+            // the Armenian phonetic layout, whose digit row holds letters): a known word too.
+            if ((knownRules(whole.rule) || whole.rule == Rule::targetKnownTailPunct) &&
+                word_chars::hasDigit(end.typed()) && !word_chars::hasDigit(whole.conversion->text) &&
+                wordLetters(whole.conversion->text) >= 2)
+                return Verdict(Rule::digitKeysKnownWord, *whole.text, *whole.conversion, end);
             if (std::optional<Rule> veto =
                     singleLetterVeto(end, phraseScripts, lastText, *whole.conversion->to))
                 return Verdict(*veto);
@@ -452,9 +534,17 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeyLetter(const WordEnd& end,
     if (WP::singleScript(end.core()) != std::optional<Script>(from.script) ||
         !WP::isKnownWord(conversion->text, to.script, to.lang))
         return std::nullopt;
-    if (WP::isKnownWord(end.core(), from.script, from.lang) &&
-        (phraseScripts != std::set<Script>{to.script} || !unusualEdges(end)))
-        return std::nullopt;
+    if (WP::isKnownWord(end.core(), from.script, from.lang)) {
+        if (phraseScripts != std::set<Script>{to.script}) return std::nullopt;
+        // Among words of the target's script, a quote or square bracket whose key makes the word
+        // a known one there is that letter (hy' is նոր on the Armenian layout, katara] կատարած on
+        // its phonetic one), though the letters before it happen to be a word. Sentence
+        // punctuation and a closing round bracket stay what they are (it.).
+        if (!unusualEdges(end)) {
+            if (hasSentencePunct(end)) return std::nullopt;
+            return Verdict(Rule::edgeKeyInPhrase, conversion->text, *conversion, end);
+        }
+    }
     return Verdict(Rule::edgeKeyLetter, conversion->text, *conversion, end);
 }
 

@@ -30,10 +30,11 @@ public:
 
     // A finished word. `eagerFrom`/`eagerTo`: the eager conversion already applied to this word
     // while it was typed (both null when none). `phraseScripts` and `lastText` are the phrase
-    // context before this word was pushed.
+    // context before this word was pushed; `lastNumber` a number typed after its last word.
     Verdict judgeWord(const WordEnd& end, const LayoutRef& eagerFrom, const LayoutRef& eagerTo,
                       const PersonalLexicon& lexicon, const std::set<Script>& phraseScripts,
-                      const std::optional<std::u16string>& lastText) const;
+                      const std::optional<std::u16string>& lastText,
+                      const std::optional<std::u16string>& lastNumber = std::nullopt) const;
 
     // The letters typed so far, judged on every key while eager conversion is on.
     Verdict eagerCandidate(std::u16string_view prefix, const std::optional<std::string>& phraseLanguage,

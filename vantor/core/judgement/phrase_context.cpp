@@ -1,5 +1,6 @@
 #include "vantor/core/judgement/phrase_context.h"
 
+#include <algorithm>
 #include <array>
 
 #include "runtime/utf.h"
@@ -29,6 +30,13 @@ std::optional<Script> PhraseContext::majorityScript(std::u16string_view text) {
     return best;
 }
 
+bool PhraseContext::isNumber(std::u16string_view text) {
+    const auto digit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    if (text.empty() || !digit(text.front()) || !digit(text.back())) return false;
+    return std::all_of(text.begin(), text.end(),
+                       [&](char16_t c) { return digit(c) || c == u',' || c == u'.'; });
+}
+
 bool PhraseContext::isNeutral(std::u16string_view text) {
     int letters = 0;
     for (runtime::CodePoint cp : runtime::CodePoints(text)) {
@@ -45,12 +53,18 @@ bool PhraseContext::isNeutral(std::u16string_view text) {
 
 void PhraseContext::push(std::u16string_view text) {
     std::optional<Script> script = majorityScript(text);
-    if (!script) return;
+    if (!script) {
+        // A number says nothing about the script, but the word after it may be its unit.
+        number_ = isNumber(text) ? std::optional<std::u16string>(text) : std::nullopt;
+        return;
+    }
+    number_.reset();
     words_.push_back(Word{std::u16string(text), *script, std::nullopt, false, isNeutral(text)});
     if (words_.size() > kCapacity) words_.erase(words_.begin());
 }
 
 void PhraseContext::pop() {
+    number_.reset();
     if (!words_.empty()) words_.pop_back();
 }
 
@@ -61,6 +75,7 @@ void PhraseContext::converted(const KeyboardLayoutConversion& conversion, std::u
 }
 
 void PhraseContext::restore(std::vector<Word> words) {
+    number_.reset();
     words_ = std::move(words);
     if (words_.size() > kCapacity) words_.erase(words_.begin(), words_.end() - kCapacity);
 }

@@ -32,11 +32,16 @@ public:
     void push(std::u16string_view text);
     void pop();
     void converted(const KeyboardLayoutConversion& conversion, std::u16string_view text);
-    void reset() { words_.clear(); }
+    void reset() {
+        words_.clear();
+        number_.reset();
+    }
     void restore(std::vector<Word> words);
     const std::vector<Word>& words() const { return words_; }
 
     std::optional<std::u16string> lastText() const;
+    // A number typed right after the last word (385 before կգ), which makes no script.
+    const std::optional<std::u16string>& lastNumber() const { return number_; }
     std::optional<Script> lastScript() const;
     // The scripts of the phrase: words of one or two letters left as typed do not count.
     std::set<Script> scripts() const;
@@ -50,12 +55,15 @@ public:
     // A word that says nothing about the phrase's script: no letter, a digit or underscore,
     // or a single letter that is not a word of its own.
     static bool isNeutral(std::u16string_view text);
+    // Digits with decimal or group marks between them: 385, 447,5, 1.200.
+    static bool isNumber(std::u16string_view text);
     static LayoutRef replacementSwitchTargetFor(const LayoutRef& layout, std::optional<Script> script);
     // The script with the most letters; on a tie the one whose letter comes first.
     static std::optional<Script> majorityScript(std::u16string_view text);
 
 private:
-    std::vector<Word> words_;  // oldest first
+    std::vector<Word> words_;               // oldest first
+    std::optional<std::u16string> number_;  // a number typed after the last word
 };
 
 }  // namespace vantor

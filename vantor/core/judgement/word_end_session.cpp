@@ -16,7 +16,7 @@ WordEndOutcome WordEndSession::finish(const WordEnd& end) {
     eager_.reset();
     const LayoutRef none;
     Verdict verdict = policy_.judgeWord(end, eager ? eager->from : none, eager ? eager->to : none, *lexicon_,
-                                        phrase_.scripts(), phrase_.lastText());
+                                        phrase_.scripts(), phrase_.lastText(), phrase_.lastNumber());
     phrase_.push(end.typed());
     if (!verdict.fires() || !verdict.text) {
         // A standing mid-word conversion counts as a conversion of the word.

@@ -85,6 +85,13 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "sourceKnownAbbreviation",
     "targetKnownAbbreviation",
     "edgeKeysWord",
+    "foreignWordEnding",
+    "unitAfterNumber",
+    "twoLetterAbbreviation",
+    "eagerTailCapital",
+    "edgeKeyInPhrase",
+    "targetScriptKept",
+    "digitKeysKnownWord",
 };
 
 }  // namespace
@@ -131,6 +138,10 @@ bool fires(Rule rule) {
         case Rule::tailKeyLetters:
         case Rule::targetKnownAbbreviation:
         case Rule::edgeKeysWord:
+        case Rule::eagerTailCapital:
+        case Rule::edgeKeyInPhrase:
+        case Rule::targetScriptKept:
+        case Rule::digitKeysKnownWord:
             return true;
         default:
             return false;

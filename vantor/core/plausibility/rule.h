@@ -87,9 +87,16 @@ enum class Rule : std::uint8_t {
     sourceKnownAbbreviation,
     targetKnownAbbreviation,
     edgeKeysWord,
+    foreignWordEnding,
+    unitAfterNumber,
+    twoLetterAbbreviation,
+    eagerTailCapital,
+    edgeKeyInPhrase,
+    targetScriptKept,
+    digitKeysKnownWord,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::edgeKeysWord) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::digitKeysKnownWord) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

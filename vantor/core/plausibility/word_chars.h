@@ -11,14 +11,19 @@ namespace vantor::word_chars {
 bool isWordLetter(char32_t cp);
 // Hyphen-minus, apostrophe, modifier letter apostrophe, underscore.
 constexpr bool isJoiner(char32_t cp) {
-    return cp == u'-' || cp == u'\'' || cp == 0x02BC || cp == u'_';
+    return cp == u'-' || cp == u'\'' || cp == 0x02BC || cp == u'_' || cp == 0x058A;  // ֊ Armenian hyphen
+}
+// Armenian's stress, exclamation and question marks, set over a vowel inside the word (ի՞նչ):
+// the word is the same without them.
+constexpr bool isInWordMark(char32_t cp) {
+    return cp == 0x055B || cp == 0x055C || cp == 0x055E;
 }
 constexpr bool isDigit(char32_t cp) {
     return cp >= u'0' && cp <= u'9';
 }
-// Neither a word letter, nor an ASCII digit, nor a joiner.
+// Neither a word letter, nor an ASCII digit, nor a joiner, nor a mark inside words.
 inline bool isNonWordChar(char32_t cp) {
-    return !isWordLetter(cp) && !isDigit(cp) && !isJoiner(cp);
+    return !isWordLetter(cp) && !isDigit(cp) && !isJoiner(cp) && !isInWordMark(cp);
 }
 
 bool hasDigit(std::u16string_view text);

@@ -23,7 +23,8 @@ std::u16string_view stripEdges(std::u16string_view text) {
 }
 
 std::u16string normalize(std::u16string_view word) {
-    const std::u16string lower = runtime::toLower(word);
+    std::u16string lower = runtime::toLower(word);
+    std::erase_if(lower, [](char16_t c) { return word_chars::isInWordMark(c); });
     return std::u16string(stripEdges(lower));
 }
 

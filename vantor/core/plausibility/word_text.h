@@ -16,7 +16,7 @@ namespace vantor::word_text {
 
 // The text without the runs of non-letters at its start and end.
 std::u16string_view stripEdges(std::u16string_view text);
-// Lower-cased, then edges stripped.
+// Lower-cased, without the marks Armenian sets inside words, then edges stripped.
 std::u16string normalize(std::u16string_view word);
 // The text split at joiners; empty parts are kept.
 std::vector<std::u16string_view> splitAtJoiners(std::u16string_view text);

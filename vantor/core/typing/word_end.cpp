@@ -87,7 +87,7 @@ std::u16string WordEnd::mapEdge(std::u16string_view text, const KeyboardLayout& 
     out.reserve(text.size());
     for (runtime::CodePoint cp : runtime::CodePoints(text)) {
         auto glyph = glyphAt(cp.value, source, target);
-        if (glyph && !isLetter(*glyph))
+        if (glyph && (!isLetter(*glyph) || isScriptPunctuation(*glyph)))
             out.push_back(*glyph);
         else
             out.append(text.substr(cp.offset, cp.length));

@@ -4,6 +4,7 @@
 
 #include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/utf.h"
+#include "vantor/core/judgement/tests/layout_fixtures.h"
 #include "vantor/core/judgement/tests/rule_print.h"
 #include "vantor/core/plausibility/word_segmenter.h"
 
@@ -268,6 +269,21 @@ TEST_F(AutoConvertPolicyTest, LettersAfterAnEagerSwitch) {
     Verdict comma =
         policy.judgeWord(WordEnd(WordEndKind::space, u16("приветб")), en, ruMac, lexicon, {}, std::nullopt);
     expectVerdict(comma, Rule::eagerTailPunct, "привет,");
+    // A capital after small letters was Shift for punctuation: Shift+; gives Ж on the Russian layout.
+    const struct {
+        const char* typed;
+        Rule rule;
+        const char* text;  // nullptr: nothing to type
+    } shifted[] = {
+        {"приветЖ", Rule::eagerTailCapital, "привет:"},
+        {"ПриветЖ", Rule::eagerTailCapital, "Привет:"},
+        {"приветж", Rule::eagerTailPunct, "привет;"},
+    };
+    for (const auto& c : shifted) {
+        SCOPED_TRACE(c.typed);
+        expectVerdict(policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), en, ruMac, lexicon, {}, {}),
+                      c.rule, c.text);
+    }
 }
 
 TEST_F(AutoConvertPolicyTest, ConversionGoesToTheFirstCyrillicLayout) {
@@ -462,6 +478,108 @@ TEST(AutoConvertPolicyKazakhTest, DigitKeysAfterTheLettersAreTheTargetsPunctuati
     // Through the whole judgement the tail's keys make the same word.
     expectVerdict(judge(",thtl37"), Rule::tailKeyLetters, "береді.");
     EXPECT_FALSE(judge("Windows7").text);
+}
+
+// The Apple Armenian table has no key for some letters (ց, ը, և): a word typed on the English
+// layout keeps them among its Latin letters, and the keys of the rest still make the word.
+TEST(AutoConvertPolicyArmenianTest, LettersWithoutAKeyStayInTheWord) {
+    const LayoutRef en = BuiltinLayouts::byId("en");
+    const LayoutRef hy = BuiltinLayouts::byId("hy-mac");
+    expectWords({en, hy}, {
+                              {"bayց", Rule::targetKnown, "բայց"},
+                              {"ցowyց", Rule::targetKnown, "ցույց"},
+                              // Stress and question marks sit inside the word.
+                              {"i՞nչ", Rule::targetKnown, "ի՞նչ"},
+                              {"ի՞նչ", Rule::sourceKnown, nullptr},
+                              {"kdrsևori", Rule::targetKnown, "կդրսևորի"},
+                              // Armenian marks among the Latin letters: em is English, em։ is not.
+                              {"em։", Rule::targetScriptKept, "եմ։"},
+                              {"ka՞r,", Rule::targetScriptKept, "կա՞ր,"},
+                              {"em", Rule::sourceKnown, nullptr},
+                              // A foreign word with an Armenian ending after the hyphen was typed as meant.
+                              {"outlier-ը", Rule::foreignWordEnding, nullptr},
+                              {"outlier-ը,", Rule::foreignWordEnding, nullptr},
+                          });
+}
+
+// Two letters in a phrase of their own script nearly always make some English word (կգ is kg):
+// after a number they are its unit, with a full stop an initial or abbreviation. Typed on the
+// wrong layout, or elsewhere in the phrase, they convert as before.
+TEST(AutoConvertPolicyArmenianTest, UnitsAndInitialsInAnArmenianPhraseStay) {
+    const KeyboardLayoutConverter converter({BuiltinLayouts::byId("en"), BuiltinLayouts::byId("hy-mac")});
+    const AutoConvertPolicy policy(converter);
+    const PersonalLexicon lexicon = PersonalLexicon::empty(converter);
+    const std::set<Script> armenian = {Script::armenian};
+    const struct {
+        const char* typed;
+        std::set<Script> scripts;
+        std::u16string last;
+        std::optional<std::u16string> number;  // typed after the last word
+        Rule rule;
+        const char* text;  // nullptr: nothing to type
+    } cases[] = {
+        {"կգ", armenian, u16("առաջինն"), u"385", Rule::unitAfterNumber, nullptr},
+        {"կգ։", armenian, u16("առաջինն"), u"447,5", Rule::unitAfterNumber, nullptr},
+        {"կգ", armenian, u16("առաջինն"), std::nullopt, Rule::targetKnown, "kg"},
+        {"կգ", {Script::latin}, u"first", u"385", Rule::targetKnown, "kg"},
+        {"Հր.", armenian, u16("Ֆուրմանովի,"), std::nullopt, Rule::twoLetterAbbreviation, nullptr},
+        {"մլ.", armenian, u16("ջուր"), std::nullopt, Rule::twoLetterAbbreviation, nullptr},
+        // A new sentence may change language; capitals without a small letter may be either's.
+        {"Հր.", armenian, u16("ավարտվեց."), std::nullopt, Rule::targetKnown, "Hr."},
+        {"ՀՐ.", armenian, u16("Ֆուրմանովի,"), std::nullopt, Rule::targetKnown, "HR."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        expectVerdict(policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, lexicon,
+                                       c.scripts, c.last, c.number),
+                      c.rule, c.text);
+    }
+}
+
+// The Armenian typewriter layout has letters on the quote, bracket and full stop keys (hy' is նոր
+// there). Here the Apple table is given ր on one of those keys.
+TEST(AutoConvertPolicyArmenianTest, AKnownWordBeforeAQuoteKeyThatGivesALetter) {
+    const LayoutRef en = BuiltinLayouts::byId("en");
+    const auto withLetterOn = [&en](char16_t key) {
+        KeyboardLayout layout = *BuiltinLayouts::byId("hy-mac");
+        layout.id = "hy-test";
+        layout.chars[en->chars.find(key)] = u'ր';
+        return std::make_shared<const KeyboardLayout>(layout);
+    };
+    const std::set<Script> armenian = {Script::armenian};
+    const struct {
+        char16_t key;
+        const char* typed;
+        std::set<Script> scripts;
+        Rule rule;
+        const char* text;  // nullptr: nothing to type
+    } cases[] = {
+        {u'\'', "no'", armenian, Rule::edgeKeyInPhrase, "նոր"},
+        {u']', "no]", armenian, Rule::edgeKeyInPhrase, "նոր"},
+        {u']', "hay]", armenian, Rule::edgeKeyInPhrase, "հայր"},
+        {u'\'', "no'", {Script::latin}, Rule::sourceKnown, nullptr},
+        // Sentence punctuation after a word is punctuation (no. among Armenian words).
+        {u'.', "no.", armenian, Rule::sourceKnown, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const KeyboardLayoutConverter converter({en, withLetterOn(c.key)});
+        const AutoConvertPolicy policy(converter);
+        expectVerdict(
+            policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr,
+                             PersonalLexicon::empty(converter), c.scripts, u16("համար"), std::nullopt),
+            c.rule, c.text);
+    }
+}
+
+// The phonetic layout has letters on the digit keys (է is 1) and its full stop on Shift+;.
+TEST(AutoConvertPolicyArmenianTest, DigitKeysBesideOneLetterMakeAKnownWord) {
+    expectWords({testing_layouts::en(), testing_layouts::hyPhonetic()},
+                {
+                    {"1r:", Rule::digitKeysKnownWord, "էր։"},
+                    {"1r", Rule::digitKeysKnownWord, "էր"},
+                    {"r:", Rule::sourcePlausible, nullptr},  // one letter and its full stop: no word
+                });
 }
 
 TEST(AutoConvertPolicyThaiTest, LetterKeysAroundOneLatinLetterMakeAKnownWord) {

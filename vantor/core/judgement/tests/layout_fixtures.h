@@ -1,6 +1,6 @@
 #pragma once
-// Small copies of three catalogue layouts, so tests of the pure decisions do not depend on
-// how the catalogue is loaded.
+// Small copies of catalogue layouts and of an XKB one, so tests of the pure decisions do not
+// depend on how the catalogue is loaded or on the installed xkeyboard-config.
 
 #include <memory>
 
@@ -40,6 +40,20 @@ inline LayoutRef uk() {
                        Script::cyrillic,
                        u"ґ1234567890-=йцукенгшщзхїʼфівапролджєячсмитьбю.",
                        u"Ґ!\"№;%:?*()_+ЙЦУКЕНГШЩЗХЇ₴ФІВАПРОЛДЖЄЯЧСМИТЬБЮ,",
+                       {}});
+    return layout;
+}
+
+// The Armenian phonetic layout as xkeyboard-config has it (am(phonetic)): letters on the digit
+// row, its full stop on Shift+;.
+inline LayoutRef hyPhonetic() {
+    static LayoutRef layout = std::make_shared<const KeyboardLayout>(
+        KeyboardLayout{"am(phonetic)",
+                       "hy",
+                       "Armenian (phonetic)",
+                       Script::armenian,
+                       u"՝էթփձջւևռչճ֊ժքոերտըւիօպխծշասդֆգհյկլ;՛զղցվբնմ,./",
+                       u"՜ԷԹՓՁՋՒ֏ՌՉՃ―ԺՔՈԵՐՏԸՒԻՕՊԽԾՇԱՍԴՖԳՀՅԿԼ։\"ԶՂՑՎԲՆՄ«»՞",
                        {}});
     return layout;
 }

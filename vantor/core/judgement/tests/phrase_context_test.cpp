@@ -33,6 +33,30 @@ TEST(PhraseContextTest, IgnoresTextsWithoutLettersAndKeepsFourWords) {
     EXPECT_EQ(context.foreignRun(), 0);
 }
 
+// A number right after the last word is what the next word follows (385 կգ); it makes no script
+// and is no word of the phrase.
+TEST(PhraseContextTest, ANumberTypedAfterTheLastWord) {
+    PhraseContext context;
+    context.push(u16("առաջինն"));
+    context.push(u"385");
+    EXPECT_EQ(context.lastNumber(), u"385");
+    EXPECT_EQ(context.lastText(), u16("առաջինն"));
+    EXPECT_EQ(context.words().size(), 1u);
+    EXPECT_EQ(context.scripts(), std::set<Script>{Script::armenian});
+    context.pop();  // the last word goes, and the number after it
+    EXPECT_EQ(context.lastNumber(), std::nullopt);
+    EXPECT_TRUE(context.words().empty());
+    context.push(u16("առաջինն"));
+    context.push(u"447,5");
+    context.push(u"—");  // only right after it
+    EXPECT_EQ(context.lastNumber(), std::nullopt);
+    context.push(u"447,5");
+    context.push(u16("կգ"));
+    EXPECT_EQ(context.lastNumber(), std::nullopt);
+    for (const char* number : {"385", "447,5", "1.200"}) EXPECT_TRUE(PhraseContext::isNumber(u16(number)));
+    for (const char* text : {"5-րդ", "12.", ",5", "—", ""}) EXPECT_FALSE(PhraseContext::isNumber(u16(text)));
+}
+
 TEST(PhraseContextTest, NeutralWords) {
     struct Case {
         const char* text;

@@ -47,6 +47,12 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"что", Script::cyrillic, "uk", false},  // only the given language
                       WordCase{"сәлем", Script::cyrillic, "", true},   // found in kk, last of the script
                       WordCase{"hello", Script::latin, "xx", false},   // unknown language
+                      // Armenian's stress and question marks inside a word; its ligature և for եւ.
+                      WordCase{"ի՞նչ", Script::armenian, "hy", true},
+                      WordCase{"փակի՛ր", Script::armenian, "hy", true},
+                      WordCase{"ին.չ", Script::armenian, "hy", false},
+                      WordCase{"ինչ֊որ", Script::armenian, "hy", true},  // the Armenian hyphen joins
+                      WordCase{"կդրսևորի", Script::armenian, "hy", true},
                       WordCase{"аб'ектх", Script::cyrillic, "be", false},
                       WordCase{"аб'ектыўна", Script::cyrillic, "be", true}));  // entry with a joiner
 
@@ -207,6 +213,10 @@ TEST(SmallOperationsTest, ForeignPunct) {
     EXPECT_FALSE(WordPlausibility::hasForeignPunct(u"a,b", u"x,y"));      // typed by the user
     EXPECT_FALSE(WordPlausibility::hasForeignPunct(u"don't", u"вщтэе"));  // a joiner is no punctuation
     EXPECT_FALSE(WordPlausibility::hasForeignPunct(u"mp3", u"ьз3"));      // nor a digit
+    // nor Armenian's marks inside a word, nor its hyphen
+    EXPECT_FALSE(WordPlausibility::hasForeignPunct(u16("կա՞ր"), u"ka?r"));
+    EXPECT_FALSE(WordPlausibility::hasForeignPunct(u16("ինչ֊որ"), u"inc-wr"));
+    EXPECT_TRUE(WordPlausibility::hasForeignPunct(u16("կար։"), u"kar:"));
 }
 
 TEST(SmallOperationsTest, Settled) {
@@ -227,6 +237,7 @@ TEST(SmallOperationsTest, Normalize) {
     EXPECT_EQ(WordPlausibility::normalize(u"12abc34"), u"abc");
     EXPECT_EQ(WordPlausibility::normalize(u"ПРИВЕТ"), u"привет");
     EXPECT_EQ(WordPlausibility::normalize(u"…"), u"");
+    EXPECT_EQ(WordPlausibility::normalize(u"Ի՞նչ։"), u"ինչ");
 }
 
 }  // namespace

@@ -140,6 +140,17 @@ KeyboardLayout russian() {
             u"Ё!\"№;%:?*()_+ЙЦУКЕНГШЩЗХЪ/ФЫВАПРОЛДЖЭЯЧСМИТЬБЮ,"};
 }
 
+// The Armenian phonetic layout as xkeyboard-config has it: its full stop and question mark are of
+// the Armenian block.
+KeyboardLayout armenianPhonetic() {
+    return {"am(phonetic)",
+            "hy",
+            "Armenian (phonetic)",
+            Script::armenian,
+            u"՝էթփձջւևռչճ֊ժքոերտըւիօպխծշասդֆգհյկլ;՛զղցվբնմ,./",
+            u"՜ԷԹՓՁՋՒ֏ՌՉՃ―ԺՔՈԵՐՏԸՒԻՕՊԽԾՇԱՍԴՖԳՀՅԿԼ։\"ԶՂՑՎԲՆՄ«»՞"};
+}
+
 TEST(WordEnd, GlyphAtTheSameKey) {
     const KeyboardLayout en = english();
     const KeyboardLayout ru = russian();
@@ -180,6 +191,7 @@ TEST(WordEnd, GlyphAtTheSameKey) {
 TEST(WordEnd, MapEdgeKeepsLettersOut) {
     const KeyboardLayout en = english();
     const KeyboardLayout ru = russian();
+    const KeyboardLayout hy = armenianPhonetic();
     const struct {
         std::u16string edge;
         const KeyboardLayout* from;
@@ -195,6 +207,11 @@ TEST(WordEnd, MapEdgeKeepsLettersOut) {
         {u"\U0001F600)", &en, &ru, u"\U0001F600)"},
         {u"«", &ru, &en, u"«"},  // on no key
         {u"?", &en, &en, u"?"},
+        // Armenian punctuation is punctuation, though the script test counts its block as letters.
+        {u":", &en, &hy, u"։"},
+        {u"?", &en, &hy, u"՞"},
+        {u"'", &en, &hy, u"՛"},
+        {u";", &en, &hy, u";"},  // the same on both
     };
     for (const auto& c : cases)
         EXPECT_EQ(utf16ToUtf8(WordEnd::mapEdge(c.edge, *c.from, *c.to)), utf16ToUtf8(c.mapped))

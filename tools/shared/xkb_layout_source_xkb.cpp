@@ -2,10 +2,11 @@
 
 #include "host/x11/layout_language.h"
 #include "host/x11/xkb_keymap.h"
+#include "keyboard_layout_kit/builtin_layouts.h"
 #include "keyboard_layout_kit/system_layout_report.h"
-#include "tools/vantor-text/xkb_layout_source.h"
+#include "tools/shared/xkb_layout_source.h"
 
-namespace vantor::text_tool {
+namespace vantor::tools {
 
 namespace {
 
@@ -51,4 +52,9 @@ LayoutRef xkbLayout(const std::string& name) {
     return std::make_shared<const KeyboardLayout>(std::move(layout));
 }
 
-}  // namespace vantor::text_tool
+LayoutRef layoutNamed(const std::string& id) {
+    LayoutRef layout = BuiltinLayouts::byId(id);
+    return layout ? layout : xkbLayout(id);
+}
+
+}  // namespace vantor::tools
