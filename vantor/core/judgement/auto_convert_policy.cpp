@@ -298,6 +298,9 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
 
     if (std::optional<Verdict> edge = edgeKeyLetter(end, phraseScripts)) return *edge;
     if (std::optional<Verdict> tail = digitKeyTail(end)) return *tail;
+    if (whole.rule == Rule::sourceKnown) {
+        if (std::optional<Verdict> edge = edgeKeysCommonerWord(end, phraseScripts)) return *edge;
+    }
 
     if (std::optional<WordEnd> sub = compoundTail(end, lexicon)) {
         std::u16string head = end.typed().substr(0, end.typed().size() - sub->typed().size());
@@ -320,6 +323,7 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
 
     if (whole.rule == Rule::sourceKnown) {
         if (std::optional<Verdict> phrase = phraseKnownTarget(end, phraseScripts, lastText)) return *phrase;
+        if (std::optional<Verdict> common = commonerTarget(end, phraseScripts, lastText)) return *common;
     }
     if (whole.rule == Rule::sourcePlausible || whole.rule == Rule::sourceNearKnown) {
         if (std::optional<Verdict> phrase = phrasePlausibleTarget(end, phraseScripts, lastText))

@@ -64,6 +64,19 @@ public:
     std::optional<Verdict> phrasePlausibleTarget(const WordEnd& end, const std::set<Script>& phraseScripts,
                                                  const std::optional<std::u16string>& lastText) const;
 
+    // Keys at a word's edge that give letters on the target layout, around letters that make a
+    // known word as typed (ch, is בית typed among Hebrew words): taken when the recent words are
+    // all in the target's script and the conversion, with as many of those keys as make a known
+    // word, is the more frequent word of its language.
+    std::optional<Verdict> edgeKeysCommonerWord(const WordEnd& end,
+                                                const std::set<Script>& phraseScripts) const;
+
+    // A word of three or more letters known as typed and once converted, where a sentence begins
+    // and no word of the typed word's script came before: the conversion is taken when it is many
+    // times more frequent in its language (chi is rare English, בין common Hebrew).
+    std::optional<Verdict> commonerTarget(const WordEnd& end, const std::set<Script>& phraseScripts,
+                                          const std::optional<std::u16string>& lastText) const;
+
     // Punctuation at a word's edge whose key gives a letter on the target layout (to` typed for
     // ещё, ,tp for без): the whole token converts to a known word of three or more letters. Taken
     // when the recent words are all in the target's script, or when the letters between the

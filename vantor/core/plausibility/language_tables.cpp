@@ -47,7 +47,8 @@ LanguageTables::LanguageTables(std::size_t index, std::string_view code, const A
       trigrams_(arrays.trigrams),
       alphabet_(arrays.alphabet),
       trigramCount_(arrays.trigramCount),
-      forms_(arrays.forms) {}
+      forms_(arrays.forms),
+      ranks_(arrays.ranks) {}
 
 const LanguageTables* LanguageTables::of(std::string_view code) {
     const auto index = word_chars::languageIndex(code);
@@ -66,8 +67,8 @@ bool LanguageTables::matchesLetters(std::u16string_view text) const {
     return true;
 }
 
-bool LanguageTables::contains(std::u16string_view word) const {
-    if (word.empty()) return false;
+std::optional<std::size_t> LanguageTables::find(std::u16string_view word) const {
+    if (word.empty()) return std::nullopt;
     const std::size_t mask = slots_.size() - 1;
     const std::uint64_t hash = hashUnits(word);
     const std::uint32_t tag = slotTag(hash);
@@ -78,10 +79,10 @@ bool LanguageTables::contains(std::u16string_view word) const {
         const std::uint32_t number = entry & word_data_format::kWordMask;
         if ((entry & ~word_data_format::kWordMask) == tag && number <= wordCount() &&
             this->word(number - 1) == word)
-            return true;
+            return number - 1;
         slot = (slot + 1) & mask;
     }
-    return false;
+    return std::nullopt;
 }
 
 std::size_t LanguageTables::prefixCount(std::u16string_view prefix, std::size_t limit) const {

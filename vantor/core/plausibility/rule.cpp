@@ -82,6 +82,8 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "phrasePlausibleTarget",
     "tailKeyLetters",
     "eagerTailLetters",
+    "edgeKeysCommonerWord",
+    "commonerTarget",
 };
 
 }  // namespace
@@ -126,6 +128,8 @@ bool fires(Rule rule) {
         case Rule::digitKeysTarget:
         case Rule::phrasePlausibleTarget:
         case Rule::tailKeyLetters:
+        case Rule::edgeKeysCommonerWord:
+        case Rule::commonerTarget:
             return true;
         default:
             return false;

@@ -84,9 +84,11 @@ enum class Rule : std::uint8_t {
     phrasePlausibleTarget,
     tailKeyLetters,
     eagerTailLetters,
+    edgeKeysCommonerWord,
+    commonerTarget,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::eagerTailLetters) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::commonerTarget) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -102,6 +102,23 @@ bool WordPlausibility::isKnownWord(std::u16string_view word, Script script, Lang
     return false;
 }
 
+std::optional<std::size_t> WordPlausibility::frequencyRank(std::u16string_view word, Script script,
+                                                           LanguageCode language) {
+    if (word.empty() || hasDigit(word)) return std::nullopt;
+    const std::u16string text = word_text::normalize(word);
+    std::optional<std::size_t> best;
+    for (const LanguageTables* tables : LanguageSet(script, language)) {
+        const std::optional<std::size_t> rank = tables->rankOf(text);
+        if (rank && (!best || *rank < *best)) best = rank;
+    }
+    return best;
+}
+
+std::size_t WordPlausibility::rankedCount(LanguageCode language) {
+    const LanguageTables* tables = LanguageTables::of(language);
+    return tables ? tables->rankedCount() : 0;
+}
+
 bool WordPlausibility::isPlausible(std::u16string_view word, Script script, LanguageCode language) {
     if (word.empty() || hasDigit(word)) return true;
     const std::u16string text = word_text::normalize(word);

@@ -49,6 +49,13 @@ public:
     static const std::vector<std::string_view>& allLanguages();
 
     static bool isKnownWord(std::u16string_view word, Script script, LanguageCode language = {});
+    // The word's rank in its language's frequency list (0: the most frequent form), normalised
+    // first; nothing for a language without ranks or a word outside its ranked forms. Over
+    // several languages, the best rank.
+    static std::optional<std::size_t> frequencyRank(std::u16string_view word, Script script,
+                                                    LanguageCode language = {});
+    // How many forms of a language are ranked (0: the language has no ranks).
+    static std::size_t rankedCount(LanguageCode language);
     // A run written without spaces (Thai) that the language's dictionary cuts into two or more
     // pieces, each a known word: ผมไปโรงเรียน is ผม ไป โรงเรียน.
     static bool isKnownWordRun(std::u16string_view word, Script script, LanguageCode language = {});

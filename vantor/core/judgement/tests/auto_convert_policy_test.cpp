@@ -237,6 +237,40 @@ TEST_F(AutoConvertPolicyTest, TailKeysThatGiveLettersOnTheTarget) {
                 });
 }
 
+// Words known both as typed and once converted, weighed by their frequency ranks: ch (ch, is בית,
+// the comma's key is ת) and chi (בין) are rare English, cg (cg; is ذلك, the semicolon's key is ك)
+// too. Among Hebrew or Arabic words, or where a sentence begins, the commoner word is taken.
+TEST_F(AutoConvertPolicyTest, FrequencyDecidesBetweenKnownWords) {
+    const KeyboardLayoutConverter semitic(
+        {en, BuiltinLayouts::byId("he-mac"), BuiltinLayouts::byId("ar-mac")});
+    const AutoConvertPolicy semiticPolicy{semitic};
+    const PersonalLexicon none = PersonalLexicon::empty(semitic);
+    const PhraseCase cases[] = {
+        {"ch,", {Script::hebrew}, u16("שחקני"), Rule::edgeKeysCommonerWord, "בית"},
+        {"tk;/", {Script::hebrew}, u16("25"), Rule::edgeKeysCommonerWord, "אלף."},
+        {"cg;", {Script::arabic}, u16("منذ"), Rule::edgeKeysCommonerWord, "ذلك"},
+        // Among English words, or where the conversion would swap the Latin comma for the Arabic
+        // one (Arabic writes both), the word stays as typed.
+        {"ch,", {Script::latin}, u"the", Rule::sourceKnown, nullptr},
+        {"cg;,", {Script::arabic}, u16("منذ"), Rule::sourceKnown, nullptr},
+        // A common English word stays even among Hebrew words: it. would be אץ, an. is שמץ.
+        {"an.", {Script::hebrew}, u16("היה"), Rule::sourceKnown, nullptr},
+        {"chi", {}, std::nullopt, Rule::commonerTarget, "בין"},
+        {"chi", {Script::hebrew}, u16("ישראל."), Rule::commonerTarget, "בין"},
+        {"leg", {}, std::nullopt, Rule::commonerTarget, "مثل"},
+        // Not many times commoner (fan, بشر), capitalised, or after English words: kept.
+        {"fan", {}, std::nullopt, Rule::sourceKnown, nullptr},
+        {"Chi", {}, std::nullopt, Rule::sourceKnown, nullptr},
+        {"chi", {Script::latin}, u"end.", Rule::sourceKnown, nullptr},
+    };
+    for (const PhraseCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Verdict v = semiticPolicy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, none,
+                                            c.scripts, c.last);
+        expectVerdict(v, c.rule, c.text);
+    }
+}
+
 // After an eager switch to Hebrew the comma's key gave ת: האבלת reads as Hebrew, so the ת stays
 // a letter; привет with the comma's б does not read as Russian, so it goes back to a comma.
 TEST_F(AutoConvertPolicyTest, LettersAfterAnEagerSwitch) {

@@ -165,6 +165,21 @@ TEST(FurtherFormsTest, AreKnownButNeverSearched) {
     EXPECT_FALSE(WordPlausibility::isKnownWordPrefix(u"дюзо", Script::cyrillic, "ru"));
 }
 
+// Ranks come from the frequency lists, most frequent first, normalised like known words; a
+// language without ranks, and a form outside the ranked ones, have none.
+TEST(FrequencyRankTest, OrdersFormsByUse) {
+    const auto the = WordPlausibility::frequencyRank(u"The,", Script::latin, "en");
+    const auto ch = WordPlausibility::frequencyRank(u"ch", Script::latin, "en");
+    ASSERT_TRUE(the && ch);
+    EXPECT_LT(*the, 10u);
+    EXPECT_LT(*the, *ch);
+    EXPECT_TRUE(WordPlausibility::frequencyRank(u16("בית"), Script::hebrew));
+    EXPECT_FALSE(WordPlausibility::frequencyRank(u16("привет"), Script::cyrillic));
+    EXPECT_FALSE(WordPlausibility::frequencyRank(u"xqzt", Script::latin, "en"));
+    EXPECT_GT(WordPlausibility::rankedCount("en"), *ch);
+    EXPECT_EQ(WordPlausibility::rankedCount("ru"), 0u);
+}
+
 class CompoundTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(CompoundTest, Answers) {
