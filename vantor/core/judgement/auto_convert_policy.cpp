@@ -128,7 +128,7 @@ bool isCapsAbbreviation(std::u16string_view text) {
 // The conversion is a known word (or a run, a stem with its ending, or parts of known words).
 bool knownRules(Rule rule) {
     return rule == Rule::targetKnown || rule == Rule::targetKnownRun || rule == Rule::targetKnownStem ||
-           rule == Rule::targetKnownParts;
+           rule == Rule::targetKnownParts || rule == Rule::targetKnownProclitics;
 }
 
 // Edges that ordinary punctuation rarely makes: no opening bracket or quote before the letters,
@@ -189,9 +189,10 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
         if (isCore) coreRule = rule;
         if (!fires(rule)) continue;
         Pick result{rule, edgeMapped(candidate, *conversion), conversion};
-        if (targetKnown || rule == Rule::allowedTarget || rule == Rule::targetKnownRun ||
-            rule == Rule::targetKnownStem || rule == Rule::targetKnownParts)
-            return result;
+        // A word known only through the letters written onto it is weaker evidence than a wider
+        // candidate that fired before it: that one keeps the edge keys as its letters.
+        if (rule == Rule::targetKnownProclitics && firstFiring) return *firstFiring;
+        if (targetKnown || rule == Rule::allowedTarget || knownRules(rule)) return result;
         if (rule == Rule::targetOneDefect) {
             if (!firstOneDefect) firstOneDefect = std::move(result);
         } else if (!firstFiring) {

@@ -84,6 +84,8 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "eagerTailLetters",
     "edgeKeysCommonerWord",
     "commonerTarget",
+    "sourceKnownProclitics",
+    "targetKnownProclitics",
 };
 
 }  // namespace
@@ -130,6 +132,7 @@ bool fires(Rule rule) {
         case Rule::tailKeyLetters:
         case Rule::edgeKeysCommonerWord:
         case Rule::commonerTarget:
+        case Rule::targetKnownProclitics:
             return true;
         default:
             return false;

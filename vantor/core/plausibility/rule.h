@@ -86,9 +86,11 @@ enum class Rule : std::uint8_t {
     eagerTailLetters,
     edgeKeysCommonerWord,
     commonerTarget,
+    sourceKnownProclitics,
+    targetKnownProclitics,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::commonerTarget) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::targetKnownProclitics) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

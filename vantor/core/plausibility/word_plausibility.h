@@ -62,6 +62,9 @@ public:
     // A Korean word made of a known stem and a common particle or ending written onto it:
     // 세금과 is 세금 + 과, 쫓아내었다 is 쫓아내(다) + 었다.
     static bool isKnownStemWithEnding(std::u16string_view word, Script script, LanguageCode language = {});
+    // A Hebrew or Arabic word made of the conjunctions, prepositions and article written onto a
+    // known word of three or more letters: והנתבע is ו + ה + נתבע, كمحمية is ك + محمية.
+    static bool isKnownWithProclitics(std::u16string_view word, Script script, LanguageCode language = {});
     // Two or more Hangul syllables and nothing else between its edges (no lone jamo).
     static bool isWholeSyllables(std::u16string_view word, Script script);
     static bool isPlausible(std::u16string_view word, Script script, LanguageCode language = {});

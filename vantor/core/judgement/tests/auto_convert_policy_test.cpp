@@ -271,6 +271,18 @@ TEST_F(AutoConvertPolicyTest, FrequencyDecidesBetweenKnownWords) {
     }
 }
 
+// Hebrew and Arabic write conjunctions, prepositions and the article onto the word: uvb,cg is
+// והנתבע (and + the + defendant). Known so, a core does not beat a wider candidate that fired
+// first with the edge keys as its letters ([ is ج on the Arabic layout: جوفاني, not وفاني).
+TEST_F(AutoConvertPolicyTest, LettersWrittenOntoAKnownWord) {
+    expectWords({en, BuiltinLayouts::byId("he-mac"), BuiltinLayouts::byId("ar-mac")},
+                {
+                    {"uvb,cg", Rule::targetKnownProclitics, "והנתבע"},
+                    {"mfhg;jhf", Rule::targetKnownProclitics, "وبالكتاب"},
+                    {"[mthkd", Rule::targetCompound, "جوفاني"},
+                });
+}
+
 // After an eager switch to Hebrew the comma's key gave ת: האבלת reads as Hebrew, so the ת stays
 // a letter; привет with the comma's б does not read as Russian, so it goes back to a comma.
 TEST_F(AutoConvertPolicyTest, LettersAfterAnEagerSwitch) {

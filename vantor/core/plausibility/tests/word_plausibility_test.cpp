@@ -180,6 +180,26 @@ TEST(FrequencyRankTest, OrdersFormsByUse) {
     EXPECT_EQ(WordPlausibility::rankedCount("ru"), 0u);
 }
 
+// Letters written onto a known word of three or more letters, in the order the languages write
+// them.
+class ProcliticsTest : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(ProcliticsTest, Answers) {
+    const WordCase& c = GetParam();
+    EXPECT_EQ(WordPlausibility::isKnownWithProclitics(u16(c.word), c.script, c.language), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProcliticsTest,
+    ::testing::Values(WordCase{"והנתבע", Script::hebrew, "", true},      // and + the + defendant
+                      WordCase{"וכשהספר", Script::hebrew, "", true},     // and + when + the + book
+                      WordCase{"והקקק", Script::hebrew, "", false},      // no word behind the letters
+                      WordCase{"נתבעו", Script::hebrew, "", false},      // a letter after the word
+                      WordCase{"وبالكتاب", Script::arabic, "ar", true},  // and + in + the + book
+                      WordCase{"فللمدرسة", Script::arabic, "", true},    // and + to the (لل) + school
+                      WordCase{"وبالكتاب", Script::arabic, "fa", false},
+                      WordCase{"thebook", Script::latin, "", false}));
+
 class CompoundTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(CompoundTest, Answers) {
