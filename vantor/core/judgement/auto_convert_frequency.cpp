@@ -14,8 +14,8 @@ namespace {
 
 using WP = WordPlausibility;
 
-// How many times rarer than the conversion the typed word must be where no phrase speaks for
-// the conversion.
+// How many times rarer than the conversion the typed word must be where the phrase does not
+// speak for the conversion alone.
 constexpr std::size_t kRarerWithoutPhrase = 8;
 
 // The conversion is a known word at least `factor` times more frequent in its language than the
@@ -39,18 +39,6 @@ bool hasCapital(std::u16string_view text) {
     return false;
 }
 
-// A key of `edge` gives the target script's own form of a Latin comma or double quote (، on the
-// Arabic layout, ״ on the Hebrew one). Arabic and Hebrew text also writes the Latin marks (their
-// PC layouts type them), so which of the two the user meant is a habit the keys do not tell:
-// a word known as typed is not converted on a guess about it.
-bool swapsSharedMark(std::u16string_view edge, const KeyboardLayout& from, const KeyboardLayout& to) {
-    for (runtime::CodePoint cp : runtime::CodePoints(edge)) {
-        const std::optional<char16_t> glyph = WordEnd::glyphAt(cp.value, from, to);
-        if ((cp.value == U',' && glyph == u'\u060C') || (cp.value == U'"' && glyph == u'\u05F4')) return true;
-    }
-    return false;
-}
-
 // Every key of `edge` gives a non-letter on the target layout (or nothing there).
 bool edgeIsPunct(std::u16string_view edge, const KeyboardLayout& from, const KeyboardLayout& to) {
     for (runtime::CodePoint cp : runtime::CodePoints(edge)) {
@@ -60,16 +48,23 @@ bool edgeIsPunct(std::u16string_view edge, const KeyboardLayout& from, const Key
     return true;
 }
 
+// The word before is a known word of the layout's language, in the same sentence.
+bool afterKnownWordOf(const std::optional<std::u16string>& lastText, const KeyboardLayout& layout) {
+    return lastText && !judgement_text::endsSentence(*lastText) &&
+           WP::singleScript(*lastText) == std::optional<Script>(layout.script) &&
+           WP::isKnownWord(*lastText, layout.script, layout.lang);
+}
+
 }  // namespace
 
-std::optional<Verdict> AutoConvertPolicy::edgeKeysCommonerWord(const WordEnd& end,
-                                                               const std::set<Script>& phraseScripts) const {
+std::optional<Verdict> AutoConvertPolicy::edgeKeysCommonerWord(
+    const WordEnd& end, const std::set<Script>& phraseScripts,
+    const std::optional<std::u16string>& lastText) const {
     const std::u16string_view lead = end.lead();
     const std::u16string_view tail = end.tail();
-    if (phraseScripts.size() != 1 || (lead.empty() && tail.empty()) || end.core().empty() ||
+    if (phraseScripts.empty() || (lead.empty() && tail.empty()) || end.core().empty() ||
         hasCapital(end.core()))
         return std::nullopt;
-    const Script phrase = *phraseScripts.begin();
     // The most keys of the tail first: the word ends as late as its letters allow.
     for (std::size_t k = tail.size() + 1; k-- > 0;) {
         for (const bool leadInWord : {true, false}) {
@@ -79,16 +74,23 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeysCommonerWord(const WordEnd& en
                                         end.core() + std::u16string(tail.substr(0, k));
             const std::u16string rest(tail.substr(k));
             std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, part);
-            if (!conversion || conversion->to->script != phrase || !WordEnd::isAllLetters(conversion->text) ||
+            if (!conversion || !WordEnd::isAllLetters(conversion->text) ||
                 runtime::codePointCount(conversion->text) < 3)
                 continue;
             const KeyboardLayout& from = *conversion->from;
             const KeyboardLayout& to = *conversion->to;
-            if (WP::singleScript(end.core()) != std::optional<Script>(from.script) ||
-                !edgeIsPunct(head + rest, from, to) || swapsSharedMark(head + rest, from, to) ||
-                !WP::isKnownWord(end.core(), from.script, from.lang) ||
+            // Among words of the target's script only, the commoner word will do; in a phrase that
+            // also holds other words, right after a known word of the target's language, it must
+            // be far commoner.
+            std::size_t factor = 0;
+            if (phraseScripts == std::set<Script>{to.script})
+                factor = 1;
+            else if (phraseScripts.contains(to.script) && afterKnownWordOf(lastText, to))
+                factor = kRarerWithoutPhrase;
+            if (factor == 0 || WP::singleScript(end.core()) != std::optional<Script>(from.script) ||
+                !edgeIsPunct(head + rest, from, to) || !WP::isKnownWord(end.core(), from.script, from.lang) ||
                 !WP::isKnownWord(conversion->text, to.script, to.lang) ||
-                !commoner(conversion->text, to, end.core(), from, 1))
+                !commoner(conversion->text, to, end.core(), from, factor))
                 continue;
             return Verdict(
                 Rule::edgeKeysCommonerWord,
@@ -102,8 +104,7 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeysCommonerWord(const WordEnd& en
 std::optional<Verdict> AutoConvertPolicy::commonerTarget(
     const WordEnd& end, const std::set<Script>& phraseScripts,
     const std::optional<std::u16string>& lastText) const {
-    // Inside a sentence the phrase decides (phraseKnownTarget); here a sentence begins.
-    if (lastText && !judgement_text::endsSentence(*lastText)) return std::nullopt;
+    const bool sentenceStart = !lastText || judgement_text::endsSentence(*lastText);
     const std::u16string_view core = end.core();
     if (runtime::codePointCount(core) < 3 || !WordEnd::isAllLetters(core) || hasCapital(core))
         return std::nullopt;
@@ -111,9 +112,10 @@ std::optional<Verdict> AutoConvertPolicy::commonerTarget(
     if (!conversion) return std::nullopt;
     const KeyboardLayout& from = *conversion->from;
     const KeyboardLayout& to = *conversion->to;
-    // Words of the typed word's script before it say it is meant.
-    if (phraseScripts.contains(from.script) || swapsSharedMark(end.lead(), from, to) ||
-        swapsSharedMark(end.tail(), from, to) ||
+    // Where a sentence begins, words of the typed word's script before it say it is meant. Inside
+    // one whose words are all of the target's script the phrase decides (phraseKnownTarget); in a
+    // mixed one, the word right before must be a known word of the target's language.
+    if ((sentenceStart ? phraseScripts.contains(from.script) : !afterKnownWordOf(lastText, to)) ||
         WP::singleScript(core) != std::optional<Script>(from.script) ||
         WP::hasForeignPunct(conversion->text, core) || !WP::isKnownWord(core, from.script, from.lang) ||
         !WP::isKnownWord(conversion->text, to.script, to.lang) ||

@@ -300,7 +300,7 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
     if (std::optional<Verdict> edge = edgeKeyLetter(end, phraseScripts)) return *edge;
     if (std::optional<Verdict> tail = digitKeyTail(end)) return *tail;
     if (whole.rule == Rule::sourceKnown) {
-        if (std::optional<Verdict> edge = edgeKeysCommonerWord(end, phraseScripts)) return *edge;
+        if (std::optional<Verdict> edge = edgeKeysCommonerWord(end, phraseScripts, lastText)) return *edge;
     }
 
     if (std::optional<WordEnd> sub = compoundTail(end, lexicon)) {
@@ -357,9 +357,21 @@ std::optional<Verdict> AutoConvertPolicy::phraseKnownTarget(
             WP::hasForeignPunct(conversion->text, candidate.part) ||
             !WP::isKnownWord(conversion->text, conversion->to->script, conversion->to->lang))
             return std::nullopt;
+        if (std::optional<Verdict> whole = wholeTokenKnown(end, *conversion)) return *whole;
         return Verdict(Rule::phraseKnownTarget, edgeMapped(candidate, *conversion), *conversion, end);
     }
     return std::nullopt;
+}
+
+std::optional<Verdict> AutoConvertPolicy::wholeTokenKnown(const WordEnd& end,
+                                                          const KeyboardLayoutConversion& core) const {
+    if (end.typed() == end.core()) return std::nullopt;
+    const KeyboardLayout& to = *core.to;
+    std::u16string text = converter_->convert(end.typed(), *core.from, to);
+    if (!WordEnd::isAllLetters(text) ||
+        (!WP::isKnownWord(text, to.script, to.lang) && !WP::isKnownWithProclitics(text, to.script, to.lang)))
+        return std::nullopt;
+    return Verdict(Rule::phraseEdgeKeyLetters, text, KeyboardLayoutConversion{text, core.from, core.to}, end);
 }
 
 std::optional<Verdict> AutoConvertPolicy::phrasePlausibleTarget(
@@ -387,6 +399,7 @@ std::optional<Verdict> AutoConvertPolicy::phrasePlausibleTarget(
             !WP::isPlausible(conversion->text, conversion->to->script, conversion->to->lang) ||
             !WP::isKnownWord(*lastText, conversion->to->script, conversion->to->lang))
             return std::nullopt;
+        if (std::optional<Verdict> whole = wholeTokenKnown(end, *conversion)) return *whole;
         return Verdict(Rule::phrasePlausibleTarget, edgeMapped(candidate, *conversion), *conversion, end);
     }
     return std::nullopt;

@@ -65,15 +65,17 @@ public:
                                                  const std::optional<std::u16string>& lastText) const;
 
     // Keys at a word's edge that give letters on the target layout, around letters that make a
-    // known word as typed (ch, is בית typed among Hebrew words): taken when the recent words are
-    // all in the target's script and the conversion, with as many of those keys as make a known
-    // word, is the more frequent word of its language.
-    std::optional<Verdict> edgeKeysCommonerWord(const WordEnd& end,
-                                                const std::set<Script>& phraseScripts) const;
+    // known word as typed (ch, is בית typed among Hebrew words): the conversion, with as many of
+    // those keys as make a known word, is taken when it is the more frequent word of its language
+    // and the recent words are all in the target's script, or many times more frequent and the
+    // word before is a known word of the target's language.
+    std::optional<Verdict> edgeKeysCommonerWord(const WordEnd& end, const std::set<Script>& phraseScripts,
+                                                const std::optional<std::u16string>& lastText) const;
 
-    // A word of three or more letters known as typed and once converted, where a sentence begins
-    // and no word of the typed word's script came before: the conversion is taken when it is many
-    // times more frequent in its language (chi is rare English, בין common Hebrew).
+    // A word of three or more letters known as typed and once converted, whose conversion is many
+    // times more frequent in its language (chi is rare English, בין common Hebrew): taken where a
+    // sentence begins and no word of the typed word's script came before, or inside a mixed
+    // phrase right after a known word of the target's language.
     std::optional<Verdict> commonerTarget(const WordEnd& end, const std::set<Script>& phraseScripts,
                                           const std::optional<std::u16string>& lastText) const;
 
@@ -108,6 +110,12 @@ public:
     static bool isSingleLetterNoun(std::u16string_view word);
 
 private:
+    // The phrase rules' word with the keys at its edges (phraseEdgeKeyLetters): where all of them
+    // give letters on the target layout and the whole token then makes a known word there (pru;
+    // is פרוף, aha] is شاشة, the semicolon's and the bracket's keys being ף and ة), the word
+    // takes them.
+    std::optional<Verdict> wholeTokenKnown(const WordEnd& end, const KeyboardLayoutConversion& core) const;
+
     struct Pick {
         Rule rule = Rule::noCandidate;
         std::optional<std::u16string> text;

@@ -86,6 +86,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "commonerTarget",
     "sourceKnownProclitics",
     "targetKnownProclitics",
+    "phraseEdgeKeyLetters",
 };
 
 }  // namespace
@@ -133,6 +134,7 @@ bool fires(Rule rule) {
         case Rule::edgeKeysCommonerWord:
         case Rule::commonerTarget:
         case Rule::targetKnownProclitics:
+        case Rule::phraseEdgeKeyLetters:
             return true;
         default:
             return false;

@@ -88,9 +88,10 @@ enum class Rule : std::uint8_t {
     commonerTarget,
     sourceKnownProclitics,
     targetKnownProclitics,
+    phraseEdgeKeyLetters,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::targetKnownProclitics) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::phraseEdgeKeyLetters) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -239,7 +239,8 @@ TEST_F(AutoConvertPolicyTest, TailKeysThatGiveLettersOnTheTarget) {
 
 // Words known both as typed and once converted, weighed by their frequency ranks: ch (ch, is בית,
 // the comma's key is ת) and chi (בין) are rare English, cg (cg; is ذلك, the semicolon's key is ك)
-// too. Among Hebrew or Arabic words, or where a sentence begins, the commoner word is taken.
+// too. Among Hebrew or Arabic words, or where a sentence begins, the commoner word is taken; the
+// keys left after it give what the target layout has on them (the Arabic comma).
 TEST_F(AutoConvertPolicyTest, FrequencyDecidesBetweenKnownWords) {
     const KeyboardLayoutConverter semitic(
         {en, BuiltinLayouts::byId("he-mac"), BuiltinLayouts::byId("ar-mac")});
@@ -249,10 +250,13 @@ TEST_F(AutoConvertPolicyTest, FrequencyDecidesBetweenKnownWords) {
         {"ch,", {Script::hebrew}, u16("שחקני"), Rule::edgeKeysCommonerWord, "בית"},
         {"tk;/", {Script::hebrew}, u16("25"), Rule::edgeKeysCommonerWord, "אלף."},
         {"cg;", {Script::arabic}, u16("منذ"), Rule::edgeKeysCommonerWord, "ذلك"},
-        // Among English words, or where the conversion would swap the Latin comma for the Arabic
-        // one (Arabic writes both), the word stays as typed.
+        {"cg;,", {Script::arabic}, u16("منذ"), Rule::edgeKeysCommonerWord, "ذلك،"},
+        // A phrase that also holds English words: right after a known Hebrew word, בית is far
+        // commoner than ch; after an English word it stays.
+        {"ch,", {Script::hebrew, Script::latin}, u16("שחקני"), Rule::edgeKeysCommonerWord, "בית"},
+        {"chi", {Script::hebrew, Script::latin}, u16("שחקני"), Rule::commonerTarget, "בין"},
+        {"ch,", {Script::hebrew, Script::latin}, u"the", Rule::sourceKnown, nullptr},
         {"ch,", {Script::latin}, u"the", Rule::sourceKnown, nullptr},
-        {"cg;,", {Script::arabic}, u16("منذ"), Rule::sourceKnown, nullptr},
         // A common English word stays even among Hebrew words: it. would be אץ, an. is שמץ.
         {"an.", {Script::hebrew}, u16("היה"), Rule::sourceKnown, nullptr},
         {"chi", {}, std::nullopt, Rule::commonerTarget, "בין"},
@@ -269,6 +273,16 @@ TEST_F(AutoConvertPolicyTest, FrequencyDecidesBetweenKnownWords) {
                                             c.scripts, c.last);
         expectVerdict(v, c.rule, c.text);
     }
+}
+
+// A word the phrase converts takes the keys at its edge when they give letters on the target
+// layout and make a known word with them: aha] is شاشة (the bracket's key is ة), not شاش].
+TEST_F(AutoConvertPolicyTest, PhraseWordTakesItsEdgeKeys) {
+    const KeyboardLayoutConverter arabic({en, BuiltinLayouts::byId("ar-mac")});
+    const AutoConvertPolicy arabicPolicy{arabic};
+    Verdict v = arabicPolicy.judgeWord(WordEnd(WordEndKind::space, u"aha]"), nullptr, nullptr,
+                                       PersonalLexicon::empty(arabic), {Script::arabic}, u16("على"));
+    expectVerdict(v, Rule::phraseEdgeKeyLetters, "شاشة");
 }
 
 // Hebrew and Arabic write conjunctions, prepositions and the article onto the word: uvb,cg is
