@@ -136,7 +136,9 @@ def language_sections(lang, words, tris):
 # looked like letter salad: on the development sentences (eager) ka false conversions fell from
 # 0.75% to 0.19%, hy from 0.81% to 0.46%, th from 0.57% to 0.29%, with recall up in all seven.
 # uk and kk stay known-only: their OCR words made more mistyped words convert to something else.
-FORMS_IN_BASE = {"be", "el", "th", "hy", "ka", "ar", "fa"}
+# he joined later: recall3+ (every word mistyped, eager) 94.70% -> 95.76%, false conversions
+# 0.08% -> 0.05%.
+FORMS_IN_BASE = {"be", "el", "th", "hy", "ka", "ar", "fa", "he"}
 
 
 def build(src):
