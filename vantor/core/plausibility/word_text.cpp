@@ -24,7 +24,15 @@ std::u16string_view stripEdges(std::u16string_view text) {
 
 std::u16string normalize(std::u16string_view word) {
     const std::u16string lower = runtime::toLower(word);
-    return std::u16string(stripEdges(lower));
+    const std::u16string_view core = stripEdges(lower);
+    // The word lists are written without tatweel and vowel marks (the forms of their sources
+    // with them taken out), so the lookups take them out too.
+    std::u16string out;
+    out.reserve(core.size());
+    for (runtime::CodePoint cp : runtime::CodePoints(core))
+        if (!word_chars::isTatweel(cp.value) && !word_chars::isArabicMark(cp.value))
+            out.append(core.substr(cp.offset, cp.length));
+    return out;
 }
 
 std::vector<std::u16string_view> splitAtJoiners(std::u16string_view text) {

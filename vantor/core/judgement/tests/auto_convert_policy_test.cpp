@@ -297,6 +297,16 @@ TEST_F(AutoConvertPolicyTest, LettersWrittenOntoAKnownWord) {
                 });
 }
 
+// The Arabic layout has tanween on Shift with E and tatweel on the backtick's key: they belong to
+// the word (خطٍ, ـلا). Capitals whose keys pile marks on one letter stay as typed.
+TEST_F(AutoConvertPolicyTest, ArabicMarksBelongToTheWord) {
+    expectWords({en, BuiltinLayouts::byId("ar-mac")}, {
+                                                          {"oxE", Rule::targetKnown, "خطٍ"},
+                                                          {"`gh", Rule::targetKnown, "ـلا"},
+                                                          {"BEER", Rule::foreignPunct, nullptr},
+                                                      });
+}
+
 // After an eager switch to Hebrew the comma's key gave ת: האבלת reads as Hebrew, so the ת stays
 // a letter; привет with the comma's б does not read as Russian, so it goes back to a comma.
 TEST_F(AutoConvertPolicyTest, LettersAfterAnEagerSwitch) {

@@ -242,6 +242,11 @@ TEST(SmallOperationsTest, ForeignPunct) {
     EXPECT_FALSE(WordPlausibility::hasForeignPunct(u"a,b", u"x,y"));      // typed by the user
     EXPECT_FALSE(WordPlausibility::hasForeignPunct(u"don't", u"вщтэе"));  // a joiner is no punctuation
     EXPECT_FALSE(WordPlausibility::hasForeignPunct(u"mp3", u"ьз3"));      // nor a digit
+    // An Arabic vowel mark on its letter (tanween, or a vowel after the shadda) is no punctuation;
+    // marks piled on one letter are (capitals typed on the Arabic layout's Shift layer).
+    EXPECT_FALSE(WordPlausibility::hasForeignPunct(u16("خطٍ"), u"oxE"));
+    EXPECT_FALSE(WordPlausibility::hasForeignPunct(u16("مدّة"), u"lv~]"));
+    EXPECT_TRUE(WordPlausibility::hasForeignPunct(u16("أٍٍ"), u"BEE"));
 }
 
 TEST(SmallOperationsTest, Settled) {
@@ -262,6 +267,9 @@ TEST(SmallOperationsTest, Normalize) {
     EXPECT_EQ(WordPlausibility::normalize(u"12abc34"), u"abc");
     EXPECT_EQ(WordPlausibility::normalize(u"ПРИВЕТ"), u"привет");
     EXPECT_EQ(WordPlausibility::normalize(u"…"), u"");
+    // The word lists are written without tatweel and Arabic vowel marks.
+    EXPECT_EQ(WordPlausibility::normalize(u16("ـلا")), u16("لا"));
+    EXPECT_EQ(WordPlausibility::normalize(u16("مدّة،")), u16("مدة"));
 }
 
 }  // namespace
