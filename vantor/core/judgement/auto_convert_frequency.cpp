@@ -18,24 +18,29 @@ using WP = WordPlausibility;
 // speak for the conversion alone.
 constexpr std::size_t kRarerWithoutPhrase = 8;
 
-// The conversion is a known word at least `factor` times more frequent in its language than the
-// typed word is in its own. A typed word outside its language's ranked forms counts as rare as
-// the last of them; a language without ranks gives no answer.
+// The conversion is at least `factor` times more frequent in its language than the typed word is
+// in its own. A word outside its language's ranked forms counts as rare as the last of them; the
+// conversion must be ranked unless `factor` is 1, where the phrase breaks a tie of two rare words.
+// A language without ranks gives no answer.
 bool commoner(std::u16string_view target, const KeyboardLayout& to, std::u16string_view typed,
               const KeyboardLayout& from, std::size_t factor) {
     const std::size_t sourceRanked = WP::rankedCount(from.lang);
-    if (sourceRanked == 0) return false;
+    const std::size_t targetRanked = WP::rankedCount(to.lang);
+    if (sourceRanked == 0 || targetRanked == 0) return false;
     const std::optional<std::size_t> t = WP::frequencyRank(target, to.script, to.lang);
-    if (!t) return false;
+    if (!t && factor > 1) return false;
     const std::size_t s = WP::frequencyRank(typed, from.script, from.lang).value_or(sourceRanked);
-    return (*t + 1) * factor <= s;
+    return (t.value_or(targetRanked - 1) + 1) * factor <= s;
 }
 
-// A capital typed on the Latin layout was meant there: the scripts these ranks serve have no
-// capitals, so a user typing them presses no Shift.
-bool hasCapital(std::u16string_view text) {
-    for (runtime::CodePoint cp : runtime::CodePoints(text))
-        if (runtime::isUpperCase(cp.value)) return true;
+// A capital whose key gives no letter on the target layout was meant as typed: Hebrew has no
+// capitals, so a user typing it presses Shift only for the Arabic layout's letters on it (C is ئ).
+bool capitalMeant(std::u16string_view text, const KeyboardLayout& from, const KeyboardLayout& to) {
+    for (runtime::CodePoint cp : runtime::CodePoints(text)) {
+        if (!runtime::isUpperCase(cp.value)) continue;
+        const std::optional<char16_t> glyph = WordEnd::glyphAt(cp.value, from, to);
+        if (!glyph || !isLetter(*glyph)) return true;
+    }
     return false;
 }
 
@@ -62,16 +67,14 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeysCommonerWord(
     const std::optional<std::u16string>& lastText) const {
     const std::u16string_view lead = end.lead();
     const std::u16string_view tail = end.tail();
-    if (phraseScripts.empty() || (lead.empty() && tail.empty()) || end.core().empty() ||
-        hasCapital(end.core()))
-        return std::nullopt;
-    // The most keys of the tail first: the word ends as late as its letters allow.
+    if (phraseScripts.empty() || (lead.empty() && tail.empty()) || end.core().empty()) return std::nullopt;
+    // The most keys of the tail first, then of the lead: the word spans as far as its letters allow.
     for (std::size_t k = tail.size() + 1; k-- > 0;) {
-        for (const bool leadInWord : {true, false}) {
-            if (leadInWord ? lead.empty() : k == 0) continue;
-            const std::u16string head(leadInWord ? std::u16string_view() : lead);
-            const std::u16string part = std::u16string(leadInWord ? lead : std::u16string_view()) +
-                                        end.core() + std::u16string(tail.substr(0, k));
+        for (std::size_t j = lead.size() + 1; j-- > 0;) {
+            if (j == 0 && k == 0) continue;
+            const std::u16string head(lead.substr(0, lead.size() - j));
+            const std::u16string part =
+                std::u16string(lead.substr(lead.size() - j)) + end.core() + std::u16string(tail.substr(0, k));
             const std::u16string rest(tail.substr(k));
             std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, part);
             if (!conversion || !WordEnd::isAllLetters(conversion->text) ||
@@ -87,13 +90,17 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeysCommonerWord(
                 factor = 1;
             else if (phraseScripts.contains(to.script) && afterKnownWordOf(lastText, to))
                 factor = kRarerWithoutPhrase;
-            if (factor == 0 || WP::singleScript(end.core()) != std::optional<Script>(from.script) ||
+            if (factor == 0 || capitalMeant(end.core(), from, to) ||
+                WP::singleScript(end.core()) != std::optional<Script>(from.script) ||
                 !edgeIsPunct(head + rest, from, to) || !WP::isKnownWord(end.core(), from.script, from.lang) ||
-                !WP::isKnownWord(conversion->text, to.script, to.lang) ||
-                !commoner(conversion->text, to, end.core(), from, factor))
+                !WP::isKnownWord(conversion->text, to.script, to.lang))
                 continue;
+            // Two punctuation keys or more that all give letters (an;] is شركة, the keys being ك
+            // and ة) rarely stand after a word as typed.
+            const bool manyKeys = factor == 1 && j + k >= 2;
+            if (!manyKeys && !commoner(conversion->text, to, end.core(), from, factor)) continue;
             return Verdict(
-                Rule::edgeKeysCommonerWord,
+                manyKeys ? Rule::edgeKeysMakeWord : Rule::edgeKeysCommonerWord,
                 WordEnd::mapEdge(head, from, to) + conversion->text + WordEnd::mapEdge(rest, from, to),
                 *conversion, end);
         }
@@ -106,8 +113,7 @@ std::optional<Verdict> AutoConvertPolicy::commonerTarget(
     const std::optional<std::u16string>& lastText) const {
     const bool sentenceStart = !lastText || judgement_text::endsSentence(*lastText);
     const std::u16string_view core = end.core();
-    if (runtime::codePointCount(core) < 3 || !WordEnd::isAllLetters(core) || hasCapital(core))
-        return std::nullopt;
+    if (runtime::codePointCount(core) < 3 || !WordEnd::isAllLetters(core)) return std::nullopt;
     std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, core);
     if (!conversion) return std::nullopt;
     const KeyboardLayout& from = *conversion->from;
@@ -116,7 +122,7 @@ std::optional<Verdict> AutoConvertPolicy::commonerTarget(
     // one whose words are all of the target's script the phrase decides (phraseKnownTarget); in a
     // mixed one, the word right before must be a known word of the target's language.
     if ((sentenceStart ? phraseScripts.contains(from.script) : !afterKnownWordOf(lastText, to)) ||
-        WP::singleScript(core) != std::optional<Script>(from.script) ||
+        capitalMeant(core, from, to) || WP::singleScript(core) != std::optional<Script>(from.script) ||
         WP::hasForeignPunct(conversion->text, core) || !WP::isKnownWord(core, from.script, from.lang) ||
         !WP::isKnownWord(conversion->text, to.script, to.lang) ||
         !commoner(conversion->text, to, core, from, kRarerWithoutPhrase))

@@ -290,6 +290,16 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
                 WordEnd::isAllLetters(whole.conversion->text))
                 return Verdict(tailLetters ? Rule::tailKeyLetters : Rule::keysMakeKnownWord, *whole.text,
                                *whole.conversion, end);
+            // The keys on both sides of the letter may give letters too ([v] is جدة on the Arabic
+            // layout, where the brackets' keys are ج and ة): the whole token is the word.
+            const KeyboardLayout& from = *whole.conversion->from;
+            const KeyboardLayout& to = *whole.conversion->to;
+            const std::u16string all = converter_->convert(end.typed(), from, to);
+            if (WordEnd::isAllLetters(all) && judgement_text::letterCount(all) >= 3 &&
+                WP::isKnownWord(all, to.script, to.lang))
+                return Verdict(Rule::edgeKeysMakeWord, all,
+                               KeyboardLayoutConversion{all, whole.conversion->from, whole.conversion->to},
+                               end);
             if (std::optional<Rule> veto =
                     singleLetterVeto(end, phraseScripts, lastText, *whole.conversion->to))
                 return Verdict(*veto);

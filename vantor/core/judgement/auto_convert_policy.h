@@ -66,8 +66,9 @@ public:
 
     // Keys at a word's edge that give letters on the target layout, around letters that make a
     // known word as typed (ch, is בית typed among Hebrew words): the conversion, with as many of
-    // those keys as make a known word, is taken when it is the more frequent word of its language
-    // and the recent words are all in the target's script, or many times more frequent and the
+    // those keys as make a known word, is taken when the recent words are all in the target's
+    // script and it is not the rarer word of the two (edgeKeysCommonerWord) or two keys or more
+    // joined it (an;] is شركة, edgeKeysMakeWord); or when it is many times more frequent and the
     // word before is a known word of the target's language.
     std::optional<Verdict> edgeKeysCommonerWord(const WordEnd& end, const std::set<Script>& phraseScripts,
                                                 const std::optional<std::u16string>& lastText) const;

@@ -87,6 +87,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "sourceKnownProclitics",
     "targetKnownProclitics",
     "phraseEdgeKeyLetters",
+    "edgeKeysMakeWord",
 };
 
 }  // namespace
@@ -135,6 +136,7 @@ bool fires(Rule rule) {
         case Rule::commonerTarget:
         case Rule::targetKnownProclitics:
         case Rule::phraseEdgeKeyLetters:
+        case Rule::edgeKeysMakeWord:
             return true;
         default:
             return false;

@@ -89,9 +89,10 @@ enum class Rule : std::uint8_t {
     sourceKnownProclitics,
     targetKnownProclitics,
     phraseEdgeKeyLetters,
+    edgeKeysMakeWord,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::phraseEdgeKeyLetters) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::edgeKeysMakeWord) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -257,11 +257,22 @@ TEST_F(AutoConvertPolicyTest, FrequencyDecidesBetweenKnownWords) {
         {"chi", {Script::hebrew, Script::latin}, u16("שחקני"), Rule::commonerTarget, "בין"},
         {"ch,", {Script::hebrew, Script::latin}, u"the", Rule::sourceKnown, nullptr},
         {"ch,", {Script::latin}, u"the", Rule::sourceKnown, nullptr},
-        // A common English word stays even among Hebrew words: it. would be אץ, an. is שמץ.
+        // A common English word stays even among Hebrew words: it. would be אץ, an. is שמץ. Two
+        // keys or more that all give letters rarely follow a word, whatever its frequency; and
+        // where neither word is ranked, the phrase breaks the tie (nt and جرف).
         {"an.", {Script::hebrew}, u16("היה"), Rule::sourceKnown, nullptr},
+        {"an;]", {Script::arabic}, u16("على"), Rule::edgeKeysMakeWord, "شركة"},
+        {"an;]", {Script::arabic, Script::latin}, u16("على"), Rule::sourceKnown, nullptr},
+        {"[nt", {Script::arabic}, u16("على"), Rule::edgeKeysCommonerWord, "جرف"},
+        // Part of the lead may stay punctuation: the quote before كان.
+        {"\";hk", {Script::arabic}, u16("على"), Rule::edgeKeysCommonerWord, "\"كان"},
+        // One letter between keys that give letters: the whole token is the word.
+        {"[v]", {}, std::nullopt, Rule::edgeKeysMakeWord, "جدة"},
         {"chi", {}, std::nullopt, Rule::commonerTarget, "בין"},
         {"chi", {Script::hebrew}, u16("ישראל."), Rule::commonerTarget, "בין"},
         {"leg", {}, std::nullopt, Rule::commonerTarget, "مثل"},
+        // A capital whose Shift gives a letter on the Arabic layout (B is أ) was no capital.
+        {"Bain", {}, std::nullopt, Rule::commonerTarget, "أشهر"},
         // Not many times commoner (fan, بشر), capitalised, or after English words: kept.
         {"fan", {}, std::nullopt, Rule::sourceKnown, nullptr},
         {"Chi", {}, std::nullopt, Rule::sourceKnown, nullptr},
