@@ -60,6 +60,20 @@ bool afterKnownWordOf(const std::optional<std::u16string>& lastText, const Keybo
            WP::isKnownWord(*lastText, layout.script, layout.lang);
 }
 
+// Ranks can weigh a word typed in `script` against a conversion: a language of that script and
+// one of another layout's script have them. Most pairs have none, and then nothing is converted
+// here for the question (convertSmart costs several microseconds).
+bool ranksApply(const std::vector<LayoutRef>& layouts, std::optional<Script> script) {
+    if (!script) return false;
+    bool source = false;
+    bool target = false;
+    for (const LayoutRef& layout : layouts) {
+        if (WP::rankedCount(layout->lang) == 0) continue;
+        (layout->script == *script ? source : target) = true;
+    }
+    return source && target;
+}
+
 }  // namespace
 
 std::optional<Verdict> AutoConvertPolicy::edgeKeysCommonerWord(
@@ -68,10 +82,13 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeysCommonerWord(
     const std::u16string_view lead = end.lead();
     const std::u16string_view tail = end.tail();
     if (phraseScripts.empty() || (lead.empty() && tail.empty()) || end.core().empty()) return std::nullopt;
+    // Without ranks only two edge keys or more can make the word (edgeKeysMakeWord).
+    const bool ranked = ranksApply(converter_->layouts(), WP::singleScript(end.core()));
+    if (!ranked && lead.size() + tail.size() < 2) return std::nullopt;
     // The most keys of the tail first, then of the lead: the word spans as far as its letters allow.
     for (std::size_t k = tail.size() + 1; k-- > 0;) {
         for (std::size_t j = lead.size() + 1; j-- > 0;) {
-            if (j == 0 && k == 0) continue;
+            if (j + k == 0 || (!ranked && j + k < 2)) continue;
             const std::u16string head(lead.substr(0, lead.size() - j));
             const std::u16string part =
                 std::u16string(lead.substr(lead.size() - j)) + end.core() + std::u16string(tail.substr(0, k));
@@ -113,7 +130,9 @@ std::optional<Verdict> AutoConvertPolicy::commonerTarget(
     const std::optional<std::u16string>& lastText) const {
     const bool sentenceStart = !lastText || judgement_text::endsSentence(*lastText);
     const std::u16string_view core = end.core();
-    if (runtime::codePointCount(core) < 3 || !WordEnd::isAllLetters(core)) return std::nullopt;
+    if (runtime::codePointCount(core) < 3 || !WordEnd::isAllLetters(core) ||
+        !ranksApply(converter_->layouts(), WP::singleScript(core)))
+        return std::nullopt;
     std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, core);
     if (!conversion) return std::nullopt;
     const KeyboardLayout& from = *conversion->from;

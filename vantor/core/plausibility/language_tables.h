@@ -43,7 +43,7 @@ public:
     bool matchesLetters(std::u16string_view text) const;
     bool isLetter(char32_t cp) const;
 
-    bool contains(std::u16string_view word) const { return find(word).has_value(); }
+    bool contains(std::u16string_view word) const;
     // The word's number in the list, if it holds the word.
     std::optional<std::size_t> find(std::u16string_view word) const;
     // A word of the list or of the further forms: the question "is this a known word".
@@ -73,6 +73,8 @@ public:
     std::size_t trigramCount() const { return trigramCount_; }
 
 private:
+    std::uint32_t numberOf(std::u16string_view word) const;
+
     std::size_t index_ = 0;
     std::string_view code_;
     std::span<const char16_t> text_;

@@ -1,5 +1,7 @@
 #include "vantor/core/plausibility/word_text.h"
 
+#include <algorithm>
+
 #include "runtime/text_case.h"
 #include "runtime/utf.h"
 #include "vantor/core/plausibility/word_chars.h"
@@ -27,6 +29,10 @@ std::u16string normalize(std::u16string_view word) {
     const std::u16string_view core = stripEdges(lower);
     // The word lists are written without tatweel and vowel marks (the forms of their sources
     // with them taken out), so the lookups take them out too.
+    const bool marked = std::any_of(core.begin(), core.end(), [](char16_t c) {
+        return word_chars::isTatweel(c) || word_chars::isArabicMark(c);
+    });
+    if (!marked) return std::u16string(core);
     std::u16string out;
     out.reserve(core.size());
     for (runtime::CodePoint cp : runtime::CodePoints(core))
