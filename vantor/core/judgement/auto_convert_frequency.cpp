@@ -85,42 +85,51 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeysCommonerWord(
     // Without ranks only two edge keys or more can make the word (edgeKeysMakeWord).
     const bool ranked = ranksApply(converter_->layouts(), WP::singleScript(end.core()));
     if (!ranked && lead.size() + tail.size() < 2) return std::nullopt;
-    // The most keys of the tail first, then of the lead: the word spans as far as its letters allow.
-    for (std::size_t k = tail.size() + 1; k-- > 0;) {
-        for (std::size_t j = lead.size() + 1; j-- > 0;) {
-            if (j + k == 0 || (!ranked && j + k < 2)) continue;
-            const std::u16string head(lead.substr(0, lead.size() - j));
-            const std::u16string part =
-                std::u16string(lead.substr(lead.size() - j)) + end.core() + std::u16string(tail.substr(0, k));
-            const std::u16string rest(tail.substr(k));
-            std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, part);
-            if (!conversion || !WordEnd::isAllLetters(conversion->text) ||
-                runtime::codePointCount(conversion->text) < 3)
-                continue;
-            const KeyboardLayout& from = *conversion->from;
-            const KeyboardLayout& to = *conversion->to;
-            // Among words of the target's script only, the commoner word will do; in a phrase that
-            // also holds other words, right after a known word of the target's language, it must
-            // be far commoner.
-            std::size_t factor = 0;
-            if (phraseScripts == std::set<Script>{to.script})
-                factor = 1;
-            else if (phraseScripts.contains(to.script) && afterKnownWordOf(lastText, to))
-                factor = kRarerWithoutPhrase;
-            if (factor == 0 || capitalMeant(end.core(), from, to) ||
-                WP::singleScript(end.core()) != std::optional<Script>(from.script) ||
-                !edgeIsPunct(head + rest, from, to) || !WP::isKnownWord(end.core(), from.script, from.lang) ||
-                !WP::isKnownWord(conversion->text, to.script, to.lang))
-                continue;
-            // Two punctuation keys or more that all give letters (an;] is شركة, the keys being ك
-            // and ة) rarely stand after a word as typed.
-            const bool manyKeys = factor == 1 && j + k >= 2;
-            if (!manyKeys && !commoner(conversion->text, to, end.core(), from, factor)) continue;
-            return Verdict(
-                manyKeys ? Rule::edgeKeysMakeWord : Rule::edgeKeysCommonerWord,
-                WordEnd::mapEdge(head, from, to) + conversion->text + WordEnd::mapEdge(rest, from, to),
-                *conversion, end);
-        }
+    // The layout the core was typed on, from its conversion; on each layout of another script the
+    // keys next to the core that give letters there join the word as far as they reach, and the
+    // keys beyond them give none.
+    std::optional<KeyboardLayoutConversion> coreConversion = convertSmart(*converter_, end.core());
+    if (!coreConversion) return std::nullopt;
+    const KeyboardLayout& from = *coreConversion->from;
+    if (WP::singleScript(end.core()) != std::optional<Script>(from.script) ||
+        !WP::isKnownWord(end.core(), from.script, from.lang))
+        return std::nullopt;
+    for (const LayoutRef& target : converter_->layouts()) {
+        const KeyboardLayout& to = *target;
+        if (to.script == from.script) continue;
+        // Among words of the target's script only, the conversion must not be the rarer word; in
+        // a phrase that also holds other words, right after a known word of the target's
+        // language, it must be far commoner.
+        std::size_t factor = 0;
+        if (phraseScripts == std::set<Script>{to.script})
+            factor = 1;
+        else if (phraseScripts.contains(to.script) && afterKnownWordOf(lastText, to))
+            factor = kRarerWithoutPhrase;
+        if (factor == 0 || capitalMeant(end.core(), from, to)) continue;
+        auto givesLetter = [&](char16_t c) {
+            const std::optional<char16_t> glyph = WordEnd::glyphAt(c, from, to);
+            return glyph && isLetter(*glyph);
+        };
+        std::size_t k = 0;
+        while (k < tail.size() && givesLetter(tail[k])) ++k;
+        std::size_t j = 0;
+        while (j < lead.size() && givesLetter(lead[lead.size() - 1 - j])) ++j;
+        if (j + k == 0 || (!ranked && j + k < 2)) continue;
+        const std::u16string head(lead.substr(0, lead.size() - j));
+        const std::u16string part =
+            std::u16string(lead.substr(lead.size() - j)) + end.core() + std::u16string(tail.substr(0, k));
+        const std::u16string rest(tail.substr(k));
+        const std::u16string text = converter_->convert(part, from, to);
+        if (!WordEnd::isAllLetters(text) || runtime::codePointCount(text) < 3 ||
+            !edgeIsPunct(head + rest, from, to) || !WP::isKnownWord(text, to.script, to.lang))
+            continue;
+        // Two punctuation keys or more that all give letters (an;] is شركة, the keys being ك and
+        // ة) rarely stand after a word as typed.
+        const bool manyKeys = factor == 1 && j + k >= 2;
+        if (!manyKeys && !commoner(text, to, end.core(), from, factor)) continue;
+        return Verdict(manyKeys ? Rule::edgeKeysMakeWord : Rule::edgeKeysCommonerWord,
+                       WordEnd::mapEdge(head, from, to) + text + WordEnd::mapEdge(rest, from, to),
+                       KeyboardLayoutConversion{text, coreConversion->from, target}, end);
     }
     return std::nullopt;
 }
