@@ -9,8 +9,10 @@ adds known words only. `<lang>_abbrev.txt.xz` (abbreviations.py) joins the furth
 below in capitals. `<lang>_forms.txt.xz` (dictionary forms too) joins them for the languages
 of FORMS_IN_BASE; for the others it goes into a table of its own that only answers whether a word
 is known: the searches for near words, prefixes and compounds, and with them the typo
-suggestions, keep to the frequency list. The program maps the file read-only and reads it in place, so everything is laid out here as the
-lookups want it. Per language: the known words (base list plus technical additions, sorted by
+suggestions, keep to the frequency list. `<lang>_ranks.txt.xz` (ranked_forms.py), where a language
+has one, holds its most frequent forms, most frequent first: a third table, in that order, whose
+word numbers are the forms' frequency ranks. The program maps the file read-only and reads it in
+place, so everything is laid out here as the lookups want it. Per language: the known words (base list plus technical additions, sorted by
 UTF-16 code units, no duplicates) back to back in UTF-16, their start offsets, an open-addressing
 hash index of word numbers, the trigrams of the base list packed into integers in a second
 open-addressing set, and the sorted letters the words use. The layout is described in
@@ -26,7 +28,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from languages import LANGUAGES, LETTERS, fits, trigrams, utf16_key  # noqa: E402
 
 MAGIC = b"VNTWORDS"
-VERSION = 2
+VERSION = 3
 # A slot of the word index holds the word number + 1 in its low 24 bits and a tag in the top 8.
 MAX_WORDS = (1 << 24) - 2
 MASK64 = (1 << 64) - 1
@@ -83,6 +85,16 @@ def table_size(count):
     return size
 
 
+def read_ranked(path, lang):
+    """The forms in their file order, each once: a form's number is its frequency rank."""
+    seen, ranked = set(), []
+    for w in read_list(path, lang):
+        if w not in seen:
+            seen.add(w)
+            ranked.append(w)
+    return ranked
+
+
 def language_sections(lang, words, tris, capitals=False):
     units = [utf16_units(w) for w in words]
     text, starts = [], []
@@ -128,7 +140,9 @@ def language_sections(lang, words, tris, capitals=False):
 # looked like letter salad: on the development sentences (eager) ka false conversions fell from
 # 0.75% to 0.19%, hy from 0.81% to 0.46%, th from 0.57% to 0.29%, with recall up in all seven.
 # uk and kk stay known-only: their OCR words made more mistyped words convert to something else.
-FORMS_IN_BASE = {"be", "el", "th", "hy", "ka", "ar", "fa"}
+# he joined later: recall3+ (every word mistyped, eager) 94.70% -> 95.76%, false conversions
+# 0.08% -> 0.05%.
+FORMS_IN_BASE = {"be", "el", "th", "hy", "ka", "ar", "fa", "he"}
 
 
 def with_ligatures(words, lang):
@@ -140,7 +154,7 @@ def with_ligatures(words, lang):
 
 
 def build(src):
-    languages, extra = [], []
+    languages, extra, ranks = [], [], []
     for lang in LANGUAGES:
         base = read_list(os.path.join(src, lang + ".txt"), lang)
         base += with_ligatures(read_list(os.path.join(src, lang + "_dict.txt.xz"), lang), lang)
@@ -166,7 +180,9 @@ def build(src):
         forms |= {w.upper() for w in read_list(os.path.join(src, lang + "_abbrev.txt.xz"), lang)}
         forms = sorted(forms, key=utf16_key)
         extra.append((lang + "+", len(forms), 0, language_sections(lang, forms, set(), capitals=True)))
-    languages += extra
+        ranked = read_ranked(os.path.join(src, lang + "_ranks.txt.xz"), lang)
+        ranks.append((lang + "#", len(ranked), 0, language_sections(lang, ranked, set())))
+    languages += extra + ranks
 
     offset = HEADER.size + ENTRY.size * len(languages)
     blobs, entries = [], []

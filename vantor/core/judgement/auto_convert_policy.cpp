@@ -128,7 +128,7 @@ bool isCapsAbbreviation(std::u16string_view text) {
 // The conversion is a known word (or a run, a stem with its ending, or parts of known words).
 bool knownRules(Rule rule) {
     return rule == Rule::targetKnown || rule == Rule::targetKnownRun || rule == Rule::targetKnownStem ||
-           rule == Rule::targetKnownParts;
+           rule == Rule::targetKnownParts || rule == Rule::targetKnownProclitics;
 }
 
 // Edges that ordinary punctuation rarely makes: no opening bracket or quote before the letters,
@@ -291,9 +291,10 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
         if (isCore) coreRule = rule;
         if (!fires(rule)) continue;
         Pick result{rule, edgeMapped(candidate, *conversion), conversion};
-        if (targetKnown || rule == Rule::allowedTarget || rule == Rule::targetKnownRun ||
-            rule == Rule::targetKnownAbbreviation || rule == Rule::targetKnownStem ||
-            rule == Rule::targetKnownParts)
+        // A word known only through the letters written onto it is weaker evidence than a wider
+        // candidate that fired before it: that one keeps the edge keys as its letters.
+        if (rule == Rule::targetKnownProclitics && firstFiring) return *firstFiring;
+        if (targetKnown || rule == Rule::allowedTarget || rule == Rule::targetKnownAbbreviation || knownRules(rule))
             return result;
         if (rule == Rule::targetOneDefect) {
             if (!firstOneDefect) firstOneDefect = std::move(result);
@@ -424,6 +425,16 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
                 word_chars::hasDigit(end.typed()) && !word_chars::hasDigit(whole.conversion->text) &&
                 wordLetters(whole.conversion->text) >= 2)
                 return Verdict(Rule::digitKeysKnownWord, *whole.text, *whole.conversion, end);
+            // The keys on both sides of the letter may give letters too ([v] is جدة on the Arabic
+            // layout, where the brackets' keys are ج and ة): the whole token is the word.
+            const KeyboardLayout& from = *whole.conversion->from;
+            const KeyboardLayout& to = *whole.conversion->to;
+            const std::u16string all = converter_->convert(end.typed(), from, to);
+            if (WordEnd::isAllLetters(all) && judgement_text::letterCount(all) >= 3 &&
+                WP::isKnownWord(all, to.script, to.lang))
+                return Verdict(Rule::edgeKeysMakeWord, all,
+                               KeyboardLayoutConversion{all, whole.conversion->from, whole.conversion->to},
+                               end);
             if (std::optional<Rule> veto =
                     singleLetterVeto(end, phraseScripts, lastText, *whole.conversion->to))
                 return Verdict(*veto);
@@ -433,6 +444,9 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
 
     if (std::optional<Verdict> edge = edgeKeyLetter(end, phraseScripts)) return *edge;
     if (std::optional<Verdict> tail = digitKeyTail(end)) return *tail;
+    if (whole.rule == Rule::sourceKnown) {
+        if (std::optional<Verdict> edge = edgeKeysCommonerWord(end, phraseScripts, lastText)) return *edge;
+    }
 
     if (std::optional<WordEnd> sub = compoundTail(end, lexicon)) {
         std::u16string head = end.typed().substr(0, end.typed().size() - sub->typed().size());
@@ -455,6 +469,7 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
 
     if (whole.rule == Rule::sourceKnown) {
         if (std::optional<Verdict> phrase = phraseKnownTarget(end, phraseScripts, lastText)) return *phrase;
+        if (std::optional<Verdict> common = commonerTarget(end, phraseScripts, lastText)) return *common;
     }
     if (whole.rule == Rule::sourcePlausible || whole.rule == Rule::sourceNearKnown) {
         if (std::optional<Verdict> phrase = phrasePlausibleTarget(end, phraseScripts, lastText))
@@ -487,9 +502,21 @@ std::optional<Verdict> AutoConvertPolicy::phraseKnownTarget(
             WP::hasForeignPunct(conversion->text, candidate.part) ||
             !WP::isKnownWord(conversion->text, conversion->to->script, conversion->to->lang))
             return std::nullopt;
+        if (std::optional<Verdict> whole = wholeTokenKnown(end, *conversion)) return *whole;
         return Verdict(Rule::phraseKnownTarget, edgeMapped(candidate, *conversion), *conversion, end);
     }
     return std::nullopt;
+}
+
+std::optional<Verdict> AutoConvertPolicy::wholeTokenKnown(const WordEnd& end,
+                                                          const KeyboardLayoutConversion& core) const {
+    if (end.typed() == end.core()) return std::nullopt;
+    const KeyboardLayout& to = *core.to;
+    std::u16string text = converter_->convert(end.typed(), *core.from, to);
+    if (!WordEnd::isAllLetters(text) ||
+        (!WP::isKnownWord(text, to.script, to.lang) && !WP::isKnownWithProclitics(text, to.script, to.lang)))
+        return std::nullopt;
+    return Verdict(Rule::phraseEdgeKeyLetters, text, KeyboardLayoutConversion{text, core.from, core.to}, end);
 }
 
 std::optional<Verdict> AutoConvertPolicy::phrasePlausibleTarget(
@@ -517,6 +544,7 @@ std::optional<Verdict> AutoConvertPolicy::phrasePlausibleTarget(
             !WP::isPlausible(conversion->text, conversion->to->script, conversion->to->lang) ||
             !WP::isKnownWord(*lastText, conversion->to->script, conversion->to->lang))
             return std::nullopt;
+        if (std::optional<Verdict> whole = wholeTokenKnown(end, *conversion)) return *whole;
         return Verdict(Rule::phrasePlausibleTarget, edgeMapped(candidate, *conversion), *conversion, end);
     }
     return std::nullopt;

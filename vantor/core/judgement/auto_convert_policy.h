@@ -65,6 +65,22 @@ public:
     std::optional<Verdict> phrasePlausibleTarget(const WordEnd& end, const std::set<Script>& phraseScripts,
                                                  const std::optional<std::u16string>& lastText) const;
 
+    // Keys at a word's edge that give letters on the target layout, around letters that make a
+    // known word as typed (ch, is בית typed among Hebrew words): the conversion, with as many of
+    // those keys as make a known word, is taken when the recent words are all in the target's
+    // script and it is not the rarer word of the two (edgeKeysCommonerWord) or two keys or more
+    // joined it (an;] is شركة, edgeKeysMakeWord); or when it is many times more frequent and the
+    // word before is a known word of the target's language.
+    std::optional<Verdict> edgeKeysCommonerWord(const WordEnd& end, const std::set<Script>& phraseScripts,
+                                                const std::optional<std::u16string>& lastText) const;
+
+    // A word of three or more letters known as typed and once converted, whose conversion is many
+    // times more frequent in its language (chi is rare English, בין common Hebrew): taken where a
+    // sentence begins and no word of the typed word's script came before, or inside a mixed
+    // phrase right after a known word of the target's language.
+    std::optional<Verdict> commonerTarget(const WordEnd& end, const std::set<Script>& phraseScripts,
+                                          const std::optional<std::u16string>& lastText) const;
+
     // Punctuation at a word's edge whose key gives a letter on the target layout (to` typed for
     // ещё, ,tp for без): the whole token converts to a known word of three or more letters. Taken
     // when the recent words are all in the target's script, or when the letters between the
@@ -96,6 +112,12 @@ public:
     static bool isSingleLetterNoun(std::u16string_view word);
 
 private:
+    // The phrase rules' word with the keys at its edges (phraseEdgeKeyLetters): where all of them
+    // give letters on the target layout and the whole token then makes a known word there (pru;
+    // is פרוף, aha] is شاشة, the semicolon's and the bracket's keys being ף and ة), the word
+    // takes them.
+    std::optional<Verdict> wholeTokenKnown(const WordEnd& end, const KeyboardLayoutConversion& core) const;
+
     struct Pick {
         Rule rule = Rule::noCandidate;
         std::optional<std::u16string> text;

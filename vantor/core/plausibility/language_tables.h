@@ -6,6 +6,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <string_view>
 
@@ -23,6 +24,8 @@ public:
         std::size_t trigramCount = 0;
         // Further forms that are only looked up as known words (the data file's "<code>+" table).
         const LanguageTables* forms = nullptr;
+        // The most frequent forms in frequency order (the data file's "<code>#" table).
+        const LanguageTables* ranks = nullptr;
     };
 
     // The tables of a language from the installed word data (WordData::installed, which throws
@@ -41,6 +44,8 @@ public:
     bool isLetter(char32_t cp) const;
 
     bool contains(std::u16string_view word) const;
+    // The word's number in the list, if it holds the word.
+    std::optional<std::size_t> find(std::u16string_view word) const;
     // A word of the list or of the further forms: the question "is this a known word".
     bool knows(std::u16string_view word) const {
         return contains(word) || (forms_ && forms_->contains(word));
@@ -52,6 +57,12 @@ public:
     }
     // The further forms hold abbreviations (their alphabet has capitals).
     bool listsAbbreviations() const { return listsAbbreviations_; }
+    // The word's frequency rank (0: the most frequent form), where the language has ranks and
+    // the word is among its ranked forms.
+    std::optional<std::size_t> rankOf(std::u16string_view word) const {
+        return ranks_ ? ranks_->find(word) : std::nullopt;
+    }
+    std::size_t rankedCount() const { return ranks_ ? ranks_->wordCount() : 0; }
     // How many known words begin with `prefix`, counting no further than `limit`.
     std::size_t prefixCount(std::u16string_view prefix, std::size_t limit) const;
     bool hasTrigram(char32_t a, char32_t b, char32_t c) const;
@@ -69,6 +80,8 @@ public:
     std::size_t trigramCount() const { return trigramCount_; }
 
 private:
+    std::uint32_t numberOf(std::u16string_view word) const;
+
     std::size_t index_ = 0;
     std::string_view code_;
     std::span<const char16_t> text_;
@@ -79,6 +92,7 @@ private:
     std::size_t trigramCount_ = 0;
     const LanguageTables* forms_ = nullptr;
     bool listsAbbreviations_ = false;
+    const LanguageTables* ranks_ = nullptr;
 };
 
 }  // namespace vantor

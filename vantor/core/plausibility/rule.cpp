@@ -92,6 +92,12 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "edgeKeyInPhrase",
     "targetScriptKept",
     "digitKeysKnownWord",
+    "edgeKeysCommonerWord",
+    "commonerTarget",
+    "sourceKnownProclitics",
+    "targetKnownProclitics",
+    "phraseEdgeKeyLetters",
+    "edgeKeysMakeWord",
 };
 
 }  // namespace
@@ -142,6 +148,11 @@ bool fires(Rule rule) {
         case Rule::edgeKeyInPhrase:
         case Rule::targetScriptKept:
         case Rule::digitKeysKnownWord:
+        case Rule::edgeKeysCommonerWord:
+        case Rule::commonerTarget:
+        case Rule::targetKnownProclitics:
+        case Rule::phraseEdgeKeyLetters:
+        case Rule::edgeKeysMakeWord:
             return true;
         default:
             return false;

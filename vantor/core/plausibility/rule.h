@@ -94,9 +94,15 @@ enum class Rule : std::uint8_t {
     edgeKeyInPhrase,
     targetScriptKept,
     digitKeysKnownWord,
+    edgeKeysCommonerWord,
+    commonerTarget,
+    sourceKnownProclitics,
+    targetKnownProclitics,
+    phraseEdgeKeyLetters,
+    edgeKeysMakeWord,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::digitKeysKnownWord) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::edgeKeysMakeWord) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -26,6 +26,16 @@ inline bool isNonWordChar(char32_t cp) {
     return !isWordLetter(cp) && !isDigit(cp) && !isJoiner(cp) && !isInWordMark(cp);
 }
 
+// An Arabic vowel mark or tanween (U+064B to U+0652): written on the letter before it, typed on
+// the Arabic layout's Shift layer.
+constexpr bool isArabicMark(char32_t cp) {
+    return cp >= 0x064B && cp <= 0x0652;
+}
+// The Arabic tatweel (U+0640), which only stretches the line between letters.
+constexpr bool isTatweel(char32_t cp) {
+    return cp == 0x0640;
+}
+
 bool hasDigit(std::u16string_view text);
 bool hasJoiner(std::u16string_view text);
 

@@ -51,16 +51,20 @@ std::unique_ptr<const WordData> WordData::open(const std::filesystem::path& path
             throw WordDataError("made for another version of the program");
         const auto& codes = WordPlausibility::allLanguages();
         if (header.languageCount != codes.size() ||
-            bytes.size() < sizeof header + 2 * codes.size() * sizeof(format::Entry))
+            bytes.size() < sizeof header + 3 * codes.size() * sizeof(format::Entry))
             throw WordDataError("does not hold the thirteen languages");
-        // The further forms come after the languages, so each language's tables can point at them.
-        for (std::size_t pass = 0; pass < 2; ++pass) {
-            const bool forms = pass == 0;
+        // The further forms and the ranks come after the languages; they are read first, so each
+        // language's tables can point at them.
+        enum class Pass { forms, ranks, languages };
+        for (const Pass pass : {Pass::forms, Pass::ranks, Pass::languages}) {
             for (std::size_t i = 0; i < codes.size(); ++i) {
-                const std::size_t at = forms ? codes.size() + i : i;
+                const std::size_t block = pass == Pass::languages ? 0 : pass == Pass::forms ? 1 : 2;
+                const std::size_t at = block * codes.size() + i;
                 format::Entry entry{};
                 std::memcpy(&entry, bytes.data() + sizeof header + at * sizeof entry, sizeof entry);
-                const std::string code = std::string(codes[i]) + (forms ? "+" : "");
+                const std::string code = std::string(codes[i]) + (pass == Pass::forms   ? "+"
+                                                                  : pass == Pass::ranks ? "#"
+                                                                                        : "");
                 if (std::string_view(entry.code, strnlen(entry.code, sizeof entry.code)) != code)
                     throw WordDataError("its languages are out of order");
                 LanguageTables::Arrays arrays;
@@ -75,10 +79,13 @@ std::unique_ptr<const WordData> WordData::open(const std::filesystem::path& path
                     !isPowerOfTwo(arrays.slots.size()) || arrays.slots.size() <= entry.wordCount ||
                     !isPowerOfTwo(arrays.trigrams.size()) || arrays.trigrams.size() <= entry.trigramCount)
                     throw WordDataError("its tables of " + code + " do not fit together");
-                if (forms) {
+                if (pass == Pass::forms) {
                     data->forms_[i].emplace(i, codes[i], arrays);
+                } else if (pass == Pass::ranks) {
+                    data->ranks_[i].emplace(i, codes[i], arrays);
                 } else {
                     arrays.forms = &*data->forms_[i];
+                    arrays.ranks = &*data->ranks_[i];
                     data->languages_[i].emplace(i, codes[i], arrays);
                 }
             }

@@ -46,6 +46,7 @@ private:
 
     MappedFile file_;
     std::array<std::optional<LanguageTables>, kLanguageCount> forms_;
+    std::array<std::optional<LanguageTables>, kLanguageCount> ranks_;
     std::array<std::optional<LanguageTables>, kLanguageCount> languages_;
 };
 

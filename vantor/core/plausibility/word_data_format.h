@@ -4,9 +4,11 @@
 //   header   magic "VNTWORDS", u32 version, u32 language count
 //   entries  one per language, in table order (en, ru, uk, be, kk, he, el, th, hy, ka, ar, fa, ko),
 //            then as many again in the same order, coded "en+", "ru+", ...: each language's
-//            further forms, only looked up as known words (no trigrams, never searched by prefix)
+//            further forms, only looked up as known words (no trigrams, never searched by prefix),
+//            then a third time, coded "en#", ...: each language's most frequent forms in frequency
+//            order (word i has rank i; empty where the language has no ranks)
 //   arrays   each 8-aligned, at the offsets the entries give:
-//            text      u16: every word in UTF-16, back to back, in sorted order
+//            text      u16: every word in UTF-16, back to back, in sorted order (ranked: by rank)
 //            starts    u32: word i spans [starts[i], starts[i + 1]) of the text
 //            slots     u32: open-addressing index by FNV-1a of the word's units; the low 24 bits
 //                      hold the word number + 1 (0: empty slot), the top 8 bits the hash's top byte
@@ -18,7 +20,7 @@
 namespace vantor::word_data_format {
 
 inline constexpr char kMagic[8] = {'V', 'N', 'T', 'W', 'O', 'R', 'D', 'S'};
-inline constexpr std::uint32_t kVersion = 2;
+inline constexpr std::uint32_t kVersion = 3;
 inline constexpr std::uint32_t kWordBits = 24;
 inline constexpr std::uint32_t kWordMask = (1u << kWordBits) - 1;
 

@@ -127,6 +127,23 @@ bool WordPlausibility::listsAbbreviations(LanguageCode language) {
     return tables && tables->listsAbbreviations();
 }
 
+std::optional<std::size_t> WordPlausibility::frequencyRank(std::u16string_view word, Script script,
+                                                           LanguageCode language) {
+    if (word.empty() || hasDigit(word)) return std::nullopt;
+    const std::u16string text = word_text::normalize(word);
+    std::optional<std::size_t> best;
+    for (const LanguageTables* tables : LanguageSet(script, language)) {
+        const std::optional<std::size_t> rank = tables->rankOf(text);
+        if (rank && (!best || *rank < *best)) best = rank;
+    }
+    return best;
+}
+
+std::size_t WordPlausibility::rankedCount(LanguageCode language) {
+    const LanguageTables* tables = LanguageTables::of(language);
+    return tables ? tables->rankedCount() : 0;
+}
+
 bool WordPlausibility::isPlausible(std::u16string_view word, Script script, LanguageCode language) {
     if (word.empty() || hasDigit(word)) return true;
     const std::u16string text = word_text::normalize(word);
@@ -202,8 +219,19 @@ std::optional<CompoundSplit> WordPlausibility::splitCompound(std::u16string_view
 bool WordPlausibility::hasForeignPunct(std::u16string_view target, std::u16string_view source) {
     const std::u16string lowTarget = runtime::toLower(target);
     const std::u16string lowSource = runtime::toLower(source);
+    // A vowel mark on an Arabic letter (one, or a vowel after the shadda) belongs to the word: no
+    // punctuation came in with it. Marks piled up beyond that are no writing.
+    constexpr char32_t shadda = 0x0651;
+    bool room = false;  // the last letter can take a mark
     for (runtime::CodePoint cp : runtime::CodePoints(lowTarget)) {
-        if (!word_chars::isNonWordChar(cp.value)) continue;
+        bool attached = false;
+        if (word_chars::isArabicMark(cp.value)) {
+            attached = room;
+            room = attached && cp.value == shadda;
+        } else {
+            room = scriptOfRune(cp.value) == Script::arabic;
+        }
+        if (!word_chars::isNonWordChar(cp.value) || attached) continue;
         const std::u16string_view unit = std::u16string_view(lowTarget).substr(cp.offset, cp.length);
         if (lowSource.find(unit) == std::u16string::npos) return true;
     }

@@ -54,12 +54,22 @@ public:
     static bool isKnownAbbreviation(std::u16string_view word, Script script, LanguageCode language = {});
     // The language's data lists its abbreviations, so that an abbreviation's absence says something.
     static bool listsAbbreviations(LanguageCode language);
+    // The word's rank in its language's frequency list (0: the most frequent form), normalised
+    // first; nothing for a language without ranks or a word outside its ranked forms. Over
+    // several languages, the best rank.
+    static std::optional<std::size_t> frequencyRank(std::u16string_view word, Script script,
+                                                    LanguageCode language = {});
+    // How many forms of a language are ranked (0: the language has no ranks).
+    static std::size_t rankedCount(LanguageCode language);
     // A run written without spaces (Thai) that the language's dictionary cuts into two or more
     // pieces, each a known word: ผมไปโรงเรียน is ผม ไป โรงเรียน.
     static bool isKnownWordRun(std::u16string_view word, Script script, LanguageCode language = {});
     // A Korean word made of a known stem and a common particle or ending written onto it:
     // 세금과 is 세금 + 과, 쫓아내었다 is 쫓아내(다) + 었다.
     static bool isKnownStemWithEnding(std::u16string_view word, Script script, LanguageCode language = {});
+    // A Hebrew or Arabic word made of the conjunctions, prepositions and article written onto a
+    // known word of three or more letters: והנתבע is ו + ה + נתבע, كمحمية is ك + محمية.
+    static bool isKnownWithProclitics(std::u16string_view word, Script script, LanguageCode language = {});
     // Two or more Hangul syllables and nothing else between its edges (no lone jamo).
     static bool isWholeSyllables(std::u16string_view word, Script script);
     static bool isPlausible(std::u16string_view word, Script script, LanguageCode language = {});

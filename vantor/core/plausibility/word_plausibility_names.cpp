@@ -294,12 +294,15 @@ Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLangu
     if (isKnownWordRun(source, sourceScript, sourceLanguage)) return Rule::sourceKnownRun;
     // Korean writes particles and endings onto the word: a known stem with one is known.
     if (isKnownStemWithEnding(source, sourceScript, sourceLanguage)) return Rule::sourceKnownStem;
+    // Hebrew and Arabic write conjunctions, prepositions and the article onto the word.
+    if (isKnownWithProclitics(source, sourceScript, sourceLanguage)) return Rule::sourceKnownProclitics;
     // Digits that the keys gave only on the target layout (Thai has letters on the digit keys):
     // a digit makes any text plausible, so such a conversion says nothing for itself.
     if (bringsDigits(target, source)) return Rule::foreignDigits;
     if (isKnownWord(target, targetScript, targetLanguage)) return Rule::targetKnown;
     if (isKnownWordRun(target, targetScript, targetLanguage)) return Rule::targetKnownRun;
     if (isKnownStemWithEnding(target, targetScript, targetLanguage)) return Rule::targetKnownStem;
+    if (isKnownWithProclitics(target, targetScript, targetLanguage)) return Rule::targetKnownProclitics;
     if (isDigitName(target, sourceLanguage, sourceScript, source, targetLanguage, targetScript))
         return Rule::targetDigitName;
     // Capitals that are no word and no abbreviation where they were typed (KLGH) but an

@@ -1,5 +1,7 @@
 #include "vantor/core/plausibility/word_text.h"
 
+#include <algorithm>
+
 #include "runtime/text_case.h"
 #include "runtime/utf.h"
 #include "vantor/core/plausibility/word_chars.h"
@@ -24,7 +26,11 @@ std::u16string_view stripEdges(std::u16string_view text) {
 
 std::u16string normalize(std::u16string_view word) {
     std::u16string lower = runtime::toLower(word);
-    std::erase_if(lower, [](char16_t c) { return word_chars::isInWordMark(c); });
+    // The word lists hold no marks inside words (Armenian ՛ ՜ ՞), no tatweel and no Arabic vowel
+    // marks (their sources' forms with them taken out), so the lookups take them out too.
+    std::erase_if(lower, [](char16_t c) {
+        return word_chars::isInWordMark(c) || word_chars::isTatweel(c) || word_chars::isArabicMark(c);
+    });
     return std::u16string(stripEdges(lower));
 }
 

@@ -257,6 +257,87 @@ TEST_F(AutoConvertPolicyTest, TailKeysThatGiveLettersOnTheTarget) {
                 });
 }
 
+// Words known both as typed and once converted, weighed by their frequency ranks: ch (ch, is בית,
+// the comma's key is ת) and chi (בין) are rare English, cg (cg; is ذلك, the semicolon's key is ك)
+// too. Among Hebrew or Arabic words, or where a sentence begins, the commoner word is taken; the
+// keys left after it give what the target layout has on them (the Arabic comma).
+TEST_F(AutoConvertPolicyTest, FrequencyDecidesBetweenKnownWords) {
+    const KeyboardLayoutConverter semitic(
+        {en, BuiltinLayouts::byId("he-mac"), BuiltinLayouts::byId("ar-mac")});
+    const AutoConvertPolicy semiticPolicy{semitic};
+    const PersonalLexicon none = PersonalLexicon::empty(semitic);
+    const PhraseCase cases[] = {
+        {"ch,", {Script::hebrew}, u16("שחקני"), Rule::edgeKeysCommonerWord, "בית"},
+        {"tk;/", {Script::hebrew}, u16("25"), Rule::edgeKeysCommonerWord, "אלף."},
+        {"cg;", {Script::arabic}, u16("منذ"), Rule::edgeKeysCommonerWord, "ذلك"},
+        {"cg;,", {Script::arabic}, u16("منذ"), Rule::edgeKeysCommonerWord, "ذلك،"},
+        // A phrase that also holds English words: right after a known Hebrew word, בית is far
+        // commoner than ch; after an English word it stays.
+        {"ch,", {Script::hebrew, Script::latin}, u16("שחקני"), Rule::edgeKeysCommonerWord, "בית"},
+        {"chi", {Script::hebrew, Script::latin}, u16("שחקני"), Rule::commonerTarget, "בין"},
+        {"ch,", {Script::hebrew, Script::latin}, u"the", Rule::sourceKnown, nullptr},
+        {"ch,", {Script::latin}, u"the", Rule::sourceKnown, nullptr},
+        // A common English word stays even among Hebrew words: it. would be אץ, an. is שמץ. Two
+        // keys or more that all give letters rarely follow a word, whatever its frequency; and
+        // where neither word is ranked, the phrase breaks the tie (nt and جرف).
+        {"an.", {Script::hebrew}, u16("היה"), Rule::sourceKnown, nullptr},
+        {"an;]", {Script::arabic}, u16("على"), Rule::edgeKeysMakeWord, "شركة"},
+        {"an;]", {Script::arabic, Script::latin}, u16("على"), Rule::sourceKnown, nullptr},
+        {"[nt", {Script::arabic}, u16("على"), Rule::edgeKeysCommonerWord, "جرف"},
+        // Part of the lead may stay punctuation: the quote before كان.
+        {"\";hk", {Script::arabic}, u16("على"), Rule::edgeKeysCommonerWord, "\"كان"},
+        // One letter between keys that give letters: the whole token is the word.
+        {"[v]", {}, std::nullopt, Rule::edgeKeysMakeWord, "جدة"},
+        {"chi", {}, std::nullopt, Rule::commonerTarget, "בין"},
+        {"chi", {Script::hebrew}, u16("ישראל."), Rule::commonerTarget, "בין"},
+        {"leg", {}, std::nullopt, Rule::commonerTarget, "مثل"},
+        // A capital whose Shift gives a letter on the Arabic layout (B is أ) was no capital.
+        {"Bain", {}, std::nullopt, Rule::commonerTarget, "أشهر"},
+        // Not many times commoner (fan, بشر), capitalised, or after English words: kept.
+        {"fan", {}, std::nullopt, Rule::sourceKnown, nullptr},
+        {"Chi", {}, std::nullopt, Rule::sourceKnown, nullptr},
+        {"chi", {Script::latin}, u"end.", Rule::sourceKnown, nullptr},
+    };
+    for (const PhraseCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Verdict v = semiticPolicy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, none,
+                                            c.scripts, c.last);
+        expectVerdict(v, c.rule, c.text);
+    }
+}
+
+// A word the phrase converts takes the keys at its edge when they give letters on the target
+// layout and make a known word with them: aha] is شاشة (the bracket's key is ة), not شاش].
+TEST_F(AutoConvertPolicyTest, PhraseWordTakesItsEdgeKeys) {
+    const KeyboardLayoutConverter arabic({en, BuiltinLayouts::byId("ar-mac")});
+    const AutoConvertPolicy arabicPolicy{arabic};
+    Verdict v = arabicPolicy.judgeWord(WordEnd(WordEndKind::space, u"aha]"), nullptr, nullptr,
+                                       PersonalLexicon::empty(arabic), {Script::arabic}, u16("على"));
+    expectVerdict(v, Rule::phraseEdgeKeyLetters, "شاشة");
+}
+
+// Hebrew and Arabic write conjunctions, prepositions and the article onto the word: uvb,cg is
+// והנתבע (and + the + defendant). Known so, a core does not beat a wider candidate that fired
+// first with the edge keys as its letters ([ is ج on the Arabic layout: جوفاني, not وفاني).
+TEST_F(AutoConvertPolicyTest, LettersWrittenOntoAKnownWord) {
+    expectWords({en, BuiltinLayouts::byId("he-mac"), BuiltinLayouts::byId("ar-mac")},
+                {
+                    {"uvb,cg", Rule::targetKnownProclitics, "והנתבע"},
+                    {"mfhg;jhf", Rule::targetKnownProclitics, "وبالكتاب"},
+                    {"[mthkd", Rule::targetCompound, "جوفاني"},
+                });
+}
+
+// The Arabic layout has tanween on Shift with E and tatweel on the backtick's key: they belong to
+// the word (خطٍ, ـلا). Capitals whose keys pile marks on one letter stay as typed.
+TEST_F(AutoConvertPolicyTest, ArabicMarksBelongToTheWord) {
+    expectWords({en, BuiltinLayouts::byId("ar-mac")}, {
+                                                          {"oxE", Rule::targetKnown, "خطٍ"},
+                                                          {"`gh", Rule::targetKnown, "ـلا"},
+                                                          {"BEER", Rule::foreignPunct, nullptr},
+                                                      });
+}
+
 // After an eager switch to Hebrew the comma's key gave ת: האבלת reads as Hebrew, so the ת stays
 // a letter; привет with the comma's б does not read as Russian, so it goes back to a comma.
 TEST_F(AutoConvertPolicyTest, LettersAfterAnEagerSwitch) {

@@ -134,6 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
         GateCase{"Korean name typed right", "민씨", "ko", H, "alsTl", "en", L, Rule::sourceWholeSyllables},
         GateCase{"keys that leave a lone jamo", "xqzvbnkw", "en", L, "ㅌㅂㅋ퓨ㅜㅏㅈ", "ko", H,
                  Rule::targetImplausible},
+        // Hebrew and Arabic write conjunctions, prepositions and the article onto the word.
+        GateCase{"Hebrew and + the + a known word", "uvb,cg", "en", L, "והנתבע", "he", Script::hebrew,
+                 Rule::targetKnownProclitics},
+        GateCase{"Hebrew with letters written on, typed right", "וכשהספר", "he", Script::hebrew, "ufavxpr",
+                 "en", L, Rule::sourceKnownProclitics},
+        GateCase{"Arabic and + in + the + a known word", "mfhg;jhf", "en", L, "وبالكتاب", "ar", Ar,
+                 Rule::targetKnownProclitics},
         // Georgian and Armenian layouts are phonetic: a word typed right converts to a plausible
         // Latin spelling, so only a known word keeps it (the OCR word lists).
         GateCase{"Georgian inflected form typed right", "გამოყენების", "ka", G, "gamoyenebis", "en", L,

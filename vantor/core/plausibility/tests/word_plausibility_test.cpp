@@ -171,6 +171,41 @@ TEST(FurtherFormsTest, AreKnownButNeverSearched) {
     EXPECT_FALSE(WordPlausibility::isKnownWordPrefix(u"дюзо", Script::cyrillic, "ru"));
 }
 
+// Ranks come from the frequency lists, most frequent first, normalised like known words; a
+// language without ranks, and a form outside the ranked ones, have none.
+TEST(FrequencyRankTest, OrdersFormsByUse) {
+    const auto the = WordPlausibility::frequencyRank(u"The,", Script::latin, "en");
+    const auto ch = WordPlausibility::frequencyRank(u"ch", Script::latin, "en");
+    ASSERT_TRUE(the && ch);
+    EXPECT_LT(*the, 10u);
+    EXPECT_LT(*the, *ch);
+    EXPECT_TRUE(WordPlausibility::frequencyRank(u16("בית"), Script::hebrew));
+    EXPECT_FALSE(WordPlausibility::frequencyRank(u16("привет"), Script::cyrillic));
+    EXPECT_FALSE(WordPlausibility::frequencyRank(u"xqzt", Script::latin, "en"));
+    EXPECT_GT(WordPlausibility::rankedCount("en"), *ch);
+    EXPECT_EQ(WordPlausibility::rankedCount("ru"), 0u);
+}
+
+// Letters written onto a known word of three or more letters, in the order the languages write
+// them.
+class ProcliticsTest : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(ProcliticsTest, Answers) {
+    const WordCase& c = GetParam();
+    EXPECT_EQ(WordPlausibility::isKnownWithProclitics(u16(c.word), c.script, c.language), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ProcliticsTest,
+    ::testing::Values(WordCase{"והנתבע", Script::hebrew, "", true},      // and + the + defendant
+                      WordCase{"וכשהספר", Script::hebrew, "", true},     // and + when + the + book
+                      WordCase{"והקקק", Script::hebrew, "", false},      // no word behind the letters
+                      WordCase{"נתבעו", Script::hebrew, "", false},      // a letter after the word
+                      WordCase{"وبالكتاب", Script::arabic, "ar", true},  // and + in + the + book
+                      WordCase{"فللمدرسة", Script::arabic, "", true},    // and + to the (لل) + school
+                      WordCase{"وبالكتاب", Script::arabic, "fa", false},
+                      WordCase{"thebook", Script::latin, "", false}));
+
 class CompoundTest : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(CompoundTest, Answers) {
@@ -217,6 +252,11 @@ TEST(SmallOperationsTest, ForeignPunct) {
     EXPECT_FALSE(WordPlausibility::hasForeignPunct(u16("կա՞ր"), u"ka?r"));
     EXPECT_FALSE(WordPlausibility::hasForeignPunct(u16("ինչ֊որ"), u"inc-wr"));
     EXPECT_TRUE(WordPlausibility::hasForeignPunct(u16("կար։"), u"kar:"));
+    // An Arabic vowel mark on its letter (tanween, or a vowel after the shadda) is no punctuation;
+    // marks piled on one letter are (capitals typed on the Arabic layout's Shift layer).
+    EXPECT_FALSE(WordPlausibility::hasForeignPunct(u16("خطٍ"), u"oxE"));
+    EXPECT_FALSE(WordPlausibility::hasForeignPunct(u16("مدّة"), u"lv~]"));
+    EXPECT_TRUE(WordPlausibility::hasForeignPunct(u16("أٍٍ"), u"BEE"));
 }
 
 TEST(SmallOperationsTest, Settled) {
@@ -238,6 +278,9 @@ TEST(SmallOperationsTest, Normalize) {
     EXPECT_EQ(WordPlausibility::normalize(u"ПРИВЕТ"), u"привет");
     EXPECT_EQ(WordPlausibility::normalize(u"…"), u"");
     EXPECT_EQ(WordPlausibility::normalize(u"Ի՞նչ։"), u"ինչ");
+    // The word lists are written without tatweel and Arabic vowel marks.
+    EXPECT_EQ(WordPlausibility::normalize(u16("ـلا")), u16("لا"));
+    EXPECT_EQ(WordPlausibility::normalize(u16("مدّة،")), u16("مدة"));
 }
 
 }  // namespace

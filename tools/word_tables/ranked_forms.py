@@ -1,0 +1,39 @@
+#!/usr/bin/env python3
+"""Writes the most frequent forms of a frequency list, most frequent first.
+
+  ranked_forms.py <lang> <frequency list .tsv> <output .txt.xz> [--top N]
+
+The list holds `word<TAB>count` lines, most frequent first (FrequencyWords, processed as
+data/words/SOURCES.md describes). The forms that fit the language's letters keep their order;
+the first N of them (20,000 by default) are written one per line, xz-compressed. The generator
+makes them the language's frequency ranks (`<lang>_ranks.txt.xz`): a form's rank is its line.
+"""
+import lzma
+import os
+import sys
+import unicodedata
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from languages import fits  # noqa: E402
+
+
+def main(lang, source, out, *options):
+    top = int(options[options.index("--top") + 1]) if "--top" in options else 20000
+    seen, forms = set(), []
+    with open(source, encoding="utf-8") as f:
+        for line in f:
+            word = unicodedata.normalize("NFC", line.split("\t")[0].strip()).lower()
+            if word and word not in seen and fits(word, lang):
+                seen.add(word)
+                forms.append(word)
+                if len(forms) == top:
+                    break
+    # preset 9 and no timestamps: the same forms always give the same bytes
+    with lzma.open(out, "wb", preset=9) as f:
+        f.write("".join(w + "\n" for w in forms).encode("utf-8"))
+    print(f"{lang}: {len(forms)} ranked forms")
+
+
+if __name__ == "__main__":
+    main(*sys.argv[1:])
