@@ -294,7 +294,8 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
         // A word known only through the letters written onto it is weaker evidence than a wider
         // candidate that fired before it: that one keeps the edge keys as its letters.
         if (rule == Rule::targetKnownProclitics && firstFiring) return *firstFiring;
-        if (targetKnown || rule == Rule::allowedTarget || rule == Rule::targetKnownAbbreviation || knownRules(rule))
+        if (targetKnown || rule == Rule::allowedTarget || rule == Rule::targetKnownAbbreviation ||
+            knownRules(rule))
             return result;
         if (rule == Rule::targetOneDefect) {
             if (!firstOneDefect) firstOneDefect = std::move(result);

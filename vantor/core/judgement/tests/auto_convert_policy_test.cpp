@@ -279,11 +279,12 @@ TEST_F(AutoConvertPolicyTest, FrequencyDecidesBetweenKnownWords) {
         {"ch,", {Script::latin}, u"the", Rule::sourceKnown, nullptr},
         // A common English word stays even among Hebrew words: it. would be אץ, an. is שמץ. Two
         // keys or more that all give letters rarely follow a word, whatever its frequency; and
-        // where neither word is ranked, the phrase breaks the tie (nt and جرف).
+        // where neither word is ranked, the phrase breaks the tie (nt and جرف: a bracket's key,
+        // which edgeKeyInPhrase takes among Arabic words before the ranks are asked).
         {"an.", {Script::hebrew}, u16("היה"), Rule::sourceKnown, nullptr},
         {"an;]", {Script::arabic}, u16("على"), Rule::edgeKeysMakeWord, "شركة"},
         {"an;]", {Script::arabic, Script::latin}, u16("على"), Rule::sourceKnown, nullptr},
-        {"[nt", {Script::arabic}, u16("على"), Rule::edgeKeysCommonerWord, "جرف"},
+        {"[nt", {Script::arabic}, u16("على"), Rule::edgeKeyInPhrase, "جرف"},
         // Part of the lead may stay punctuation: the quote before كان.
         {"\";hk", {Script::arabic}, u16("على"), Rule::edgeKeysCommonerWord, "\"كان"},
         // One letter between keys that give letters: the whole token is the word.
@@ -307,13 +308,18 @@ TEST_F(AutoConvertPolicyTest, FrequencyDecidesBetweenKnownWords) {
 }
 
 // A word the phrase converts takes the keys at its edge when they give letters on the target
-// layout and make a known word with them: aha] is شاشة (the bracket's key is ة), not شاش].
+// layout and make a known word with them: hunt; is اعرفك (the semicolon's key is ك), not اعرف;.
+// A bracket's key among Arabic words is taken before that, by edgeKeyInPhrase: aha] is شاشة.
 TEST_F(AutoConvertPolicyTest, PhraseWordTakesItsEdgeKeys) {
     const KeyboardLayoutConverter arabic({en, BuiltinLayouts::byId("ar-mac")});
     const AutoConvertPolicy arabicPolicy{arabic};
-    Verdict v = arabicPolicy.judgeWord(WordEnd(WordEndKind::space, u"aha]"), nullptr, nullptr,
-                                       PersonalLexicon::empty(arabic), {Script::arabic}, u16("على"));
-    expectVerdict(v, Rule::phraseEdgeKeyLetters, "شاشة");
+    const PersonalLexicon none = PersonalLexicon::empty(arabic);
+    expectVerdict(arabicPolicy.judgeWord(WordEnd(WordEndKind::space, u"hunt;"), nullptr, nullptr, none,
+                                         {Script::arabic}, u16("على")),
+                  Rule::phraseEdgeKeyLetters, "اعرفك");
+    expectVerdict(arabicPolicy.judgeWord(WordEnd(WordEndKind::space, u"aha]"), nullptr, nullptr, none,
+                                         {Script::arabic}, u16("على")),
+                  Rule::edgeKeyInPhrase, "شاشة");
 }
 
 // Hebrew and Arabic write conjunctions, prepositions and the article onto the word: uvb,cg is
