@@ -6,6 +6,7 @@
 #include "runtime/text_case.h"
 #include "runtime/utf.h"
 #include "vantor/core/judgement/judgement_text.h"
+#include "vantor/core/judgement/word_edges.h"
 #include "vantor/core/plausibility/word_chars.h"
 #include "vantor/core/plausibility/word_plausibility.h"
 
@@ -64,11 +65,6 @@ private:
     std::vector<Answer> answers_;
 };
 
-std::u16string edgeMapped(const ConversionCandidate& candidate, const KeyboardLayoutConversion& conversion) {
-    return WordEnd::mapEdge(candidate.head, *conversion.from, *conversion.to) + conversion.text +
-           WordEnd::mapEdge(candidate.tail, *conversion.from, *conversion.to);
-}
-
 // A non-letter other than the zero-width non-joiner that Persian writes inside its words
 // (کرده‌اند): a candidate with one brings in no punctuation for that.
 bool hasNonLetterOtherThanNonJoiner(std::u16string_view text) {
@@ -115,32 +111,10 @@ Rule gateOf(std::u16string_view target, std::u16string_view source,
                     conversion.to->script, personal);
 }
 
-// Two to five letters, all capitals, nothing else.
-bool isCapsAbbreviation(std::u16string_view text) {
-    std::size_t letters = 0;
-    for (runtime::CodePoint cp : runtime::CodePoints(text)) {
-        if (!isLetter(cp.value) || !runtime::isUpperCase(cp.value)) return false;
-        ++letters;
-    }
-    return letters >= 2 && letters <= 5;
-}
-
 // The conversion is a known word (or a run, a stem with its ending, or parts of known words).
 bool knownRules(Rule rule) {
     return rule == Rule::targetKnown || rule == Rule::targetKnownRun || rule == Rule::targetKnownStem ||
            rule == Rule::targetKnownParts || rule == Rule::targetKnownProclitics;
-}
-
-// Edges that ordinary punctuation rarely makes: no opening bracket or quote before the letters,
-// nothing that ends a clause or closes a bracket or quote after them (it. stays it., to` does not).
-bool unusualEdges(const WordEnd& end) {
-    static constexpr std::u16string_view opening = u"([{\"'«„“";
-    static constexpr std::u16string_view closing = u".,;:!?)]}\"'»“”…";
-    for (char16_t c : end.lead())
-        if (opening.find(c) != std::u16string_view::npos) return false;
-    for (char16_t c : end.tail())
-        if (closing.find(c) != std::u16string_view::npos) return false;
-    return true;
 }
 
 // A word that reads as one of the conversion's source, joined to an ending already written in its
@@ -190,12 +164,6 @@ bool holdsTargetScript(std::u16string_view part, const KeyboardLayout& to) {
         (*script == to.script ? target : other) = true;
     }
     return target && other;
-}
-
-// Punctuation that ends a clause or closes a round bracket at the word's edges.
-bool hasSentencePunct(const WordEnd& end) {
-    static constexpr std::u16string_view sentence = u".,;:!?)(…";
-    return (end.lead() + end.tail()).find_first_of(sentence) != std::u16string::npos;
 }
 
 }  // namespace
@@ -290,7 +258,7 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
             rule = Rule::targetScriptKept;
         if (isCore) coreRule = rule;
         if (!fires(rule)) continue;
-        Pick result{rule, edgeMapped(candidate, *conversion), conversion};
+        Pick result{rule, word_edges::mapped(candidate, *conversion), conversion};
         // A word known only through the letters written onto it is weaker evidence than a wider
         // candidate that fired before it: that one keeps the edge keys as its letters.
         if (rule == Rule::targetKnownProclitics && firstFiring) return *firstFiring;
@@ -336,7 +304,7 @@ std::optional<AutoConvertPolicy::Pick> AutoConvertPolicy::tailKeyLetters(
             if (!edgesArePunct || lexicon.blocks(conversion->text) ||
                 !knownRules(gateOf(conversion->text, candidate.part, *conversion)))
                 continue;
-            return Pick{Rule::tailKeyLetters, edgeMapped(candidate, *conversion), conversion};
+            return Pick{Rule::tailKeyLetters, word_edges::mapped(candidate, *conversion), conversion};
         }
     }
     return std::nullopt;
@@ -385,7 +353,7 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         // was meant as typed unless its conversion is a known word.
         if (whole.rule != Rule::targetKnown && whole.rule != Rule::allowedTarget &&
             whole.rule != Rule::targetKnownAbbreviation && whole.rule != Rule::targetKnownTailPunct &&
-            whole.rule != Rule::targetKnownEdgePunct && isCapsAbbreviation(end.core()) &&
+            whole.rule != Rule::targetKnownEdgePunct && judgement_text::isCapsAbbreviation(end.core()) &&
             phraseScripts == std::set<Script>{whole.conversion->from->script})
             return Verdict(Rule::capsAbbreviation);
         const bool inOwnPhrase = phraseScripts == std::set<Script>{whole.conversion->from->script};
@@ -487,139 +455,6 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
     return Verdict(whole.rule);
 }
 
-std::optional<Verdict> AutoConvertPolicy::phraseKnownTarget(
-    const WordEnd& end, const std::set<Script>& phraseScripts,
-    const std::optional<std::u16string>& lastText) const {
-    // A new sentence may change language: the phrase before it does not decide.
-    if (phraseScripts.size() != 1 || !lastText || judgement_text::endsSentence(*lastText) ||
-        runtime::codePointCount(end.core()) < 3 || isCapsAbbreviation(end.core()))
-        return std::nullopt;
-    const Script phrase = *phraseScripts.begin();
-    for (const ConversionCandidate& candidate : end.candidates()) {
-        if (candidate.part != end.core()) continue;
-        std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, candidate.part);
-        if (!conversion || conversion->to->script != phrase || conversion->from->script == phrase ||
-            WP::singleScript(candidate.part) != std::optional<Script>(conversion->from->script) ||
-            WP::hasForeignPunct(conversion->text, candidate.part) ||
-            !WP::isKnownWord(conversion->text, conversion->to->script, conversion->to->lang))
-            return std::nullopt;
-        if (std::optional<Verdict> whole = wholeTokenKnown(end, *conversion)) return *whole;
-        return Verdict(Rule::phraseKnownTarget, edgeMapped(candidate, *conversion), *conversion, end);
-    }
-    return std::nullopt;
-}
-
-std::optional<Verdict> AutoConvertPolicy::wholeTokenKnown(const WordEnd& end,
-                                                          const KeyboardLayoutConversion& core) const {
-    if (end.typed() == end.core()) return std::nullopt;
-    const KeyboardLayout& to = *core.to;
-    std::u16string text = converter_->convert(end.typed(), *core.from, to);
-    if (!WordEnd::isAllLetters(text) ||
-        (!WP::isKnownWord(text, to.script, to.lang) && !WP::isKnownWithProclitics(text, to.script, to.lang)))
-        return std::nullopt;
-    return Verdict(Rule::phraseEdgeKeyLetters, text, KeyboardLayoutConversion{text, core.from, core.to}, end);
-}
-
-std::optional<Verdict> AutoConvertPolicy::phrasePlausibleTarget(
-    const WordEnd& end, const std::set<Script>& phraseScripts,
-    const std::optional<std::u16string>& lastText) const {
-    // Only a plain word with at most a clause's end after it: code, paths and bracketed
-    // names are often merely plausible on both sides.
-    static constexpr std::u16string_view clauseEnd = u".,;:!?";
-    if (phraseScripts.size() != 1 || !lastText || judgement_text::endsSentence(*lastText) ||
-        runtime::codePointCount(end.core()) < 3 || !WordEnd::isAllLetters(end.core()) ||
-        !end.lead().empty() || isCapsAbbreviation(end.core()))
-        return std::nullopt;
-    for (char16_t c : end.tail())
-        if (clauseEnd.find(c) == std::u16string_view::npos) return std::nullopt;
-    const Script phrase = *phraseScripts.begin();
-    for (const ConversionCandidate& candidate : end.candidates()) {
-        if (candidate.part != end.core()) continue;
-        std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, candidate.part);
-        // A capitalised name in a script with capitals is as likely a foreign name as typed.
-        if (!conversion || conversion->text.empty() || conversion->to->script != phrase ||
-            conversion->from->script == phrase ||
-            runtime::isUpperCase(runtime::codePointAt(conversion->text, 0).value) ||
-            WP::singleScript(candidate.part) != std::optional<Script>(conversion->from->script) ||
-            WP::hasForeignPunct(conversion->text, candidate.part) ||
-            !WP::isPlausible(conversion->text, conversion->to->script, conversion->to->lang) ||
-            !WP::isKnownWord(*lastText, conversion->to->script, conversion->to->lang))
-            return std::nullopt;
-        if (std::optional<Verdict> whole = wholeTokenKnown(end, *conversion)) return *whole;
-        return Verdict(Rule::phrasePlausibleTarget, edgeMapped(candidate, *conversion), *conversion, end);
-    }
-    return std::nullopt;
-}
-
-std::optional<Verdict> AutoConvertPolicy::edgeKeyLetter(const WordEnd& end,
-                                                        const std::set<Script>& phraseScripts) const {
-    if (end.lead().empty() && end.tail().empty()) return std::nullopt;
-    std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, end.typed());
-    if (!conversion || !WordEnd::isAllLetters(conversion->text) ||
-        runtime::codePointCount(conversion->text) < 3)
-        return std::nullopt;
-    const KeyboardLayout& from = *conversion->from;
-    const KeyboardLayout& to = *conversion->to;
-    if (WP::singleScript(end.core()) != std::optional<Script>(from.script) ||
-        !WP::isKnownWord(conversion->text, to.script, to.lang))
-        return std::nullopt;
-    if (WP::isKnownWord(end.core(), from.script, from.lang)) {
-        if (phraseScripts != std::set<Script>{to.script}) return std::nullopt;
-        // Among words of the target's script, a quote or square bracket whose key makes the word
-        // a known one there is that letter (hy' is նոր on the Armenian layout, katara] կատարած on
-        // its phonetic one), though the letters before it happen to be a word. Sentence
-        // punctuation and a closing round bracket stay what they are (it.).
-        if (!unusualEdges(end)) {
-            if (hasSentencePunct(end)) return std::nullopt;
-            return Verdict(Rule::edgeKeyInPhrase, conversion->text, *conversion, end);
-        }
-    }
-    return Verdict(Rule::edgeKeyLetter, conversion->text, *conversion, end);
-}
-
-std::optional<Verdict> AutoConvertPolicy::deadKeyWord(const WordEnd& end) const {
-    // Only a layout with dead keys composes: without one, no conversion is needed to know.
-    const std::vector<LayoutRef>& layouts = converter_->layouts();
-    if (std::none_of(layouts.begin(), layouts.end(), [](const LayoutRef& l) { return !l->deadKeys.empty(); }))
-        return std::nullopt;
-    std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, end.typed());
-    if (!conversion || conversion->to->deadKeys.empty()) return std::nullopt;
-    const KeyboardLayout& to = *conversion->to;
-    const std::u16string core = WordEnd::split(conversion->text).core;
-    // Two keys became one letter: the conversion holds an accented letter the text lacks.
-    const bool composed = std::any_of(core.begin(), core.end(), [&](char16_t c) {
-        return dead_keys::strokesOf(to, c) && end.typed().find(c) == std::u16string::npos;
-    });
-    if (!composed || !WordEnd::isAllLetters(core) || runtime::codePointCount(core) < 2 ||
-        WP::singleScript(core) != std::optional<Script>(to.script) ||
-        !WP::isKnownWord(core, to.script, to.lang))
-        return std::nullopt;
-    return Verdict(Rule::deadKeyWord, conversion->text, *conversion, end);
-}
-
-std::optional<Verdict> AutoConvertPolicy::digitKeyTail(const WordEnd& end) const {
-    if (end.typed().empty() || end.typed().back() < u'0' || end.typed().back() > u'9') return std::nullopt;
-    std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, end.typed());
-    if (!conversion) return std::nullopt;
-    const KeyboardLayout& from = *conversion->from;
-    const KeyboardLayout& to = *conversion->to;
-    std::u16string text = conversion->text;
-    std::size_t i = text.size();
-    for (; i > 0 && text[i - 1] >= u'0' && text[i - 1] <= u'9'; --i) {
-        const std::optional<char16_t> glyph = WordEnd::glyphAt(text[i - 1], from, to);
-        if (!glyph || isLetter(*glyph) || (*glyph >= u'0' && *glyph <= u'9')) return std::nullopt;
-        text[i - 1] = *glyph;
-    }
-    if (i == text.size()) return std::nullopt;
-    const std::u16string core = WordEnd::split(text).core;
-    if (!WordEnd::isAllLetters(core) || runtime::codePointCount(core) < 2 ||
-        WP::singleScript(core) != std::optional<Script>(to.script) ||
-        !WP::isKnownWord(core, to.script, to.lang))
-        return std::nullopt;
-    return Verdict(Rule::digitKeysTarget, text,
-                   KeyboardLayoutConversion{text, conversion->from, conversion->to}, end);
-}
-
 std::optional<LayoutTypoCandidate> AutoConvertPolicy::layoutTypoCandidate(const WordEnd& end) const {
     for (const ConversionCandidate& candidate : end.candidates()) {
         std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, candidate.part);
@@ -627,7 +462,7 @@ std::optional<LayoutTypoCandidate> AutoConvertPolicy::layoutTypoCandidate(const 
             continue;
         Rule rule = gateOf(conversion->text, candidate.part, *conversion);
         if (rule == Rule::targetImplausible || rule == Rule::targetOneDefect)
-            return LayoutTypoCandidate{*conversion, edgeMapped(candidate, *conversion)};
+            return LayoutTypoCandidate{*conversion, word_edges::mapped(candidate, *conversion)};
     }
     return std::nullopt;
 }

@@ -1,6 +1,7 @@
 #include "vantor/core/judgement/judgement_text.h"
 
 #include "runtime/char_props.h"
+#include "runtime/text_case.h"
 #include "runtime/utf.h"
 
 namespace vantor::judgement_text {
@@ -85,6 +86,15 @@ bool hasWhitespace(std::u16string_view text) {
 
 bool endsSentence(std::u16string_view text) {
     return text.ends_with(u".") || text.ends_with(u"!") || text.ends_with(u"?") || text.ends_with(u"…");
+}
+
+bool isCapsAbbreviation(std::u16string_view text) {
+    std::size_t letters = 0;
+    for (runtime::CodePoint cp : runtime::CodePoints(text)) {
+        if (!isLetter(cp.value) || !runtime::isUpperCase(cp.value)) return false;
+        ++letters;
+    }
+    return letters >= 2 && letters <= 5;
 }
 
 }  // namespace vantor::judgement_text

@@ -17,6 +17,8 @@ bool hasNonLetter(std::u16string_view text);
 bool endsSentence(std::u16string_view text);
 // Every code point is a letter of `script` (false for an empty text).
 bool allInScript(std::u16string_view text, Script script);
+// Two to five letters, all capitals, nothing else (ЦСУ, IPC).
+bool isCapsAbbreviation(std::u16string_view text);
 // The number of letters.
 std::size_t letterCount(std::u16string_view text);
 // Pieces between occurrences of `separator`, empty ones kept.

@@ -1,0 +1,90 @@
+// Keys at a word's edge that are letters of the target layout: a quote's or bracket's key, the
+// dead key that accents the next letter, digit keys that give punctuation after the letters.
+#include <algorithm>
+
+#include "keyboard_layout_kit/dead_keys.h"
+#include "runtime/text_case.h"
+#include "runtime/utf.h"
+#include "vantor/core/judgement/auto_convert_policy.h"
+#include "vantor/core/judgement/judgement_text.h"
+#include "vantor/core/judgement/word_edges.h"
+#include "vantor/core/plausibility/word_plausibility.h"
+
+namespace vantor {
+
+namespace {
+
+using WP = WordPlausibility;
+
+}  // namespace
+
+std::optional<Verdict> AutoConvertPolicy::edgeKeyLetter(const WordEnd& end,
+                                                        const std::set<Script>& phraseScripts) const {
+    if (end.lead().empty() && end.tail().empty()) return std::nullopt;
+    std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, end.typed());
+    if (!conversion || !WordEnd::isAllLetters(conversion->text) ||
+        runtime::codePointCount(conversion->text) < 3)
+        return std::nullopt;
+    const KeyboardLayout& from = *conversion->from;
+    const KeyboardLayout& to = *conversion->to;
+    if (WP::singleScript(end.core()) != std::optional<Script>(from.script) ||
+        !WP::isKnownWord(conversion->text, to.script, to.lang))
+        return std::nullopt;
+    if (WP::isKnownWord(end.core(), from.script, from.lang)) {
+        if (phraseScripts != std::set<Script>{to.script}) return std::nullopt;
+        // Among words of the target's script, a quote or square bracket whose key makes the word
+        // a known one there is that letter (hy' is նոր on the Armenian layout, katara] կատարած on
+        // its phonetic one), though the letters before it happen to be a word. Sentence
+        // punctuation and a closing round bracket stay what they are (it.).
+        if (!word_edges::unusual(end)) {
+            if (word_edges::hasSentencePunct(end)) return std::nullopt;
+            return Verdict(Rule::edgeKeyInPhrase, conversion->text, *conversion, end);
+        }
+    }
+    return Verdict(Rule::edgeKeyLetter, conversion->text, *conversion, end);
+}
+
+std::optional<Verdict> AutoConvertPolicy::deadKeyWord(const WordEnd& end) const {
+    // Only a layout with dead keys composes: without one, no conversion is needed to know.
+    const std::vector<LayoutRef>& layouts = converter_->layouts();
+    if (std::none_of(layouts.begin(), layouts.end(), [](const LayoutRef& l) { return !l->deadKeys.empty(); }))
+        return std::nullopt;
+    std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, end.typed());
+    if (!conversion || conversion->to->deadKeys.empty()) return std::nullopt;
+    const KeyboardLayout& to = *conversion->to;
+    const std::u16string core = WordEnd::split(conversion->text).core;
+    // Two keys became one letter: the conversion holds an accented letter the text lacks.
+    const bool composed = std::any_of(core.begin(), core.end(), [&](char16_t c) {
+        return dead_keys::strokesOf(to, c) && end.typed().find(c) == std::u16string::npos;
+    });
+    if (!composed || !WordEnd::isAllLetters(core) || runtime::codePointCount(core) < 2 ||
+        WP::singleScript(core) != std::optional<Script>(to.script) ||
+        !WP::isKnownWord(core, to.script, to.lang))
+        return std::nullopt;
+    return Verdict(Rule::deadKeyWord, conversion->text, *conversion, end);
+}
+
+std::optional<Verdict> AutoConvertPolicy::digitKeyTail(const WordEnd& end) const {
+    if (end.typed().empty() || end.typed().back() < u'0' || end.typed().back() > u'9') return std::nullopt;
+    std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, end.typed());
+    if (!conversion) return std::nullopt;
+    const KeyboardLayout& from = *conversion->from;
+    const KeyboardLayout& to = *conversion->to;
+    std::u16string text = conversion->text;
+    std::size_t i = text.size();
+    for (; i > 0 && text[i - 1] >= u'0' && text[i - 1] <= u'9'; --i) {
+        const std::optional<char16_t> glyph = WordEnd::glyphAt(text[i - 1], from, to);
+        if (!glyph || isLetter(*glyph) || (*glyph >= u'0' && *glyph <= u'9')) return std::nullopt;
+        text[i - 1] = *glyph;
+    }
+    if (i == text.size()) return std::nullopt;
+    const std::u16string core = WordEnd::split(text).core;
+    if (!WordEnd::isAllLetters(core) || runtime::codePointCount(core) < 2 ||
+        WP::singleScript(core) != std::optional<Script>(to.script) ||
+        !WP::isKnownWord(core, to.script, to.lang))
+        return std::nullopt;
+    return Verdict(Rule::digitKeysTarget, text,
+                   KeyboardLayoutConversion{text, conversion->from, conversion->to}, end);
+}
+
+}  // namespace vantor
