@@ -63,6 +63,12 @@ bool isLower(char32_t cp) {
     return runtime::upperOf(cp) != cp && runtime::lowerOf(cp) == cp;
 }
 
+bool isOpeningLead(std::u16string_view lead) {
+    for (char16_t c : lead)
+        if (c != u'"' && c != u'\'' && c != u'[' && c != u'{' && c != u'(') return false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<std::vector<std::u16string>> WordPlausibility::camelParts(std::u16string_view word) {
@@ -241,12 +247,14 @@ bool WordPlausibility::isKnownWordWithEdgePunct(std::u16string_view target, Lang
     }
     if (!begin || *begin == 0) return false;
     const std::u16string_view rest = std::u16string_view(lower).substr(*begin);
-    if (end < lower.size())
-        return runtime::codePointCount(rest) > 4 &&
-               isKnownWordWithTailPunct(rest, targetLanguage, targetScript, source);
     // Four letters at least: a lead that is a letter where it was typed makes short names look
-    // like words (Юзеф typed right would be >pta).
-    if (runtime::codePointCount(rest) < 4) return false;
+    // like words (Юзеф typed right would be >pta). An opening quote or bracket before a word is
+    // what such a lead most often is ("the typed on a Cyrillic layout is Эеру), so three do there.
+    const std::size_t shortest = isOpeningLead(std::u16string_view(lower).substr(0, *begin)) ? 3 : 4;
+    if (end < lower.size())
+        return runtime::codePointCount(rest) > shortest &&
+               isKnownWordWithTailPunct(rest, targetLanguage, targetScript, source);
+    if (runtime::codePointCount(rest) < shortest) return false;
     for (runtime::CodePoint cp : runtime::CodePoints(rest))
         if (!word_chars::isWordLetter(cp.value)) return false;
     return isKnownWord(rest, targetScript, targetLanguage) ||

@@ -129,6 +129,9 @@ TEST_F(AutoConvertPolicyTest, PhraseCapitalsAndTailPunctuation) {
         // Quotes before the word too: their keys give ё and э on the Russian layout.
         {"ёцшверё", {}, std::nullopt, Rule::targetKnownEdgePunct, "`width`"},
         {"ЭекгуЭб", {}, std::nullopt, Rule::targetKnownEdgePunct, "\"true\","},
+        // A three-letter word after an opening quote: the quote's key is Э there.
+        {"ЭЕру", {}, std::nullopt, Rule::targetKnownEdgePunct, "\"The"},
+        {"хмшф", {}, std::nullopt, Rule::targetKnownEdgePunct, "[via"},
         // A short name typed right stays, though its Ю is > on the English layout and зеф is pta.
         {"Юзеф", {}, std::nullopt, Rule::foreignPunct, nullptr},
         // A word merely plausible as typed (пшеб) does not outweigh a known word and its comma.
