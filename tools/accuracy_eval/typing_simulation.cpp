@@ -59,6 +59,31 @@ std::u16string sameKeys(std::u16string_view word, const KeyboardLayout& intended
     return out;
 }
 
+bool onLayout(char16_t c, const KeyboardLayout& layout) {
+    return layout.chars.find(c) != std::u16string::npos || layout.shiftChars.find(c) != std::u16string::npos;
+}
+
+// Sentences written with ASCII punctuation in place of a script's own (an Armenian full stop typed
+// as a colon, an Arabic comma as a comma): a user of a layout without the ASCII sign types the
+// layout's look-alike in its place, so that is the text such a user means.
+std::u16string asTypedOn(std::u16string_view word, const KeyboardLayout& layout) {
+    static constexpr std::pair<char16_t, char16_t> lookAlikes[] = {
+        {u':', u'\u0589'}, {u'.', u'\u2024'}, {u'-', u'\u058A'}, {u'`', u'\u055D'}, {u'\'', u'\u055A'},
+        {u',', u'\u060C'}, {u';', u'\u061B'}, {u'?', u'\u061F'}, {u'%', u'\u066A'}, {u'"', u'\u05F4'},
+        {u'\'', u'\u05F3'}};
+    std::u16string out(word);
+    for (char16_t& c : out) {
+        if (c > 0x7F || onLayout(c, layout)) continue;
+        for (const auto& [ascii, native] : lookAlikes) {
+            if (ascii == c && onLayout(native, layout)) {
+                c = native;
+                break;
+            }
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 char scenarioLetter(Scenario scenario) {
@@ -134,6 +159,8 @@ std::vector<PlannedSentence> planSentences(const std::vector<std::string>& sente
             // Only words written in one script with a layout pair can be typed on the wrong layout.
             std::optional<Script> script = WordPlausibility::singleScript(p.meant[i]);
             if (!script || !setup.mistyped.contains(*script)) continue;
+            p.meant[i] = asTypedOn(p.meant[i], *setup.intended.at(*script));
+            p.typed[i] = p.meant[i];
             bool pickIt =
                 scenario == Scenario::wholeSentence || (scenario == Scenario::someWords && random() % 5 == 0);
             if (!pickIt) continue;

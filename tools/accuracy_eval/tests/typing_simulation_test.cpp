@@ -24,6 +24,29 @@ TEST(TypingSimulation, AccentedLettersAreTypedWithTheAccentKey) {
     EXPECT_EQ(planned[0].wrong, (std::vector<bool>{true, true, true, true, false}));
 }
 
+// ASCII punctuation that the user's layout lacks is typed as the layout's own look-alike, and
+// that is what the user meant; punctuation the layout has stays as written.
+TEST(TypingSimulation, PunctuationTheLayoutLacksIsItsLookAlike) {
+    const struct {
+        const char* file;
+        const char* sentence;
+        const char* meant;  // the first word
+    } cases[] = {
+        {"ar", "ذلك, 5", "ذلك،"},
+        {"ru", "Да, 5", "Да,"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<LanguageSetup> setup = setupFor(c.file);
+        ASSERT_TRUE(setup);
+        const KeyboardLayoutConverter converter(setup->layouts);
+        for (Scenario scenario : {Scenario::wholeSentence, Scenario::typedCorrectly}) {
+            const std::vector<PlannedSentence> planned = planSentences({c.sentence}, *setup, scenario, 1, converter);
+            ASSERT_EQ(planned.size(), 1u);
+            EXPECT_EQ(planned[0].meant[0], u16(c.meant)) << c.file;
+        }
+    }
+}
+
 // The user types on the desktop's layouts: another layout of the file's language in the
 // correction's list replaces the file's own one on both sides; a list without one changes nothing.
 TEST(TypingSimulation, TheCorrectionsLayoutsAreTheOnesTypedOn) {
