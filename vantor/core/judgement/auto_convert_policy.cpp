@@ -84,11 +84,16 @@ bool nearlyPlausible(std::u16string_view word, const KeyboardLayout& layout) {
     return misses && misses->size() <= 2;
 }
 
-// Up to three letters after a number and a joiner: 5-го, 1-ին.
+// Up to three letters after a number and a joiner: 5-го, 1-ին. The Armenian hyphen (5֊րդ) lies
+// in its script's block, so the word's letters begin with it.
 bool isNumberSuffix(const WordEnd& end) {
     const std::u16string_view lead = end.lead();
-    return lead.size() >= 2 && word_chars::isJoiner(lead.back()) && lead[lead.size() - 2] >= u'0' &&
-           lead[lead.size() - 2] <= u'9' && runtime::codePointCount(end.core()) <= 3;
+    std::u16string_view core = end.core();
+    const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+    if (!lead.empty() && isDigit(lead.back()) && !core.empty() && core.front() == u'\u058A')
+        return runtime::codePointCount(core.substr(1)) <= 3;
+    return lead.size() >= 2 && word_chars::isJoiner(lead.back()) && isDigit(lead[lead.size() - 2]) &&
+           runtime::codePointCount(core) <= 3;
 }
 
 // Digits left at the candidate's edges whose keys give letters on the target layout (Thai has

@@ -617,6 +617,9 @@ TEST(AutoConvertPolicyArmenianTest, UnitsAndInitialsInAnArmenianPhraseStay) {
         // A new sentence may change language; capitals without a small letter may be either's.
         {"Հր.", armenian, u16("ավարտվեց."), std::nullopt, Rule::targetKnown, "Hr."},
         {"ՀՐ.", armenian, u16("Ֆուրմանովի,"), std::nullopt, Rule::targetKnown, "HR."},
+        // A number's ending after the Armenian hyphen, as after an ASCII one (rd is English).
+        {"5֊րդ", armenian, u16("առաջինն"), std::nullopt, Rule::numberSuffix, nullptr},
+        {"5-րդ", armenian, u16("առաջինն"), std::nullopt, Rule::numberSuffix, nullptr},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
