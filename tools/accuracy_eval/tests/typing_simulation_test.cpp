@@ -40,7 +40,8 @@ TEST(TypingSimulation, PunctuationTheLayoutLacksIsItsLookAlike) {
         ASSERT_TRUE(setup);
         const KeyboardLayoutConverter converter(setup->layouts);
         for (Scenario scenario : {Scenario::wholeSentence, Scenario::typedCorrectly}) {
-            const std::vector<PlannedSentence> planned = planSentences({c.sentence}, *setup, scenario, 1, converter);
+            const std::vector<PlannedSentence> planned =
+                planSentences({c.sentence}, *setup, scenario, 1, converter);
             ASSERT_EQ(planned.size(), 1u);
             EXPECT_EQ(planned[0].meant[0], u16(c.meant)) << c.file;
         }
