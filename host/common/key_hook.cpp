@@ -221,8 +221,11 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
         if (shiftQueue_.empty() && !capture_ && !captured_.empty()) flushCapture(physicalShift());
     }
     event.capsLock = keyboard_.capsLockOn();
-    if (!repeat && !flags_.control && !flags_.alt && !flags_.meta)
-        event.chars = keyboard_.charsOfKey(code, e.scan, shift, event.capsLock);
+    if (!repeat && !flags_.control && !flags_.alt && !flags_.meta) {
+        const std::optional<DeadKey> dead = keyboard_.deadKeyOf(code, e.scan, shift);
+        event.chars = deadKeys_.next(dead ? &*dead : nullptr,
+                                     keyboard_.charsOfKey(code, e.scan, shift, event.capsLock));
+    }
     // A character beyond the basic plane arrives as two keys, one half each (Unicode packets).
     // Half a character cannot travel as text: hold the first half and report the whole
     // character with the second key.
@@ -363,6 +366,7 @@ void KeyHook::onMouseButtonDown(bool injected) {
 
 void KeyHook::onForegroundChanged() {
     const Lock lock(mutex_);
+    deadKeys_.reset();
     if (!sink_) return;
     HostEvent e;
     e.kind = HostEventKind::appChanged;
@@ -373,6 +377,7 @@ void KeyHook::onFocusChanged(std::int64_t hwnd, std::int32_t object, std::int32_
     const Lock lock(mutex_);
     if (!sink_) return;
     if (hwnd == focusHwnd_ && object == focusObject_ && child == focusChild_) return;
+    deadKeys_.reset();
     focusHwnd_ = hwnd;
     focusObject_ = object;
     focusChild_ = child;

@@ -21,6 +21,7 @@
 #include "host/common/injection_backend.h"
 #include "host/common/keyboard_backend.h"
 #include "host/common/one_shot_timer.h"
+#include "keyboard_layout_kit/dead_key_composer.h"
 
 namespace vantor {
 
@@ -186,6 +187,8 @@ private:
     std::deque<bool> shiftQueue_;
 
     std::optional<char16_t> pendingHighSurrogate_;
+    // A dead key waits for the next key, which the window receives composed with it.
+    DeadKeyComposer deadKeys_;
 
     std::vector<KeyChord> chords_;
     std::array<bool, 256> chordKeyDown_{};  // withheld as a chord until its release

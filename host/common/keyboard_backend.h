@@ -3,10 +3,12 @@
 // typing the platform lets the host withhold from the focused window.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "host/common/host_input.h"
+#include "keyboard_layout_kit/keyboard_layout.h"
 
 namespace vantor {
 
@@ -41,6 +43,12 @@ public:
     virtual bool capsLockOn() const = 0;
     // The characters a key gives in the foreground window's layout; empty for a dead key.
     virtual std::u16string charsOfKey(int vk, int scan, bool shift, bool capsLock) = 0;
+    // The dead key a key is in the foreground window's layout, with the letters it composes;
+    // nothing for any other key. The hook composes the key after it from this, as the window does.
+    virtual std::optional<DeadKey> deadKeyOf(int vk, int scan, bool shift) {
+        (void)vk, (void)scan, (void)shift;
+        return std::nullopt;
+    }
 
     virtual bool canIntercept(Interception mode) const = 0;
     // Called before the host relies on withholding keys of `mode`, and with `nothing` when it

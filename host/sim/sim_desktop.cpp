@@ -7,6 +7,7 @@
 #include "host/common/injection_routine.h"
 #include "host/sim/sim_keyboard.h"
 #include "keyboard_layout_kit/builtin_layouts.h"
+#include "keyboard_layout_kit/dead_keys.h"
 #include "keyboard_layout_kit/key_codes.h"
 #include "runtime/utf.h"
 
@@ -340,6 +341,14 @@ std::u16string SimDesktop::charsOfKey(int vk, int scan, bool shift, bool capsLoc
     return SimKeyboard::charsOf(currentLayout(), vk, shift, capsLock);
 }
 
+std::optional<DeadKey> SimDesktop::deadKeyOf(int vk, int, bool shift) {
+    const std::optional<std::size_t> position =
+        vk == kPacketVk ? std::nullopt : SimKeyboard::positionOfVk(vk);
+    if (!position) return std::nullopt;
+    const DeadKey* dead = dead_keys::at(currentLayout(), *position, shift);
+    return dead ? std::optional<DeadKey>(*dead) : std::nullopt;
+}
+
 void SimDesktop::setInterception(Interception mode) {
     interception_ = mode;
     interceptions_.push_back(mode);
@@ -457,7 +466,13 @@ void SimDesktop::apply(const RawKeyEvent& event) {
         return;
     }
     if (alt || asyncKeyDown(vk::metaLeft) || asyncKeyDown(vk::metaRight)) return;
-    const std::u16string chars = charsOfKey(event.vk, event.scan, shift, capsLock_);
+    if (deadKeysWindow_ != foreground_) {
+        windowDeadKeys_.reset();
+        deadKeysWindow_ = foreground_;
+    }
+    const std::optional<DeadKey> dead = deadKeyOf(event.vk, event.scan, shift);
+    const std::u16string chars =
+        windowDeadKeys_.next(dead ? &*dead : nullptr, charsOfKey(event.vk, event.scan, shift, capsLock_));
     if (!chars.empty() && chars[0] >= u' ') f.insert(chars);
 }
 

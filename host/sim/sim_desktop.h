@@ -20,6 +20,7 @@
 #include "host/common/one_shot_timer.h"
 #include "host/common/sound_decoder.h"
 #include "host/sim/sim_text_field.h"
+#include "keyboard_layout_kit/dead_key_composer.h"
 #include "keyboard_layout_kit/keyboard_layout.h"
 #include "runtime/manual_loop.h"
 
@@ -195,6 +196,7 @@ public:
     bool asyncKeyDown(int vk) const override;
     bool capsLockOn() const override { return capsLock_; }
     std::u16string charsOfKey(int vk, int scan, bool shift, bool capsLock) override;
+    std::optional<DeadKey> deadKeyOf(int vk, int scan, bool shift) override;
     bool canIntercept(Interception mode) const override { return mode <= interceptionLimit_; }
     void setInterception(Interception mode) override;
     void setHotkeyChords(const std::vector<KeyChord>& chords) override { chords_ = chords; }
@@ -291,6 +293,10 @@ private:
 
     std::array<bool, 256> keyState_{};
     bool capsLock_ = false;
+    // The windows' own composition of dead keys, as the system does it for the window with the
+    // focus; a dead key waiting in one window does not carry over to another.
+    DeadKeyComposer windowDeadKeys_;
+    std::optional<std::size_t> deadKeysWindow_;
     std::uint32_t clock_ = 1;
     ClipboardContent clipboard_;
     std::int32_t clipboardSequence_ = 1;

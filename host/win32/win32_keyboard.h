@@ -8,9 +8,11 @@
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "host/common/key_hook.h"
 #include "host/common/keyboard_backend.h"
@@ -35,6 +37,7 @@ public:
     bool asyncKeyDown(int vk) const override;
     bool capsLockOn() const override;
     std::u16string charsOfKey(int vk, int scan, bool shift, bool capsLock) override;
+    std::optional<DeadKey> deadKeyOf(int vk, int scan, bool shift) override;
     bool canIntercept(Interception) const override { return true; }
     void setInterception(Interception) override {}
     void installHooks() override;
@@ -77,6 +80,9 @@ private:
     void* mouseHook_ = nullptr;
     std::atomic<bool> dropRequested_{false};
     std::uint32_t unseenSince_ = 0;  // the input time a watchdog tick found unseen, on the hook thread
+    // Each layout's dead keys, read once when one of its dead keys is first pressed.
+    std::mutex deadKeysMutex_;
+    std::map<void*, std::vector<DeadKey>> deadKeys_;
 };
 
 }  // namespace vantor::win32

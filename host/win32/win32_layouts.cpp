@@ -175,6 +175,43 @@ std::vector<InstalledLayoutInfo> Win32Layouts::installedLayouts() {
     return describe(handles, registry_);
 }
 
+LayoutCharTable Win32Layouts::tableOf(void* handle) {
+    static const std::vector<unsigned> codes = tableScanCodes();
+    const HKL layout = static_cast<HKL>(handle);
+    LayoutCharTable table;
+    table.langId = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(layout) & 0xFFFF);
+    std::vector<KeyPlace> deadPlaces;
+    for (const bool shift : {false, true}) {
+        BYTE state[256] = {};
+        if (shift) state[VK_SHIFT] = 0x80;
+        std::u16string& row = shift ? table.shiftChars : table.chars;
+        for (const unsigned scan : codes) {
+            const UINT vk = MapVirtualKeyExW(scan, MAPVK_VSC_TO_VK, layout);
+            char16_t unit = 0;
+            if (vk != 0) {
+                wchar_t out[8];
+                // 4: leave the system's keyboard state (dead keys) as it was.
+                const int got = ToUnicodeEx(vk, scan, state, out, 8, 4, layout);
+                if (got > 0) unit = static_cast<char16_t>(out[got - 1]);
+                // A dead key gives nothing of its own: it waits for the next key.
+                if (got < 0) deadPlaces.push_back({row.size(), shift});
+            }
+            row.push_back(unit);
+        }
+    }
+    table.deadKeys = readDeadKeys(
+        table.chars, table.shiftChars, deadPlaces,
+        [&](KeyPlace dead, KeyPlace base) { return composeOnLayout(layout, codes, dead, base); });
+    return table;
+}
+
+std::optional<std::size_t> Win32Layouts::positionOfScan(unsigned scan) {
+    static const std::vector<unsigned> codes = tableScanCodes();
+    for (std::size_t i = 0; i < codes.size(); ++i)
+        if (codes[i] == scan) return i;
+    return std::nullopt;
+}
+
 std::vector<LayoutCharTable> Win32Layouts::layoutTables() {
     std::vector<void*> layouts = installedLayoutHandles();
     if (void* active = foregroundLayout()) {
@@ -185,36 +222,8 @@ std::vector<LayoutCharTable> Win32Layouts::layoutTables() {
             break;
         }
     }
-    static const std::vector<unsigned> codes = tableScanCodes();
     std::vector<LayoutCharTable> tables;
-    for (void* handle : layouts) {
-        const HKL layout = static_cast<HKL>(handle);
-        LayoutCharTable table;
-        table.langId = static_cast<std::int32_t>(reinterpret_cast<std::uintptr_t>(layout) & 0xFFFF);
-        std::vector<KeyPlace> deadPlaces;
-        for (const bool shift : {false, true}) {
-            BYTE state[256] = {};
-            if (shift) state[VK_SHIFT] = 0x80;
-            std::u16string& row = shift ? table.shiftChars : table.chars;
-            for (const unsigned scan : codes) {
-                const UINT vk = MapVirtualKeyExW(scan, MAPVK_VSC_TO_VK, layout);
-                char16_t unit = 0;
-                if (vk != 0) {
-                    wchar_t out[8];
-                    // 4: leave the system's keyboard state (dead keys) as it was.
-                    const int got = ToUnicodeEx(vk, scan, state, out, 8, 4, layout);
-                    if (got > 0) unit = static_cast<char16_t>(out[got - 1]);
-                    // A dead key gives nothing of its own: it waits for the next key.
-                    if (got < 0) deadPlaces.push_back({row.size(), shift});
-                }
-                row.push_back(unit);
-            }
-        }
-        table.deadKeys = readDeadKeys(
-            table.chars, table.shiftChars, deadPlaces,
-            [&](KeyPlace dead, KeyPlace base) { return composeOnLayout(layout, codes, dead, base); });
-        tables.push_back(std::move(table));
-    }
+    for (void* handle : layouts) tables.push_back(tableOf(handle));
     return tables;
 }
 

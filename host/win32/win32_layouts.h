@@ -4,6 +4,7 @@
 // layout with an input-language change request.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ public:
                                                      const Registry& registry);
     // The localized name of a language, or its identifier as four hexadecimal digits.
     static std::u16string languageName(std::uint16_t langId);
+    // One layout's character table (an HKL), its dead keys with what they compose.
+    static LayoutCharTable tableOf(void* layout);
+    // The table position of a key's scan code, if the table has the key.
+    static std::optional<std::size_t> positionOfScan(unsigned scan);
 
 private:
     Registry registry_;

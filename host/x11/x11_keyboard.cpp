@@ -2,6 +2,8 @@
 
 #include <X11/X.h>
 
+#include <algorithm>
+
 #include "host/x11/x11_key_table.h"
 
 namespace vantor::x11 {
@@ -45,6 +47,26 @@ std::u16string X11Keyboard::charsOfKey(int vk, int, bool shift, bool capsLock) {
     const auto keycode = X11KeyTable::keycodeOf(vk);
     if (!keycode) return {};
     return layouts_.keymap().charsOf(*keycode, layouts_.currentGroup(), shift, capsLock);
+}
+
+std::optional<DeadKey> X11Keyboard::deadKeyOf(int vk, int, bool shift) {
+    if (!layouts_.ok()) return std::nullopt;
+    const auto keycode = X11KeyTable::keycodeOf(vk);
+    if (!keycode) return std::nullopt;
+    const std::size_t group = layouts_.currentGroup();
+    // A key that types something is no dead key: the compose table is read only for the others.
+    if (!layouts_.keymap().charsOf(*keycode, group, shift, false).empty()) return std::nullopt;
+    const auto& codes = XkbKeymap::positionKeycodes();
+    const auto place = std::find(codes.begin(), codes.end(), *keycode);
+    if (place == codes.end()) return std::nullopt;
+    auto known = deadKeys_.find(group);
+    if (known == deadKeys_.end())
+        known =
+            deadKeys_.emplace(group, layouts_.keymap().deadKeys(group, XkbKeymap::userComposeLocale())).first;
+    const auto position = static_cast<std::size_t>(place - codes.begin());
+    for (const DeadKey& key : known->second)
+        if (key.position == position && key.shift == shift) return key;
+    return std::nullopt;
 }
 
 std::u16string X11Keyboard::charsOfKeycode(int keycode, bool shift, bool capsLock) {

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <map>
 #include <set>
 #include <utility>
 #include <vector>
@@ -27,6 +28,7 @@ public:
     bool asyncKeyDown(int vk) const override;
     bool capsLockOn() const override;
     std::u16string charsOfKey(int vk, int scan, bool shift, bool capsLock) override;
+    std::optional<DeadKey> deadKeyOf(int vk, int scan, bool shift) override;
     // What an X key code types in the current group.
     std::u16string charsOfKeycode(int keycode, bool shift, bool capsLock);
 
@@ -55,6 +57,9 @@ private:
     std::set<std::pair<int, unsigned>> chords_;
     std::array<bool, 256> down_{};
     bool inEvent_ = false;
+    // Each group's dead keys, as the user's compose table composes them: read once, the keymap
+    // is the server's for the program's life.
+    std::map<std::size_t, std::vector<DeadKey>> deadKeys_;
 };
 
 }  // namespace vantor::x11

@@ -4,6 +4,7 @@
 
 #include "host/common/wav_image.h"
 #include "host/sim/tests/sim_harness.h"
+#include "keyboard_layout_kit/builtin_layouts.h"
 #include "runtime/utf.h"
 
 namespace vantor::testing {
@@ -34,6 +35,28 @@ TEST(SimDesktopTyping, KeysGiveTheCurrentLayoutsCharacters) {
         sim.desktop.typeKeys(c.keys, 80);
         EXPECT_EQ(sim.desktop.fieldText(), u16(c.field)) << c.layout << " " << c.field;
         EXPECT_EQ(sim.reportedChars(), c.field) << "each key reported with its characters";
+    }
+}
+
+// The Greek tonos key gives nothing by itself; the window gets the accented letter with the next
+// key, and the key's report carries it too. Shift for a capital leaves the tonos waiting.
+TEST(SimDesktopTyping, ADeadKeyAccentsTheNextKeyInTheWindowAndInTheReport) {
+    const struct {
+        const char16_t* keys;
+        const char* field;
+    } cases[] = {
+        {u";a;e", "άέ"},
+        {u";A", "Ά"},
+        {u";b", "β"},
+        {u"a;", "α"},
+    };
+    for (const auto& c : cases) {
+        SimHarness sim({}, {SimLayout{BuiltinLayouts::byId("en"), 0x04090409, u"US"},
+                            SimLayout{BuiltinLayouts::byId("el-mac"), 0x04080408, u"Greek"}});
+        sim.desktop.selectLayout("el-mac");
+        sim.desktop.typeKeys(c.keys, 80);
+        EXPECT_EQ(sim.desktop.fieldText(), u16(c.field)) << c.field;
+        EXPECT_EQ(sim.reportedChars(), c.field) << c.field;
     }
 }
 

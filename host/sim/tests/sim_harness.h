@@ -27,7 +27,8 @@ struct CallResult {
 
 class SimHarness {
 public:
-    explicit SimHarness(HostConfig config = {}) : host(link.host(), desktop.backend(), config) {
+    explicit SimHarness(HostConfig config = {}, std::vector<SimLayout> layouts = SimDesktop::defaultLayouts())
+        : desktop(loop, std::move(layouts)), host(link.host(), desktop.backend(), config) {
         desktop.attachHook(&host.hook());
         host.setCallFilter(faults.filter());
         desktop.openWindow(SimWindow{});
@@ -79,7 +80,7 @@ public:
 
     runtime::ManualLoop loop;
     runtime::LocalMessengerLink link{loop};
-    SimDesktop desktop{loop, SimDesktop::defaultLayouts()};
+    SimDesktop desktop;
     HostChannels host;
     SimFaults faults{loop};
     runtime::MethodChannel automation{link.app(), "vantor/automation"};

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <optional>
 #include <random>
+#include <string>
 #include <thread>
 
 #include "host/x11/tests/window_probe.h"
@@ -82,6 +85,29 @@ TEST_F(X11DesktopTest, UserKeysReachTheHookWithTheirKeyCodesAndCharacters) {
         EXPECT_EQ(e.int32Entry("scan"), c.scan);
         EXPECT_EQ(e.stringEntry("chars"), c.chars);
     }
+}
+
+// The Greek layout's tonos is a dead key: it reports nothing, and the key after it is reported
+// as the letter the user's compose table makes of the two, as the window receives it.
+TEST(X11DeadKeyTest, TheKeyAfterADeadKeyIsReportedAsTheComposedLetter) {
+    // The compose table the host reads is the one of the user's locale.
+    const char* const before = std::getenv("LC_ALL");
+    const std::optional<std::string> saved = before ? std::optional<std::string>(before) : std::nullopt;
+    setenv("LC_ALL", "en_US.UTF-8", 1);
+    struct Restore {
+        const std::optional<std::string>& saved;
+        ~Restore() { saved ? setenv("LC_ALL", saved->c_str(), 1) : unsetenv("LC_ALL"); }
+    } restore{saved};
+    HarnessOptions options;
+    options.layouts = "us,gr";
+    X11Harness h(X11Harness::userConfig(), options);
+    if (!h.problem().empty()) GTEST_SKIP() << h.problem();
+    ASSERT_EQ(h.call("selectKeyboardLayout", {{"id", Value("gr")}}).value, Value(true));
+    h.user->typeUs(U";a;Ab;");
+    h.user->press(UserKeyboard::kEscape);
+    std::string reported;
+    EXPECT_TRUE(X11Harness::waitUntil([&] { return (reported = h.reportedChars()).ends_with('\x1b'); }));
+    EXPECT_EQ(reported, "άΆβ\x1b");
 }
 
 TEST_F(X11DesktopTest, WrongLayoutWordIsErasedAndRetypedInTheOtherGroup) {

@@ -30,7 +30,7 @@ runtime::Task<void> invoke(runtime::MethodChannel& channel, std::string method, 
 
 }  // namespace
 
-X11Harness::X11Harness(HostConfig config, HarnessOptions options) {
+X11Harness::X11Harness(HostConfig config, HarnessOptions options) : server(options.layouts) {
     // Before any thread runs: the buses of the session the tests were started from stay out.
     for (const char* name : {"AT_SPI_BUS_ADDRESS", "DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"})
         unsetenv(name);

@@ -34,7 +34,8 @@ struct CallResult {
 
 struct HarnessOptions {
     bool accessibilityBus = false;
-    bool passwordField = false;  // the line edit hides what is typed
+    bool passwordField = false;     // the line edit hides what is typed
+    std::string layouts = "us,ru";  // the server's XKB layouts, one group each
 };
 
 class X11Harness {
