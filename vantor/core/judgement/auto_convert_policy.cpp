@@ -166,6 +166,14 @@ bool holdsTargetScript(std::u16string_view part, const KeyboardLayout& to) {
     return target && other;
 }
 
+// Letters, and marks the word is the same without (the stress in бо́льшая).
+bool isLettersWithMarks(std::u16string_view text) {
+    if (text.empty()) return false;
+    for (runtime::CodePoint cp : runtime::CodePoints(text))
+        if (!isLetter(cp.value) && !word_chars::isInWordMark(cp.value)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<KeyboardLayoutConversion> AutoConvertPolicy::convertSmart(
@@ -217,7 +225,7 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
     const std::size_t tailLetters = end.tail().size() - split.tail.size();
     for (std::size_t i = 0; i < tailLetters; ++i)
         if (endsWord.find(end.tail()[i]) != std::u16string_view::npos) return cut;
-    if (!WordEnd::isAllLetters(split.core) || WordEnd::split(*cut.text).core == split.core ||
+    if (!isLettersWithMarks(split.core) || WordEnd::split(*cut.text).core == split.core ||
         runtime::codePointCount(split.core) <= runtime::codePointCount(end.core()) ||
         WP::singleScript(split.core) != std::optional<Script>(to.script))
         return cut;

@@ -89,6 +89,8 @@ INSTANTIATE_TEST_SUITE_P(Words, JudgeWordTableTest,
                                          WordCase{"ghbdtn,", Rule::targetKnown, "привет,"},
                                          WordCase{"(ghbdtn)", Rule::targetKnown, "(привет)"},
                                          WordCase{"Ghbdtn", Rule::targetKnown, "Привет"},
+                                         // A stress mark has no key: it stays in the word it marks.
+                                         WordCase{"ghb́dtn", Rule::targetKnown, "при́вет"},
                                          WordCase{"123", Rule::noCandidate, nullptr},
                                          // Technical words typed correctly stay.
                                          WordCase{"git", Rule::sourceKnown, nullptr}));
@@ -170,6 +172,7 @@ TEST_F(AutoConvertPolicyTest, EdgeKeysThatGiveLettersOnTheTarget) {
     expectWords({en, ru}, {
                               {"<t[bcney", Rule::edgeKeysWord, "Бехистун"},  // nearly plausible
                               {"(,jub)/", Rule::edgeKeysWord, "(боги)."},    // known, over оги
+                              {"<t[bcnéy", Rule::edgeKeysWord, "Бехисту́н"},  // with its stress mark
                               // A comma after the letters stays a comma, and a known cut (лоб) is
                               // not given up for a word that is not known (блоб).
                               {"ghbdtn?", Rule::targetKnown, "привет,"},
