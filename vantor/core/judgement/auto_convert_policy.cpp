@@ -75,7 +75,8 @@ bool hasNonLetterOtherThanNonJoiner(std::u16string_view text) {
 
 // Conversions that read as a word without being a known one.
 bool isWeakTarget(Rule rule) {
-    return rule == Rule::targetPlausible || rule == Rule::targetNearKnown || rule == Rule::targetOneDefect;
+    return rule == Rule::targetPlausible || rule == Rule::targetNearKnown || rule == Rule::targetOneDefect ||
+           rule == Rule::targetNearPlausible;
 }
 
 // At most two trigrams of the word are missing from its layout's language.
@@ -273,7 +274,7 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
         if (targetKnown || rule == Rule::allowedTarget || rule == Rule::targetKnownAbbreviation ||
             knownRules(rule))
             return result;
-        if (rule == Rule::targetOneDefect) {
+        if (rule == Rule::targetOneDefect || rule == Rule::targetNearPlausible) {
             if (!firstOneDefect) firstOneDefect = std::move(result);
         } else if (!firstFiring) {
             firstFiring = std::move(result);
@@ -428,7 +429,7 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
     if (std::optional<WordEnd> sub = compoundTail(end, lexicon)) {
         std::u16string head = end.typed().substr(0, end.typed().size() - sub->typed().size());
         Pick tail = pick(*sub, lexicon);
-        if (fires(tail.rule)) {
+        if (fires(tail.rule) && tail.rule != Rule::targetNearPlausible) {
             if (runtime::codePointCount(sub->core()) == 1 &&
                 WP::singleScript(head) != std::optional<Script>(tail.conversion->to->script))
                 return Verdict(Rule::singleLetterContext);
@@ -438,7 +439,8 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
 
     if (std::optional<WordEnd> sub = compoundHead(end, lexicon)) {
         Pick head = pick(*sub, lexicon);
-        if (fires(head.rule) && runtime::codePointCount(sub->core()) > 1) {
+        if (fires(head.rule) && head.rule != Rule::targetNearPlausible &&
+            runtime::codePointCount(sub->core()) > 1) {
             std::u16string rest = end.typed().substr(sub->typed().size());
             return Verdict(head.rule, *head.text + rest, *head.conversion, end, u"", true);
         }

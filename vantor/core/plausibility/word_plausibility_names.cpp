@@ -214,6 +214,19 @@ bool WordPlausibility::isOneDefect(std::u16string_view target, LanguageCode sour
     return t->back() - t->front() <= 2;
 }
 
+bool WordPlausibility::isNearPlausibleOverSalad(std::u16string_view target, LanguageCode sourceLanguage,
+                                                Script sourceScript, std::u16string_view source,
+                                                LanguageCode targetLanguage, Script targetScript) {
+    // A joiner typed inside the word was meant as one (Мёрсберг-Сити), whatever its key gives.
+    if (hasDigit(target) || hasDigit(source) || word_chars::hasJoiner(source)) return false;
+    const auto t = impossibleTrigramPositions(target, targetScript, targetLanguage);
+    if (!t || t->size() > 1 || runtime::codePointCount(word_text::normalize(target)) < 4) return false;
+    // Keys that are no letters of the source's language inside the word (the keys of х, ж, ё are
+    // brackets, a semicolon and the backtick on the English layout) or four missing trigrams.
+    const auto s = impossibleTrigramPositions(source, sourceScript, sourceLanguage);
+    return !s || s->size() >= 4;
+}
+
 bool WordPlausibility::isKnownWordWithTailPunct(std::u16string_view target, LanguageCode targetLanguage,
                                                 Script targetScript, std::u16string_view source) {
     const std::u16string lower = runtime::toLower(target);
@@ -325,6 +338,8 @@ Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLangu
     if (isNearKnownWord(target, targetScript, targetLanguage)) return Rule::targetNearKnown;
     if (isOneDefect(target, sourceLanguage, sourceScript, source, targetLanguage, targetScript))
         return Rule::targetOneDefect;
+    if (isNearPlausibleOverSalad(target, sourceLanguage, sourceScript, source, targetLanguage, targetScript))
+        return Rule::targetNearPlausible;
     // Keys that make nothing in the source's language but whole Hangul syllables, every key
     // taken into one, were typed for Korean: a lone vowel or a doubled final shows a slip.
     if (isWholeSyllables(target, targetScript)) return Rule::targetWholeSyllables;

@@ -98,6 +98,17 @@ INSTANTIATE_TEST_SUITE_P(
                  Rule::targetNearKnown},
         GateCase{"conversion with one local defect", "щщщщщщщщщ", "ru", C, "abdqxinal", "en", L,
                  Rule::targetOneDefect},
+        // A name nearly plausible in Russian, from keys that are salad in English.
+        GateCase{"near plausible, keys no English letters", "O`rby", "en", L, "Щёкин", "ru", C,
+                 Rule::targetNearPlausible},
+        GateCase{"near plausible, the comma's key inside", "Lps,by", "en", L, "Дзыбин", "ru", C,
+                 Rule::targetNearPlausible},
+        GateCase{"typed word missing only three trigrams", "Vsxrby", "en", L, "Мычкин", "ru", C,
+                 Rule::targetImplausible},
+        GateCase{"two trigrams missing in the conversion", "Relhzijd", "en", L, "Кудряшов", "ru", C,
+                 Rule::targetImplausible},
+        GateCase{"typed word missing only two trigrams", "Kegifycrjuj", "en", L, "Лупшанского", "ru", C,
+                 Rule::targetImplausible},
         GateCase{"nothing makes sense", "xqzvbnkw", "en", L, "чйямитлц", "ru", C, Rule::targetImplausible},
         // Digits the keys gave only on the target layout: the Kazakh layout has letters on the
         // digit keys, and a digit would make any conversion plausible.
