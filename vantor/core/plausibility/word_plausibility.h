@@ -95,7 +95,7 @@ public:
     static bool isOneDefect(std::u16string_view target, LanguageCode sourceLanguage, Script sourceScript,
                             std::u16string_view source, LanguageCode targetLanguage, Script targetScript);
     // A conversion of four letters or more that misses at most one trigram of its language, from
-    // keys that are letter salad in theirs (Gtxfnybrjd for Печатников, U`nt for Гёте): names and
+    // keys that are letter salad in theirs (Wdsk`d for Цвылёв, <eieq for Бушуй): names and
     // rare forms of the target, whose trigrams the lists lack.
     static bool isNearPlausibleOverSalad(std::u16string_view target, LanguageCode sourceLanguage,
                                          Script sourceScript, std::u16string_view source,

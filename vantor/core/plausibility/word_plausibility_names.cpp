@@ -214,6 +214,21 @@ bool WordPlausibility::isOneDefect(std::u16string_view target, LanguageCode sour
     return t->back() - t->front() <= 2;
 }
 
+namespace {
+
+// The word begins with a key that is no letter as typed and a letter once converted (< is Б on
+// the Russian layout): the letters as typed lack the word's start. Keys after the letters are
+// left out, as they are far more often punctuation (a comma's key is б).
+bool leadKeyGaveLetter(std::u16string_view source, std::u16string_view target) {
+    if (source.empty() || target.empty()) return false;
+    const std::u16string s = runtime::toLower(source.substr(0, runtime::codePointAt(source, 0).length));
+    const std::u16string t = runtime::toLower(target.substr(0, runtime::codePointAt(target, 0).length));
+    return !word_chars::isWordLetter(runtime::codePointAt(s, 0).value) &&
+           word_chars::isWordLetter(runtime::codePointAt(t, 0).value);
+}
+
+}  // namespace
+
 bool WordPlausibility::isNearPlausibleOverSalad(std::u16string_view target, LanguageCode sourceLanguage,
                                                 Script sourceScript, std::u16string_view source,
                                                 LanguageCode targetLanguage, Script targetScript) {
@@ -224,7 +239,7 @@ bool WordPlausibility::isNearPlausibleOverSalad(std::u16string_view target, Lang
     // Keys that are no letters of the source's language inside the word (the keys of х, ж, ё are
     // brackets, a semicolon and the backtick on the English layout) or four missing trigrams.
     const auto s = impossibleTrigramPositions(source, sourceScript, sourceLanguage);
-    return !s || s->size() >= 4;
+    return !s || s->size() >= 4 || leadKeyGaveLetter(source, target);
 }
 
 bool WordPlausibility::isKnownWordWithTailPunct(std::u16string_view target, LanguageCode targetLanguage,

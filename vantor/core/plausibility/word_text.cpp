@@ -57,6 +57,15 @@ std::vector<std::size_t> codePointOffsets(std::u16string_view text) {
 
 namespace {
 
+// Russian text mostly writes ё as е, so the lists hold few trigrams with ё: one missing is
+// looked up with е.
+bool hasTrigram(const LanguageTables& tables, char32_t a, char32_t b, char32_t c) {
+    if (tables.hasTrigram(a, b, c)) return true;
+    const auto plain = [](char32_t x) { return x == U'ё' ? U'е' : x; };
+    if (a != U'ё' && b != U'ё' && c != U'ё') return false;
+    return tables.hasTrigram(plain(a), plain(b), plain(c));
+}
+
 // Walks the trigrams of "^" + part (+ "$"), calling miss(position) for each absent one;
 // stops early when miss returns false.
 template <typename Miss>
@@ -71,12 +80,12 @@ void walkTrigrams(const LanguageTables& tables, std::u16string_view part, bool c
             haveB = true;
             continue;
         }
-        if (!tables.hasTrigram(a, b, cp.value) && !miss(position)) return;
+        if (!hasTrigram(tables, a, b, cp.value) && !miss(position)) return;
         ++position;
         a = b;
         b = cp.value;
     }
-    if (closed && haveB && !tables.hasTrigram(a, b, u'$')) miss(position);
+    if (closed && haveB && !hasTrigram(tables, a, b, u'$')) miss(position);
 }
 
 }  // namespace

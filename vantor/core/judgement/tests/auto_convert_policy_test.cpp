@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Words, JudgeWordTableTest,
                                          WordCase{"(ghbdtn)", Rule::targetKnown, "(привет)"},
                                          WordCase{"Ghbdtn", Rule::targetKnown, "Привет"},
                                          // A name nearly plausible, from keys that are salad.
-                                         WordCase{"O`rby,", Rule::targetNearPlausible, "Щёкин,"},
+                                         WordCase{"Wdsk`d,", Rule::targetNearPlausible, "Цвылёв,"},
                                          // A stress mark has no key: it stays in the word it marks.
                                          WordCase{"ghb́dtn", Rule::targetKnown, "при́вет"},
                                          WordCase{"123", Rule::noCandidate, nullptr},

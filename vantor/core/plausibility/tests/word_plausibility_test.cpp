@@ -111,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"ghbdtn", Script::latin, "", false},
                       WordCase{"env", Script::latin, "", false},  // known, but its trigrams are not
                       WordCase{"апдейт", Script::cyrillic, "ru", false},
+                      WordCase{"Фёдорович", Script::cyrillic, "ru", true},  // ё's trigrams looked up with е
                       WordCase{"сәлем", Script::cyrillic, "", true},     // any Cyrillic language may accept
                       WordCase{"сәлем", Script::cyrillic, "ru", false},  // letters outside ru
                       WordCase{"hello", Script::cyrillic, "", false},
