@@ -123,6 +123,10 @@ TEST_F(AutoConvertPolicyTest, PhraseCapitalsAndTailPunctuation) {
         {"ЕР", {Script::cyrillic}, u16("партия"), Rule::sourceKnownAbbreviation, nullptr},
         {"ер", {Script::latin}, u"the", Rule::targetKnown, "th"},
         {"PNM", {Script::cyrillic}, u16("формат"), Rule::sourceKnownAbbreviation, nullptr},
+        // A capitalised name merely plausible on both sides follows a Russian phrase, unless it has
+        // three letters: those are as often a foreign name or abbreviation.
+        {"Henbr", {Script::cyrillic}, u16("сказал"), Rule::phrasePlausibleTarget, "Рутик"},
+        {"Ueh", {Script::cyrillic}, u16("сказал"), Rule::sourcePlausible, nullptr},
         // A number's ending in a phrase of its own script stays, though sq is an English word;
         // among English words the same keys convert.
         {"5-ый", {Script::cyrillic}, u16("в"), Rule::numberSuffix, nullptr},
