@@ -179,6 +179,9 @@ TEST_F(AutoConvertPolicyTest, EdgeKeysThatGiveLettersOnTheTarget) {
                               {"<t[bcney", Rule::edgeKeysWord, "Бехистун"},  // nearly plausible
                               {"(,jub)/", Rule::edgeKeysWord, "(боги)."},    // known, over оги
                               {"<t[bcnéy", Rule::edgeKeysWord, "Бехисту́н"},  // with its stress mark
+                              // Punctuation typed as such outside the keys that made letters stays.
+                              {"«<m.obq", Rule::edgeKeyLetter, "«Бьющий"},
+                              {"(,m.obq/", Rule::edgeKeyLetter, "(бьющий."},
                               // A comma after the letters stays a comma, and a known cut (лоб) is
                               // not given up for a word that is not known (блоб).
                               {"ghbdtn?", Rule::targetKnown, "привет,"},
