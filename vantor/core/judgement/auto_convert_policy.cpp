@@ -231,7 +231,11 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
         WP::singleScript(split.core) != std::optional<Script>(to.script))
         return cut;
     const bool known = WP::isKnownWord(split.core, to.script, to.lang);
-    if (known || (isWeakTarget(cut.rule) && nearlyPlausible(split.core, to))) {
+    // An opening bracket's key after the letters opens nothing: it was the letter (ли[ is лих).
+    const std::u16string_view takenTail = end.tail().substr(0, tailLetters);
+    const bool openingTaken = takenTail.find_first_of(u"([{") != std::u16string_view::npos;
+    if (known || (isWeakTarget(cut.rule) && nearlyPlausible(split.core, to)) ||
+        (openingTaken && WP::isPlausible(split.core, to.script, to.lang))) {
         std::u16string text =
             split.lead + split.core + WordEnd::mapEdge(end.tail().substr(tailLetters), *whole->from, to);
         return Pick{Rule::edgeKeysWord, text, KeyboardLayoutConversion{text, whole->from, whole->to}};

@@ -179,6 +179,10 @@ TEST_F(AutoConvertPolicyTest, EdgeKeysThatGiveLettersOnTheTarget) {
                               {"<t[bcney", Rule::edgeKeysWord, "Бехистун"},  // nearly plausible
                               {"(,jub)/", Rule::edgeKeysWord, "(боги)."},    // known, over оги
                               {"<t[bcnéy", Rule::edgeKeysWord, "Бехисту́н"},  // with its stress mark
+                              // An opening bracket's key after the letters is their х: a plausible
+                              // word with it outweighs a known cut (поле); a closing one stays.
+                              {"gjkt[", Rule::edgeKeysWord, "полех"},
+                              {"gjkt]", Rule::targetKnown, "поле]"},
                               // Punctuation typed as such outside the keys that made letters stays.
                               {"«<m.obq", Rule::edgeKeyLetter, "«Бьющий"},
                               {"(,m.obq/", Rule::edgeKeyLetter, "(бьющий."},
