@@ -227,15 +227,41 @@ bool leadKeyGaveLetter(std::u16string_view source, std::u16string_view target) {
            word_chars::isWordLetter(runtime::codePointAt(t, 0).value);
 }
 
+// Single letters each followed by a full stop (L.P., U.S.): initials, typed as meant, though the
+// full stop's key gives ю on the Russian layout.
+bool isDottedInitials(std::u16string_view source) {
+    std::size_t run = 0;
+    bool any = false;
+    for (char16_t c : source) {
+        if (c == u'.') {
+            if (run > 1) return false;
+            any = any || run == 1;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return any && run == 0;
+}
+
 }  // namespace
 
 bool WordPlausibility::isNearPlausibleOverSalad(std::u16string_view target, LanguageCode sourceLanguage,
                                                 Script sourceScript, std::u16string_view source,
                                                 LanguageCode targetLanguage, Script targetScript) {
     // A joiner typed inside the word was meant as one (Мёрсберг-Сити), whatever its key gives.
-    if (hasDigit(target) || hasDigit(source) || word_chars::hasJoiner(source)) return false;
-    const auto t = impossibleTrigramPositions(target, targetScript, targetLanguage);
-    if (!t || t->size() > 1 || runtime::codePointCount(word_text::normalize(target)) < 4) return false;
+    if (hasDigit(target) || hasDigit(source) || word_chars::hasJoiner(source) || isDottedInitials(source))
+        return false;
+    // The further forms hold the trigrams of many names and rare forms, so they count here.
+    const std::u16string text = word_text::normalize(target);
+    if (runtime::codePointCount(text) < 4) return false;
+    std::optional<std::size_t> targetMisses;
+    for (const LanguageTables* tables : LanguageSet(targetScript, targetLanguage)) {
+        if (!tables->matchesLetters(text)) continue;
+        const std::size_t n = word_text::missingTrigrams(*tables, text, true, true).size();
+        if (!targetMisses || n < *targetMisses) targetMisses = n;
+    }
+    if (!targetMisses || *targetMisses > 1) return false;
     // Keys that are no letters of the source's language inside the word (the keys of х, ж, ё are
     // brackets, a semicolon and the backtick on the English layout) or four missing trigrams.
     const auto s = impossibleTrigramPositions(source, sourceScript, sourceLanguage);

@@ -184,8 +184,8 @@ TEST_F(AutoConvertPolicyTest, EdgeKeysThatGiveLettersOnTheTarget) {
                               {"gjkt[", Rule::edgeKeysWord, "полех"},
                               {"gjkt]", Rule::targetKnown, "поле]"},
                               // Punctuation typed as such outside the keys that made letters stays.
-                              {"«<m.obq", Rule::edgeKeyLetter, "«Бьющий"},
-                              {"(,m.obq/", Rule::edgeKeyLetter, "(бьющий."},
+                              {"«<sdfk", Rule::edgeKeyLetter, "«Бывал"},
+                              {"(,sdfk/", Rule::edgeKeyLetter, "(бывал."},
                               // A comma after the letters stays a comma, and a known cut (лоб) is
                               // not given up for a word that is not known (блоб).
                               {"ghbdtn?", Rule::targetKnown, "привет,"},
