@@ -263,9 +263,11 @@ bool WordPlausibility::isNearPlausibleOverSalad(std::u16string_view target, Lang
     }
     if (!targetMisses || *targetMisses > 1) return false;
     // Keys that are no letters of the source's language inside the word (the keys of х, ж, ё are
-    // brackets, a semicolon and the backtick on the English layout) or four missing trigrams.
+    // brackets, a semicolon and the backtick on the English layout) or four missing trigrams; with
+    // three missing, only a conversion whose every trigram its language has.
     const auto s = impossibleTrigramPositions(source, sourceScript, sourceLanguage);
-    return !s || s->size() >= 4 || leadKeyGaveLetter(source, target);
+    if (!s || s->size() >= 4 || leadKeyGaveLetter(source, target)) return true;
+    return s->size() == 3 && *targetMisses == 0;
 }
 
 bool WordPlausibility::isKnownWordWithTailPunct(std::u16string_view target, LanguageCode targetLanguage,
