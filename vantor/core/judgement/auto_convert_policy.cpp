@@ -380,6 +380,11 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
             end.lead().empty() && isTwoLetters(end, *whole.text) &&
             !runtime::isUpperCase(runtime::codePointBefore(end.core(), end.core().size()).value))
             return Verdict(Rule::twoLetterAbbreviation);
+        // Or two letters alone in brackets there, an abbreviation set apart ((вт), (кв)): of two
+        // letters, some word of the other language is nearly always made.
+        if (inOwnPhrase && lastText && end.lead() == u"(" && end.tail().starts_with(u")") &&
+            wordLetters(end.core()) == 2 && wordLetters(*whole.text) == 2)
+            return Verdict(Rule::twoLetterAbbreviation);
         // The ending of a number written after it with a hyphen (5-րդ, 1-ին), in a phrase of its
         // own script only, was meant: its two or three letters often make a word elsewhere (in).
         if (isNumberSuffix(end) && phraseScripts == std::set<Script>{whole.conversion->from->script})

@@ -127,6 +127,10 @@ TEST_F(AutoConvertPolicyTest, PhraseCapitalsAndTailPunctuation) {
         // three letters: those are as often a foreign name or abbreviation.
         {"Henbr", {Script::cyrillic}, u16("сказал"), Rule::phrasePlausibleTarget, "Рутик"},
         {"Ueh", {Script::cyrillic}, u16("сказал"), Rule::sourcePlausible, nullptr},
+        // Two letters alone in brackets among words of their script are an abbreviation set apart,
+        // though dn is an English word; typed on the wrong layout there they convert.
+        {"(вт)", {Script::cyrillic}, u16("площадь"), Rule::twoLetterAbbreviation, nullptr},
+        {"(nj)", {Script::cyrillic}, u16("площадь"), Rule::targetKnown, "(то)"},
         // A number's ending in a phrase of its own script stays, though sq is an English word;
         // among English words the same keys convert.
         {"5-ый", {Script::cyrillic}, u16("в"), Rule::numberSuffix, nullptr},
