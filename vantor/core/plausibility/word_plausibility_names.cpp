@@ -264,10 +264,10 @@ bool WordPlausibility::isNearPlausibleOverSalad(std::u16string_view target, Lang
     if (!targetMisses || *targetMisses > 1) return false;
     // Keys that are no letters of the source's language inside the word (the keys of х, ж, ё are
     // brackets, a semicolon and the backtick on the English layout) or four missing trigrams; with
-    // three missing, only a conversion whose every trigram its language has.
+    // three missing, only a conversion of five letters or more whose every trigram its language has.
     const auto s = impossibleTrigramPositions(source, sourceScript, sourceLanguage);
     if (!s || s->size() >= 4 || leadKeyGaveLetter(source, target)) return true;
-    return s->size() == 3 && *targetMisses == 0;
+    return s->size() == 3 && *targetMisses == 0 && runtime::codePointCount(text) >= 5;
 }
 
 bool WordPlausibility::isKnownWordWithTailPunct(std::u16string_view target, LanguageCode targetLanguage,

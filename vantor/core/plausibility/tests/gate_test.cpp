@@ -111,6 +111,8 @@ INSTANTIATE_TEST_SUITE_P(
                  C, Rule::targetNearPlausible},
         GateCase{"three trigrams missing as typed, none in the conversion", "Vsxrby", "en", L, "Мычкин", "ru",
                  C, Rule::targetNearPlausible},
+        GateCase{"three trigrams missing as typed, four letters", "brbx", "en", L, "икич", "ru", C,
+                 Rule::targetImplausible},
         GateCase{"three trigrams missing as typed, one in the conversion", "Cxtf", "en", L, "Счеа", "ru", C,
                  Rule::targetImplausible},
         GateCase{"trigrams missing in the conversion too", "]sojrby", "en", L, "Ъыщйкин", "ru", C,
