@@ -224,7 +224,10 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
     const KeyboardLayout& to = *whole->to;
     if (split.tail.size() > end.tail().size()) return cut;
     const std::size_t tailLetters = end.tail().size() - split.tail.size();
-    for (std::size_t i = 0; i < tailLetters; ++i)
+    // Keys the cut itself took as letters (the full stop's key is ю) are letters here too.
+    const std::size_t cutTail = WordEnd::split(*cut.text).tail.size();
+    const std::size_t cutTailLetters = cutTail < end.tail().size() ? end.tail().size() - cutTail : 0;
+    for (std::size_t i = cutTailLetters; i < tailLetters; ++i)
         if (endsWord.find(end.tail()[i]) != std::u16string_view::npos) return cut;
     if (!isLettersWithMarks(split.core) || WordEnd::split(*cut.text).core == split.core ||
         runtime::codePointCount(split.core) <= runtime::codePointCount(end.core()) ||

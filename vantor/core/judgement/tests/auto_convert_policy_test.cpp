@@ -183,6 +183,8 @@ TEST_F(AutoConvertPolicyTest, EdgeKeysThatGiveLettersOnTheTarget) {
                               {"<t[bcney", Rule::edgeKeysWord, "Бехистун"},  // nearly plausible
                               {"(,jub)/", Rule::edgeKeysWord, "(боги)."},    // known, over оги
                               {"<t[bcnéy", Rule::edgeKeysWord, "Бехисту́н"},  // with its stress mark
+                              // The full stop's key the cut took as ю is a letter of the whole too.
+                              {"<t[bcneyjde.", Rule::edgeKeysWord, "Бехистуновую"},
                               // An opening bracket's key after the letters is their х: a plausible
                               // word with it outweighs a known cut (поле); a closing one stays.
                               {"gjkt[", Rule::edgeKeysWord, "полех"},
