@@ -175,11 +175,19 @@ def build(src):
         languages.append((lang, len(words), len(tri), language_sections(lang, words, tri)))
         known = set(words)
         forms = set(with_ligatures(read_list(os.path.join(src, lang + "_forms.txt.xz"), lang), lang)) - known
+        # The further forms' own trigrams: names and rare forms that the base lacks, asked only when
+        # a conversion nearly reads as the language.
+        form_tri = set()
+        for w in forms:
+            form_tri |= trigrams(w)
+        form_tri -= tri
         # Abbreviations go in as written, in capitals: every other lookup is lower-cased first, so
         # only a word typed in capitals meets them.
         forms |= {w.upper() for w in read_list(os.path.join(src, lang + "_abbrev.txt.xz"), lang)}
         forms = sorted(forms, key=utf16_key)
-        extra.append((lang + "+", len(forms), 0, language_sections(lang, forms, set(), capitals=True)))
+        extra.append(
+            (lang + "+", len(forms), len(form_tri), language_sections(lang, forms, form_tri, capitals=True))
+        )
         ranked = read_ranked(os.path.join(src, lang + "_ranks.txt.xz"), lang)
         ranks.append((lang + "#", len(ranked), 0, language_sections(lang, ranked, set())))
     languages += extra + ranks

@@ -22,15 +22,33 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeyLetter(const WordEnd& end,
                                                         const std::set<Script>& phraseScripts) const {
     if (end.lead().empty() && end.tail().empty()) return std::nullopt;
     std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, end.typed());
-    if (!conversion || !WordEnd::isAllLetters(conversion->text) ||
-        runtime::codePointCount(conversion->text) < 3)
+    if (!conversion) return std::nullopt;
+    // Punctuation outside the keys that became letters stays (the quote in «<jzhsyt is «Боярыне
+    // with the Б from <), provided the keys at the edge made letters of the word.
+    const bool whole = WordEnd::isAllLetters(conversion->text);
+    WordSplit split = WordEnd::split(conversion->text);
+    if (!whole) {
+        // The punctuation around the letters as the cut maps it (a full stop's key gives the
+        // target's full stop), key for key.
+        const std::u16string_view typed = end.typed();
+        if (conversion->text.size() != typed.size()) return std::nullopt;
+        std::u16string text =
+            WordEnd::mapEdge(typed.substr(0, split.lead.size()), *conversion->from, *conversion->to) +
+            split.core +
+            WordEnd::mapEdge(typed.substr(typed.size() - split.tail.size()), *conversion->from,
+                             *conversion->to);
+        conversion = KeyboardLayoutConversion{std::move(text), conversion->from, conversion->to};
+    }
+    if (!WordEnd::isAllLetters(split.core) || runtime::codePointCount(split.core) < 3 ||
+        (!whole && runtime::codePointCount(split.core) <= runtime::codePointCount(end.core())))
         return std::nullopt;
     const KeyboardLayout& from = *conversion->from;
     const KeyboardLayout& to = *conversion->to;
     if (WP::singleScript(end.core()) != std::optional<Script>(from.script) ||
-        !WP::isKnownWord(conversion->text, to.script, to.lang))
+        !WP::isKnownWord(split.core, to.script, to.lang))
         return std::nullopt;
     if (WP::isKnownWord(end.core(), from.script, from.lang)) {
+        if (!whole) return std::nullopt;
         if (phraseScripts != std::set<Script>{to.script}) return std::nullopt;
         // Among words of the target's script, a quote or square bracket whose key makes the word
         // a known one there is that letter (hy' is նոր on the Armenian layout, katara] կատարած on

@@ -66,10 +66,12 @@ std::optional<Verdict> AutoConvertPolicy::phrasePlausibleTarget(
     for (const ConversionCandidate& candidate : end.candidates()) {
         if (candidate.part != end.core()) continue;
         std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, candidate.part);
-        // A capitalised name in a script with capitals is as likely a foreign name as typed.
+        // A capitalised name of three letters in a script with capitals is as likely a foreign
+        // name or abbreviation as typed (Akt.); a longer one follows the phrase like any word.
         if (!conversion || conversion->text.empty() || conversion->to->script != phrase ||
             conversion->from->script == phrase ||
-            runtime::isUpperCase(runtime::codePointAt(conversion->text, 0).value) ||
+            (runtime::codePointCount(end.core()) < 4 &&
+             runtime::isUpperCase(runtime::codePointAt(conversion->text, 0).value)) ||
             WP::singleScript(candidate.part) != std::optional<Script>(conversion->from->script) ||
             WP::hasForeignPunct(conversion->text, candidate.part) ||
             !WP::isPlausible(conversion->text, conversion->to->script, conversion->to->lang) ||

@@ -75,7 +75,8 @@ bool hasNonLetterOtherThanNonJoiner(std::u16string_view text) {
 
 // Conversions that read as a word without being a known one.
 bool isWeakTarget(Rule rule) {
-    return rule == Rule::targetPlausible || rule == Rule::targetNearKnown || rule == Rule::targetOneDefect;
+    return rule == Rule::targetPlausible || rule == Rule::targetNearKnown || rule == Rule::targetOneDefect ||
+           rule == Rule::targetNearPlausible;
 }
 
 // At most two trigrams of the word are missing from its layout's language.
@@ -171,6 +172,14 @@ bool holdsTargetScript(std::u16string_view part, const KeyboardLayout& to) {
     return target && other;
 }
 
+// Letters, and marks the word is the same without (the stress in бо́льшая).
+bool isLettersWithMarks(std::u16string_view text) {
+    if (text.empty()) return false;
+    for (runtime::CodePoint cp : runtime::CodePoints(text))
+        if (!isLetter(cp.value) && !word_chars::isInWordMark(cp.value)) return false;
+    return true;
+}
+
 }  // namespace
 
 std::optional<KeyboardLayoutConversion> AutoConvertPolicy::convertSmart(
@@ -220,14 +229,21 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
     const KeyboardLayout& to = *whole->to;
     if (split.tail.size() > end.tail().size()) return cut;
     const std::size_t tailLetters = end.tail().size() - split.tail.size();
-    for (std::size_t i = 0; i < tailLetters; ++i)
+    // Keys the cut itself took as letters (the full stop's key is ю) are letters here too.
+    const std::size_t cutTail = WordEnd::split(*cut.text).tail.size();
+    const std::size_t cutTailLetters = cutTail < end.tail().size() ? end.tail().size() - cutTail : 0;
+    for (std::size_t i = cutTailLetters; i < tailLetters; ++i)
         if (endsWord.find(end.tail()[i]) != std::u16string_view::npos) return cut;
-    if (!WordEnd::isAllLetters(split.core) || WordEnd::split(*cut.text).core == split.core ||
+    if (!isLettersWithMarks(split.core) || WordEnd::split(*cut.text).core == split.core ||
         runtime::codePointCount(split.core) <= runtime::codePointCount(end.core()) ||
         WP::singleScript(split.core) != std::optional<Script>(to.script))
         return cut;
     const bool known = WP::isKnownWord(split.core, to.script, to.lang);
-    if (known || (isWeakTarget(cut.rule) && nearlyPlausible(split.core, to))) {
+    // An opening bracket's key after the letters opens nothing: it was the letter (ли[ is лих).
+    const std::u16string_view takenTail = end.tail().substr(0, tailLetters);
+    const bool openingTaken = takenTail.find_first_of(u"([{") != std::u16string_view::npos;
+    if (known || (isWeakTarget(cut.rule) && nearlyPlausible(split.core, to)) ||
+        (openingTaken && WP::isPlausible(split.core, to.script, to.lang))) {
         std::u16string text =
             split.lead + split.core + WordEnd::mapEdge(end.tail().substr(tailLetters), *whole->from, to);
         return Pick{Rule::edgeKeysWord, text, KeyboardLayoutConversion{text, whole->from, whole->to}};
@@ -270,7 +286,7 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
         if (targetKnown || rule == Rule::allowedTarget || rule == Rule::targetKnownAbbreviation ||
             knownRules(rule))
             return result;
-        if (rule == Rule::targetOneDefect) {
+        if (rule == Rule::targetOneDefect || rule == Rule::targetNearPlausible) {
             if (!firstOneDefect) firstOneDefect = std::move(result);
         } else if (!firstFiring) {
             firstFiring = std::move(result);
@@ -372,6 +388,11 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
             end.lead().empty() && isTwoLetters(end, *whole.text) &&
             !runtime::isUpperCase(runtime::codePointBefore(end.core(), end.core().size()).value))
             return Verdict(Rule::twoLetterAbbreviation);
+        // Or two letters alone in brackets there, an abbreviation set apart ((вт), (кв)): of two
+        // letters, some word of the other language is nearly always made.
+        if (inOwnPhrase && lastText && end.lead() == u"(" && end.tail().starts_with(u")") &&
+            wordLetters(end.core()) == 2 && wordLetters(*whole.text) == 2)
+            return Verdict(Rule::twoLetterAbbreviation);
         // The ending of a number written after it with a hyphen (5-րդ, 1-ին), in a phrase of its
         // own script only, was meant: its two or three letters often make a word elsewhere (in).
         if (isNumberSuffix(end) && phraseScripts == std::set<Script>{whole.conversion->from->script})
@@ -425,7 +446,7 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
     if (std::optional<WordEnd> sub = compoundTail(end, lexicon)) {
         std::u16string head = end.typed().substr(0, end.typed().size() - sub->typed().size());
         Pick tail = pick(*sub, lexicon);
-        if (fires(tail.rule)) {
+        if (fires(tail.rule) && tail.rule != Rule::targetNearPlausible) {
             if (runtime::codePointCount(sub->core()) == 1 &&
                 WP::singleScript(head) != std::optional<Script>(tail.conversion->to->script))
                 return Verdict(Rule::singleLetterContext);
@@ -435,7 +456,8 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
 
     if (std::optional<WordEnd> sub = compoundHead(end, lexicon)) {
         Pick head = pick(*sub, lexicon);
-        if (fires(head.rule) && runtime::codePointCount(sub->core()) > 1) {
+        if (fires(head.rule) && head.rule != Rule::targetNearPlausible &&
+            runtime::codePointCount(sub->core()) > 1) {
             std::u16string rest = end.typed().substr(sub->typed().size());
             return Verdict(head.rule, *head.text + rest, *head.conversion, end, u"", true);
         }

@@ -66,6 +66,10 @@ public:
     // How many known words begin with `prefix`, counting no further than `limit`.
     std::size_t prefixCount(std::u16string_view prefix, std::size_t limit) const;
     bool hasTrigram(char32_t a, char32_t b, char32_t c) const;
+    // A trigram of the further forms only (names and rare forms the base list lacks).
+    bool hasFormTrigram(char32_t a, char32_t b, char32_t c) const {
+        return forms_ && forms_->hasTrigram(a, b, c);
+    }
 
     // The sorted distinct letters occurring in the known words.
     std::u16string_view alphabet() const { return alphabet_; }

@@ -13,10 +13,11 @@ bool isWordLetter(char32_t cp);
 constexpr bool isJoiner(char32_t cp) {
     return cp == u'-' || cp == u'\'' || cp == 0x02BC || cp == u'_' || cp == 0x058A;  // ֊ Armenian hyphen
 }
-// Armenian's stress, exclamation and question marks, set over a vowel inside the word (ի՞նչ):
-// the word is the same without them.
+// Armenian's stress, exclamation and question marks, set over a vowel inside the word (ի՞նչ), and
+// the combining acute and grave that mark stress in Cyrillic text (бо́льшая): the word is the same
+// without them.
 constexpr bool isInWordMark(char32_t cp) {
-    return cp == 0x055B || cp == 0x055C || cp == 0x055E;
+    return cp == 0x055B || cp == 0x055C || cp == 0x055E || cp == 0x0301 || cp == 0x0300;
 }
 constexpr bool isDigit(char32_t cp) {
     return cp >= u'0' && cp <= u'9';

@@ -4,7 +4,8 @@
 //   header   magic "VNTWORDS", u32 version, u32 language count
 //   entries  one per language, in table order (en, ru, uk, be, kk, he, el, th, hy, ka, ar, fa, ko),
 //            then as many again in the same order, coded "en+", "ru+", ...: each language's
-//            further forms, only looked up as known words (no trigrams, never searched by prefix),
+//            further forms, looked up as known words (never searched by prefix), with the trigrams
+//            of theirs that the base lacks, asked only by the near-plausible test,
 //            then a third time, coded "en#", ...: each language's most frequent forms in frequency
 //            order (word i has rank i; empty where the language has no ranks)
 //   arrays   each 8-aligned, at the offsets the entries give:

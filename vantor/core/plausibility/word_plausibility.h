@@ -94,6 +94,12 @@ public:
 
     static bool isOneDefect(std::u16string_view target, LanguageCode sourceLanguage, Script sourceScript,
                             std::u16string_view source, LanguageCode targetLanguage, Script targetScript);
+    // A conversion of four letters or more that misses at most one trigram of its language, from
+    // keys that are letter salad in theirs (Wdsk`d for Цвылёв, <eieq for Бушуй): names and
+    // rare forms of the target, whose trigrams the lists lack.
+    static bool isNearPlausibleOverSalad(std::u16string_view target, LanguageCode sourceLanguage,
+                                         Script sourceScript, std::u16string_view source,
+                                         LanguageCode targetLanguage, Script targetScript);
     // Start indices in "^" + word + "$" of the trigrams the best-fitting language lacks.
     static std::optional<std::vector<int>> impossibleTrigramPositions(std::u16string_view word, Script script,
                                                                       LanguageCode language = {});

@@ -220,6 +220,62 @@ bool WordPlausibility::isOneDefect(std::u16string_view target, LanguageCode sour
     return t->back() - t->front() <= 2;
 }
 
+namespace {
+
+// The word begins with a key that is no letter as typed and a letter once converted (< is Б on
+// the Russian layout): the letters as typed lack the word's start. Keys after the letters are
+// left out, as they are far more often punctuation (a comma's key is б).
+bool leadKeyGaveLetter(std::u16string_view source, std::u16string_view target) {
+    if (source.empty() || target.empty()) return false;
+    const std::u16string s = runtime::toLower(source.substr(0, runtime::codePointAt(source, 0).length));
+    const std::u16string t = runtime::toLower(target.substr(0, runtime::codePointAt(target, 0).length));
+    return !word_chars::isWordLetter(runtime::codePointAt(s, 0).value) &&
+           word_chars::isWordLetter(runtime::codePointAt(t, 0).value);
+}
+
+// Single letters each followed by a full stop (L.P., U.S.): initials, typed as meant, though the
+// full stop's key gives ю on the Russian layout.
+bool isDottedInitials(std::u16string_view source) {
+    std::size_t run = 0;
+    bool any = false;
+    for (char16_t c : source) {
+        if (c == u'.') {
+            if (run > 1) return false;
+            any = any || run == 1;
+            run = 0;
+        } else {
+            ++run;
+        }
+    }
+    return any && run == 0;
+}
+
+}  // namespace
+
+bool WordPlausibility::isNearPlausibleOverSalad(std::u16string_view target, LanguageCode sourceLanguage,
+                                                Script sourceScript, std::u16string_view source,
+                                                LanguageCode targetLanguage, Script targetScript) {
+    // A joiner typed inside the word was meant as one (Мёрсберг-Сити), whatever its key gives.
+    if (hasDigit(target) || hasDigit(source) || word_chars::hasJoiner(source) || isDottedInitials(source))
+        return false;
+    // The further forms hold the trigrams of many names and rare forms, so they count here.
+    const std::u16string text = word_text::normalize(target);
+    if (runtime::codePointCount(text) < 4) return false;
+    std::optional<std::size_t> targetMisses;
+    for (const LanguageTables* tables : LanguageSet(targetScript, targetLanguage)) {
+        if (!tables->matchesLetters(text)) continue;
+        const std::size_t n = word_text::missingTrigrams(*tables, text, true, true).size();
+        if (!targetMisses || n < *targetMisses) targetMisses = n;
+    }
+    if (!targetMisses || *targetMisses > 1) return false;
+    // Keys that are no letters of the source's language inside the word (the keys of х, ж, ё are
+    // brackets, a semicolon and the backtick on the English layout) or four missing trigrams; with
+    // three missing, only a conversion of five letters or more whose every trigram its language has.
+    const auto s = impossibleTrigramPositions(source, sourceScript, sourceLanguage);
+    if (!s || s->size() >= 4 || leadKeyGaveLetter(source, target)) return true;
+    return s->size() == 3 && *targetMisses == 0 && runtime::codePointCount(text) >= 5;
+}
+
 bool WordPlausibility::isKnownWordWithTailPunct(std::u16string_view target, LanguageCode targetLanguage,
                                                 Script targetScript, std::u16string_view source) {
     const std::u16string lower = runtime::toLower(target);
@@ -333,6 +389,8 @@ Rule WordPlausibility::gate(std::u16string_view target, LanguageCode sourceLangu
     if (isNearKnownWord(target, targetScript, targetLanguage)) return Rule::targetNearKnown;
     if (isOneDefect(target, sourceLanguage, sourceScript, source, targetLanguage, targetScript))
         return Rule::targetOneDefect;
+    if (isNearPlausibleOverSalad(target, sourceLanguage, sourceScript, source, targetLanguage, targetScript))
+        return Rule::targetNearPlausible;
     // Keys that make nothing in the source's language but whole Hangul syllables, every key
     // taken into one, were typed for Korean: a lone vowel or a doubled final shows a slip.
     if (isWholeSyllables(target, targetScript)) return Rule::targetWholeSyllables;

@@ -57,10 +57,23 @@ std::vector<std::size_t> codePointOffsets(std::u16string_view text) {
 
 namespace {
 
+// Russian text mostly writes ё as е, so the lists hold few trigrams with ё: one missing is
+// looked up with е.
+bool hasTrigram(const LanguageTables& tables, char32_t a, char32_t b, char32_t c, bool withForms) {
+    const auto has = [&](char32_t x, char32_t y, char32_t z) {
+        return tables.hasTrigram(x, y, z) || (withForms && tables.hasFormTrigram(x, y, z));
+    };
+    if (has(a, b, c)) return true;
+    const auto plain = [](char32_t x) { return x == U'ё' ? U'е' : x; };
+    if (a != U'ё' && b != U'ё' && c != U'ё') return false;
+    return has(plain(a), plain(b), plain(c));
+}
+
 // Walks the trigrams of "^" + part (+ "$"), calling miss(position) for each absent one;
 // stops early when miss returns false.
 template <typename Miss>
-void walkTrigrams(const LanguageTables& tables, std::u16string_view part, bool closed, Miss miss) {
+void walkTrigrams(const LanguageTables& tables, std::u16string_view part, bool closed, bool withForms,
+                  Miss miss) {
     char32_t a = u'^';
     char32_t b = 0;
     bool haveB = false;
@@ -71,28 +84,29 @@ void walkTrigrams(const LanguageTables& tables, std::u16string_view part, bool c
             haveB = true;
             continue;
         }
-        if (!tables.hasTrigram(a, b, cp.value) && !miss(position)) return;
+        if (!hasTrigram(tables, a, b, cp.value, withForms) && !miss(position)) return;
         ++position;
         a = b;
         b = cp.value;
     }
-    if (closed && haveB && !tables.hasTrigram(a, b, u'$')) miss(position);
+    if (closed && haveB && !hasTrigram(tables, a, b, u'$', withForms)) miss(position);
 }
 
 }  // namespace
 
 bool trigramsKnown(const LanguageTables& tables, std::u16string_view part, bool closed) {
     bool known = true;
-    walkTrigrams(tables, part, closed, [&](int) {
+    walkTrigrams(tables, part, closed, false, [&](int) {
         known = false;
         return false;
     });
     return known;
 }
 
-std::vector<int> missingTrigrams(const LanguageTables& tables, std::u16string_view text, bool closed) {
+std::vector<int> missingTrigrams(const LanguageTables& tables, std::u16string_view text, bool closed,
+                                 bool withForms) {
     std::vector<int> misses;
-    walkTrigrams(tables, text, closed, [&](int position) {
+    walkTrigrams(tables, text, closed, withForms, [&](int position) {
         misses.push_back(position);
         return true;
     });

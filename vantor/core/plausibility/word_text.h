@@ -25,8 +25,10 @@ std::vector<std::size_t> codePointOffsets(std::u16string_view text);
 
 // Every trigram of "^" + part (+ "$" when closed) is in the language's set.
 bool trigramsKnown(const LanguageTables& tables, std::u16string_view part, bool closed);
-// Start positions in "^" + text + "$" of the trigrams missing from the language's set.
-std::vector<int> missingTrigrams(const LanguageTables& tables, std::u16string_view text, bool closed);
+// Start positions in "^" + text + "$" of the trigrams missing from the language's set (and, with
+// `withForms`, from its further forms' set too).
+std::vector<int> missingTrigrams(const LanguageTables& tables, std::u16string_view text, bool closed,
+                                 bool withForms = false);
 
 // The languages a query consults: the given one only, or all languages of the script.
 class LanguageSet {

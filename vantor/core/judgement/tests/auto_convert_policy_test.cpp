@@ -89,6 +89,10 @@ INSTANTIATE_TEST_SUITE_P(Words, JudgeWordTableTest,
                                          WordCase{"ghbdtn,", Rule::targetKnown, "привет,"},
                                          WordCase{"(ghbdtn)", Rule::targetKnown, "(привет)"},
                                          WordCase{"Ghbdtn", Rule::targetKnown, "Привет"},
+                                         // A name nearly plausible, from keys that are salad.
+                                         WordCase{"Wdsk`d,", Rule::targetNearPlausible, "Цвылёв,"},
+                                         // A stress mark has no key: it stays in the word it marks.
+                                         WordCase{"ghb́dtn", Rule::targetKnown, "при́вет"},
                                          WordCase{"123", Rule::noCandidate, nullptr},
                                          // Technical words typed correctly stay.
                                          WordCase{"git", Rule::sourceKnown, nullptr}));
@@ -119,6 +123,14 @@ TEST_F(AutoConvertPolicyTest, PhraseCapitalsAndTailPunctuation) {
         {"ЕР", {Script::cyrillic}, u16("партия"), Rule::sourceKnownAbbreviation, nullptr},
         {"ер", {Script::latin}, u"the", Rule::targetKnown, "th"},
         {"PNM", {Script::cyrillic}, u16("формат"), Rule::sourceKnownAbbreviation, nullptr},
+        // A capitalised name merely plausible on both sides follows a Russian phrase, unless it has
+        // three letters: those are as often a foreign name or abbreviation.
+        {"Henbr", {Script::cyrillic}, u16("сказал"), Rule::phrasePlausibleTarget, "Рутик"},
+        {"Ueh", {Script::cyrillic}, u16("сказал"), Rule::sourcePlausible, nullptr},
+        // Two letters alone in brackets among words of their script are an abbreviation set apart,
+        // though dn is an English word; typed on the wrong layout there they convert.
+        {"(вт)", {Script::cyrillic}, u16("площадь"), Rule::twoLetterAbbreviation, nullptr},
+        {"(nj)", {Script::cyrillic}, u16("площадь"), Rule::targetKnown, "(то)"},
         // A number's ending in a phrase of its own script stays, though sq is an English word;
         // among English words the same keys convert.
         {"5-ый", {Script::cyrillic}, u16("в"), Rule::numberSuffix, nullptr},
@@ -173,6 +185,16 @@ TEST_F(AutoConvertPolicyTest, EdgeKeysThatGiveLettersOnTheTarget) {
     expectWords({en, ru}, {
                               {"<t[bcney", Rule::edgeKeysWord, "Бехистун"},  // nearly plausible
                               {"(,jub)/", Rule::edgeKeysWord, "(боги)."},    // known, over оги
+                              {"<t[bcnéy", Rule::edgeKeysWord, "Бехисту́н"},  // with its stress mark
+                              // The full stop's key the cut took as ю is a letter of the whole too.
+                              {"<t[bcneyjde.", Rule::edgeKeysWord, "Бехистуновую"},
+                              // An opening bracket's key after the letters is their х: a plausible
+                              // word with it outweighs a known cut (поле); a closing one stays.
+                              {"gjkt[", Rule::edgeKeysWord, "полех"},
+                              {"gjkt]", Rule::targetKnown, "поле]"},
+                              // Punctuation typed as such outside the keys that made letters stays.
+                              {"«<sdfk", Rule::edgeKeyLetter, "«Бывал"},
+                              {"(,sdfk/", Rule::edgeKeyLetter, "(бывал."},
                               // A comma after the letters stays a comma, and a known cut (лоб) is
                               // not given up for a word that is not known (блоб).
                               {"ghbdtn?", Rule::targetKnown, "привет,"},

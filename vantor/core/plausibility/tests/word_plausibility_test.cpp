@@ -52,6 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"փակի՛ր", Script::armenian, "hy", true},
                       WordCase{"ին.չ", Script::armenian, "hy", false},
                       WordCase{"ինչ֊որ", Script::armenian, "hy", true},  // the Armenian hyphen joins
+                      WordCase{"вода́", Script::cyrillic, "ru", true},    // a Cyrillic stress mark
                       WordCase{"կդրսևորի", Script::armenian, "hy", true},
                       WordCase{"аб'ектх", Script::cyrillic, "be", false},
                       WordCase{"аб'ектыўна", Script::cyrillic, "be", true}));  // entry with a joiner
@@ -110,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"ghbdtn", Script::latin, "", false},
                       WordCase{"env", Script::latin, "", false},  // known, but its trigrams are not
                       WordCase{"апдейт", Script::cyrillic, "ru", false},
+                      WordCase{"Фёдорович", Script::cyrillic, "ru", true},  // ё's trigrams looked up with е
                       WordCase{"сәлем", Script::cyrillic, "", true},     // any Cyrillic language may accept
                       WordCase{"сәлем", Script::cyrillic, "ru", false},  // letters outside ru
                       WordCase{"hello", Script::cyrillic, "", false},
