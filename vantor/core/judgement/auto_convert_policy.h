@@ -98,6 +98,12 @@ public:
     // convert to a known word.
     std::optional<Verdict> digitKeyTail(const WordEnd& end) const;
 
+    // A technical name typed on a layout of another script (ёдщсфдшяфешщтё for `localization`,
+    // .уес.ьфтзферюсщташп for /etc/manpath.config): every key taken on the Latin layout gives
+    // ASCII punctuation or digits around pieces that read as English, each known or plausible
+    // there and none a word or plausible where typed, one of three letters or more known.
+    std::optional<Verdict> codeName(const WordEnd& end) const;
+
     static std::optional<Rule> singleLetterVeto(const WordEnd& end, const std::set<Script>& phraseScripts,
                                                 const std::optional<std::u16string>& lastText,
                                                 const KeyboardLayout& targetLayout);

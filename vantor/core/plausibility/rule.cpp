@@ -98,6 +98,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "targetKnownProclitics",
     "phraseEdgeKeyLetters",
     "edgeKeysMakeWord",
+    "targetCodeName",
 };
 
 }  // namespace
@@ -153,6 +154,7 @@ bool fires(Rule rule) {
         case Rule::targetKnownProclitics:
         case Rule::phraseEdgeKeyLetters:
         case Rule::edgeKeysMakeWord:
+        case Rule::targetCodeName:
             return true;
         default:
             return false;

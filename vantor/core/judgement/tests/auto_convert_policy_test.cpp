@@ -177,6 +177,21 @@ TEST_F(AutoConvertPolicyTest, EdgeKeysThatGiveLettersOnTheTarget) {
                           });
 }
 
+// Code typed on the Russian layout: every key was meant on the English one, the keys of ё, э, ю
+// and б (`, ', . and ,) and of the Russian full stop (/) included, when the pieces between the
+// marks read as English and not as Russian.
+TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
+    expectWords({en, ru}, {
+                              {"ёгыук_тфьуё", Rule::targetCodeName, "`user_name`"},
+                              {".гык.дщсфд.ишт", Rule::targetCodeName, "/usr/local/bin"},
+                              {"Этщву_ьщвгдуыЭ", Rule::targetCodeName, "\"node_modules\""},
+                              {"ыуевщцт(8)б", Rule::targetCodeName, "setdown(8),"},
+                              // Russian words whose letters' keys give marks stay.
+                              {"юбилей", Rule::foreignPunct, nullptr},
+                              {"объём", Rule::foreignPunct, nullptr},
+                          });
+}
+
 // The Kazakh layout has letters on the digit keys: 2 is ә there.
 TEST_F(AutoConvertPolicyTest, DigitKeysThatGiveLettersOnTheTarget) {
     expectWords({en, BuiltinLayouts::byId("kk-mac")},

@@ -1,0 +1,121 @@
+// Code and technical names typed on a layout of another script: identifiers, paths, quoted
+// names, calls. Their letters are English words and their punctuation is ASCII, so every key
+// of the token was meant on the Latin layout, the punctuation keys included (ё, э, ю and б give
+// `, ', . and , there).
+#include <algorithm>
+#include <vector>
+
+#include "runtime/utf.h"
+#include "vantor/core/judgement/auto_convert_policy.h"
+#include "vantor/core/judgement/judgement_text.h"
+#include "vantor/core/plausibility/word_plausibility.h"
+
+namespace vantor {
+
+namespace {
+
+using WP = WordPlausibility;
+
+bool isAsciiLetter(char16_t c) {
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+// Printable ASCII only: code, paths and markup.
+bool isAsciiCode(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return c > u' ' && c < 0x7F; });
+}
+
+// How a run of the name's letters reads in English: a known word or abbreviation, a plausible
+// sequence, or neither. A camel name (JGit, LicenseRef) reads as its parts; a part of one
+// letter says nothing.
+enum class PieceFit { known, plausible, none };
+
+// What speaks for the name: a known word of four letters or more among its pieces, or a
+// plausible piece long enough not to be one by chance. A known word of three letters needs two
+// marks around it (.git., "xml"): one mark's key before three letters is often a capital's
+// (>pta for Юзеф). Abbreviations fit but prove nothing: three capitals make one of some
+// language too often.
+struct Evidence {
+    bool found = false;
+    bool shortKnown = false;
+};
+
+constexpr std::size_t kLongPlausible = 5;
+
+PieceFit fitOfPart(std::u16string_view part, const KeyboardLayout& to, Evidence& evidence) {
+    if (WP::isKnownWord(part, to.script, to.lang)) {
+        if (part.size() >= 4) evidence.found = true;
+        if (part.size() == 3) evidence.shortKnown = true;
+        return PieceFit::known;
+    }
+    if (WP::isKnownAbbreviation(part, to.script, to.lang)) return PieceFit::known;
+    if (!WP::isPlausible(part, to.script, to.lang)) return PieceFit::none;
+    if (part.size() >= kLongPlausible) evidence.found = true;
+    return PieceFit::plausible;
+}
+
+PieceFit fitOf(std::u16string_view piece, const KeyboardLayout& to, Evidence& evidence) {
+    const std::optional<std::vector<std::u16string>> camel = WP::camelParts(piece);
+    std::vector<std::u16string> parts = camel ? *camel : std::vector<std::u16string>{std::u16string(piece)};
+    PieceFit worst = PieceFit::known;
+    for (const std::u16string& part : parts) {
+        if (part.size() < 2) continue;
+        worst = std::max(worst, fitOfPart(part, to, evidence));
+    }
+    return worst;
+}
+
+}  // namespace
+
+std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end) const {
+    const std::u16string& typed = end.typed();
+    const std::optional<Script> script = WP::singleScript(typed);
+    if (!script || *script == Script::latin) return std::nullopt;
+    LayoutRef from;
+    LayoutRef to;
+    for (const LayoutRef& layout : converter_->layouts()) {
+        if (!from && layout->script == *script) from = layout;
+        if (!to && layout->script == Script::latin) to = layout;
+    }
+    if (!from || !to || WP::isKnownWord(end.core(), from->script, from->lang)) return std::nullopt;
+    // Key by key: the full stop typed on the Russian layout is the slash's key.
+    std::u16string text;
+    for (char16_t c : typed) text.push_back(WordEnd::glyphAt(c, *from, *to).value_or(c));
+    if (!isAsciiCode(text)) return std::nullopt;
+
+    // The pieces of the name between its punctuation and digits, and the stretches of the
+    // typed token they came from (one key, one code unit on either side).
+    Evidence evidence;
+    std::size_t marks = 0;
+    for (std::size_t i = 0; i < text.size();) {
+        if (!isAsciiLetter(text[i])) {
+            ++marks;
+            ++i;
+            continue;
+        }
+        std::size_t j = i;
+        while (j < text.size() && isAsciiLetter(text[j])) ++j;
+        const std::u16string_view piece = std::u16string_view(text).substr(i, j - i);
+        const std::u16string_view keys = std::u16string_view(typed).substr(i, j - i);
+        i = j;
+        // Letters come from letter keys only (the Persian non-joiner's key gives a Latin letter).
+        if (!WordEnd::isAllLetters(keys)) return std::nullopt;
+        if (piece.size() == 1) continue;
+        // Every piece reads as English and none as a word where it was typed; a piece plausible
+        // there (пше for git) is outweighed only by a known word.
+        const PieceFit fit = fitOf(piece, *to, evidence);
+        if (fit == PieceFit::none || WP::isKnownWord(keys, from->script, from->lang) ||
+            (fit != PieceFit::known && WP::isPlausible(keys, from->script, from->lang)))
+            return std::nullopt;
+    }
+    // Letters alone the gate has judged already.
+    if (marks == 0 || !(evidence.found || (evidence.shortKnown && marks >= 2))) return std::nullopt;
+    // Typed as one run of letters (ё and ю are letters there), the token must read as no word
+    // of its own: only then are its letters' keys punctuation.
+    if (WordEnd::isAllLetters(end.core()) && (WP::isPlausible(end.core(), from->script, from->lang) ||
+                                              WP::isNearKnownWord(end.core(), from->script, from->lang)))
+        return std::nullopt;
+    return Verdict(Rule::targetCodeName, text, KeyboardLayoutConversion{text, from, to}, end);
+}
+
+}  // namespace vantor
