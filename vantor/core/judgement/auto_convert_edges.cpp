@@ -31,7 +31,18 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeyLetter(const WordEnd& end,
         !WP::isKnownWord(conversion->text, to.script, to.lang))
         return std::nullopt;
     if (WP::isKnownWord(end.core(), from.script, from.lang)) {
-        if (phraseScripts != std::set<Script>{to.script}) return std::nullopt;
+        // Edges that punctuation rarely makes (to`, ,tp) need words of the target's script in the
+        // phrase; a mixed one will do when every edge key gives a letter there, as Russian text
+        // quotes English names.
+        if (!phraseScripts.contains(to.script)) return std::nullopt;
+        if (phraseScripts != std::set<Script>{to.script}) {
+            const std::u16string edges = end.lead() + end.tail();
+            const bool allLetters = std::all_of(edges.begin(), edges.end(), [&](char16_t c) {
+                const std::optional<char16_t> glyph = WordEnd::glyphAt(c, from, to);
+                return glyph && isLetter(*glyph) && !isScriptPunctuation(*glyph);
+            });
+            if (!word_edges::unusual(end) || !allLetters) return std::nullopt;
+        }
         // Among words of the target's script, a quote or square bracket whose key makes the word
         // a known one there is that letter (hy' is նոր on the Armenian layout, katara] կատարած on
         // its phonetic one), though the letters before it happen to be a word. Sentence

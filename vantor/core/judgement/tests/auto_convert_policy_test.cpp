@@ -149,6 +149,9 @@ TEST_F(AutoConvertPolicyTest, EdgePunctuationKeyedOnTheWrongLayout) {
         // to is an English word, but to` among Russian words is ещё; ,tp is без.
         {"to`", {Script::cyrillic}, u16("это"), Rule::edgeKeyLetter, "ещё"},
         {",tp", {Script::cyrillic}, u16("это"), Rule::edgeKeyLetter, "без"},
+        // A phrase mixing both scripts will do when every edge key gives a letter.
+        {",tp", {Script::latin, Script::cyrillic}, u"Git", Rule::edgeKeyLetter, "без"},
+        {"it.", {Script::latin, Script::cyrillic}, u"Git", Rule::sourceKnown, nullptr},
         // Without Russian words around it, to` stays as typed.
         {"to`", {Script::latin}, u"go", Rule::sourceKnown, nullptr},
         {"to`", {}, std::nullopt, Rule::sourceKnown, nullptr},
