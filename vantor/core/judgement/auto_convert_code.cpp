@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "runtime/text_case.h"
 #include "runtime/utf.h"
 #include "vantor/core/judgement/auto_convert_policy.h"
 #include "vantor/core/judgement/judgement_text.h"
@@ -65,23 +66,41 @@ PieceFit fitOf(std::u16string_view piece, const KeyboardLayout& to, Evidence& ev
     return worst;
 }
 
+constexpr std::size_t kShortCapitals = 4;
+
+bool isCapitals(std::u16string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char16_t c) { return runtime::isUpperCase(c); });
+}
+
 }  // namespace
 
-std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end) const {
+std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const LayoutRef& eagerFrom,
+                                                   const LayoutRef& eagerTo) const {
     const std::u16string& typed = end.typed();
-    const std::optional<Script> script = WP::singleScript(typed);
-    if (!script || *script == Script::latin) return std::nullopt;
     LayoutRef from;
     LayoutRef to;
-    for (const LayoutRef& layout : converter_->layouts()) {
-        if (!from && layout->script == *script) from = layout;
-        if (!to && layout->script == Script::latin) to = layout;
+    // After a switch to the Latin layout mid-word, the letters before it are the other
+    // layout's (КЕС_AIE_OFF): only they are converted.
+    const bool switched = eagerFrom && eagerTo && eagerTo->script == Script::latin;
+    if (switched) {
+        from = eagerFrom;
+        to = eagerTo;
+    } else {
+        const std::optional<Script> script = WP::singleScript(typed);
+        if (!script || *script == Script::latin) return std::nullopt;
+        for (const LayoutRef& layout : converter_->layouts()) {
+            if (!from && layout->script == *script) from = layout;
+            if (!to && layout->script == Script::latin) to = layout;
+        }
     }
     if (!from || !to || WP::isKnownWord(end.core(), from->script, from->lang)) return std::nullopt;
     // Key by key: the full stop typed on the Russian layout is the slash's key.
     std::u16string text;
-    for (char16_t c : typed) text.push_back(WordEnd::glyphAt(c, *from, *to).value_or(c));
-    if (!isAsciiCode(text)) return std::nullopt;
+    for (char16_t c : typed) {
+        const bool typedOnFrom = !switched || scriptOfRune(c) == std::optional<Script>(from->script);
+        text.push_back(typedOnFrom ? WordEnd::glyphAt(c, *from, *to).value_or(c) : c);
+    }
+    if (text == typed || !isAsciiCode(text)) return std::nullopt;
 
     // The pieces of the name between its punctuation and digits, and the stretches of the
     // typed token they came from (one key, one code unit on either side).
@@ -104,6 +123,12 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end) const {
         // Every piece reads as English and none as a word where it was typed; a piece plausible
         // there (пше for git) is outweighed only by a known word.
         const PieceFit fit = fitOf(piece, *to, evidence);
+        // Capitals are an abbreviation's (ICMP_SOURCE_QUENCH): no language lists them all, so a
+        // short run of them fits unless it is one where typed.
+        if (isCapitals(keys)) {
+            if (WP::isKnownAbbreviation(keys, from->script, from->lang)) return std::nullopt;
+            if (fit != PieceFit::none || keys.size() <= kShortCapitals) continue;
+        }
         if (fit == PieceFit::none || WP::isKnownWord(keys, from->script, from->lang) ||
             (fit != PieceFit::known && WP::isPlausible(keys, from->script, from->lang)))
             return std::nullopt;

@@ -445,7 +445,7 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
             return *phrase;
     }
 
-    if (std::optional<Verdict> code = codeName(end)) return *code;
+    if (std::optional<Verdict> code = codeName(end, eagerFrom, eagerTo)) return *code;
     if (!eager) {
         if (std::optional<Verdict> parts = compoundByParts(end, lexicon)) return *parts;
     } else {

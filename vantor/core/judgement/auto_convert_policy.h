@@ -102,7 +102,10 @@ public:
     // .уес.ьфтзферюсщташп for /etc/manpath.config): every key taken on the Latin layout gives
     // ASCII punctuation or digits around pieces that read as English, each known or plausible
     // there and none a word or plausible where typed, one of three letters or more known.
-    std::optional<Verdict> codeName(const WordEnd& end) const;
+    // After an eager switch to the Latin layout (`eagerFrom`, `eagerTo`), only the letters of
+    // the other script are converted.
+    std::optional<Verdict> codeName(const WordEnd& end, const LayoutRef& eagerFrom = nullptr,
+                                    const LayoutRef& eagerTo = nullptr) const;
 
     static std::optional<Rule> singleLetterVeto(const WordEnd& end, const std::set<Script>& phraseScripts,
                                                 const std::optional<std::u16string>& lastText,

@@ -189,10 +189,17 @@ TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
                               {".гык.дщсфд.ишт", Rule::targetCodeName, "/usr/local/bin"},
                               {"Этщву_ьщвгдуыЭ", Rule::targetCodeName, "\"node_modules\""},
                               {"ыуевщцт(8)б", Rule::targetCodeName, "setdown(8),"},
+                              // Short capitals fit as an abbreviation, unless they are a Russian one.
+                              {"ЭЕСЗ_ЕШЬУЩГЕЭ", Rule::targetCodeName, "\"TCP_TIMEOUT\""},
+                              {"ЭСША_ЕШЬУЩГЕЭ", Rule::foreignPunct, nullptr},
                               // Russian words whose letters' keys give marks stay.
                               {"юбилей", Rule::foreignPunct, nullptr},
                               {"объём", Rule::foreignPunct, nullptr},
                           });
+    // After an eager switch to the English layout only the letters before it are converted.
+    expectVerdict(policy.judgeWord(WordEnd(WordEndKind::space, u16("ЕСЗ_SEND_TIMEOUT")), ru, en, lexicon, {},
+                                   std::nullopt),
+                  Rule::targetCodeName, "TCP_SEND_TIMEOUT");
 }
 
 // The Kazakh layout has letters on the digit keys: 2 is ә there.
