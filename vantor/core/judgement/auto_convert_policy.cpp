@@ -190,9 +190,14 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
     Pick cut = pickCut(end, lexicon);
     if (!fires(cut.rule) || cut.rule == Rule::tailKeyLetters || (end.lead().empty() && end.tail().empty()))
         return cut;
-    // Digits before the letters are numbers (5-го), whatever the digit keys give elsewhere.
-    for (char16_t c : end.lead())
-        if (c >= u'0' && c <= u'9') return cut;
+    // Digits before the letters are numbers (5-го), whatever the digit keys give elsewhere; where
+    // they stay digits on the target layout, the keys after them may still be letters (32-,bnyjuj
+    // is 32-битного).
+    for (char16_t c : end.lead()) {
+        if (c < u'0' || c > u'9') continue;
+        const std::optional<char16_t> glyph = WordEnd::glyphAt(c, *cut.conversion->from, *cut.conversion->to);
+        if (glyph && *glyph != c) return cut;
+    }
     // Keys at the edges whose counterparts are letters stay as typed in a cut (<ехистун, (,оги).,
     // ли[). With them the whole token's letters may make the better word: a known one, or one
     // nearly plausible where the cut made no known word either. After the letters only keys of

@@ -177,6 +177,9 @@ TEST_F(AutoConvertPolicyTest, EdgeKeysThatGiveLettersOnTheTarget) {
                               // not given up for a word that is not known (блоб).
                               {"ghbdtn?", Rule::targetKnown, "привет,"},
                               {",kj,", Rule::targetKnown, ",лоб"},
+                              // A number before them stays a number; the comma's key after its
+                              // hyphen is б.
+                              {"64-,bnysq", Rule::edgeKeysWord, "64-битный"},
                           });
 }
 
