@@ -94,10 +94,15 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const Lay
         }
     }
     if (!from || !to || WP::isKnownWord(end.core(), from->script, from->lang)) return std::nullopt;
-    // Key by key: the full stop typed on the Russian layout is the slash's key.
+    // Key by key: the full stop typed on the Russian layout is the slash's key. Marks before the
+    // first Latin letter were typed before the switch.
     std::u16string text;
+    bool latinSeen = false;
     for (char16_t c : typed) {
-        const bool typedOnFrom = !switched || scriptOfRune(c) == std::optional<Script>(from->script);
+        const std::optional<Script> script = scriptOfRune(c);
+        latinSeen = latinSeen || script == Script::latin;
+        const bool typedOnFrom =
+            !switched || script == std::optional<Script>(from->script) || (!script && !latinSeen);
         text.push_back(typedOnFrom ? WordEnd::glyphAt(c, *from, *to).value_or(c) : c);
     }
     if (text == typed || !isAsciiCode(text)) return std::nullopt;

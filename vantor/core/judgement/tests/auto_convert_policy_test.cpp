@@ -199,10 +199,18 @@ TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
                               {"юбилей", Rule::foreignPunct, nullptr},
                               {"объём", Rule::foreignPunct, nullptr},
                           });
-    // After an eager switch to the English layout only the letters before it are converted.
-    expectVerdict(policy.judgeWord(WordEnd(WordEndKind::space, u16("ЕСЗ_SEND_TIMEOUT")), ru, en, lexicon, {},
-                                   std::nullopt),
-                  Rule::targetCodeName, "TCP_SEND_TIMEOUT");
+    // After an eager switch to the English layout only the letters and marks typed before it are
+    // converted.
+    const WordCase switched[] = {
+        {"ЕСЗ_SEND_TIMEOUT", Rule::targetCodeName, "TCP_SEND_TIMEOUT"},
+        {"..TIMEOUT.", Rule::targetCodeName, "//TIMEOUT."},
+    };
+    for (const WordCase& c : switched) {
+        SCOPED_TRACE(c.typed);
+        expectVerdict(
+            policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), ru, en, lexicon, {}, std::nullopt),
+            c.rule, c.text);
+    }
 }
 
 // The Kazakh layout has letters on the digit keys: 2 is ә there.
