@@ -41,7 +41,10 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeyLetter(const WordEnd& end,
                 const std::optional<char16_t> glyph = WordEnd::glyphAt(c, from, to);
                 return glyph && isLetter(*glyph) && !isScriptPunctuation(*glyph);
             });
-            if (!word_edges::unusual(end) || !allLetters) return std::nullopt;
+            // An opening bracket that nothing in the token closes ([ti is хеш) is no bracket either.
+            const bool unclosed = end.lead().find_first_of(u"[{") != std::u16string::npos &&
+                                  end.typed().find_first_of(u"]}") == std::u16string::npos;
+            if (!(word_edges::unusual(end) || unclosed) || !allLetters) return std::nullopt;
         }
         // Among words of the target's script, a quote or square bracket whose key makes the word
         // a known one there is that letter (hy' is նոր on the Armenian layout, katara] կատարած on

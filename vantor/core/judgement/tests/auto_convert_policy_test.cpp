@@ -152,6 +152,9 @@ TEST_F(AutoConvertPolicyTest, EdgePunctuationKeyedOnTheWrongLayout) {
         // A phrase mixing both scripts will do when every edge key gives a letter.
         {",tp", {Script::latin, Script::cyrillic}, u"Git", Rule::edgeKeyLetter, "без"},
         {"it.", {Script::latin, Script::cyrillic}, u"Git", Rule::sourceKnown, nullptr},
+        // So does an opening bracket that nothing closes.
+        {"[er", {Script::latin, Script::cyrillic}, u"Git", Rule::edgeKeyInPhrase, "хук"},
+        {"[er]", {Script::latin, Script::cyrillic}, u"Git", Rule::sourceKnown, nullptr},
         // Without Russian words around it, to` stays as typed.
         {"to`", {Script::latin}, u"go", Rule::sourceKnown, nullptr},
         {"to`", {}, std::nullopt, Rule::sourceKnown, nullptr},
