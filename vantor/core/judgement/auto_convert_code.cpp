@@ -34,11 +34,12 @@ enum class PieceFit { known, plausible, none };
 // What speaks for the name: a known word of four letters or more among its pieces, or a
 // plausible piece long enough not to be one by chance. A known word of three letters needs two
 // marks around it (.git., "xml"): one mark's key before three letters is often a capital's
-// (>pta for Юзеф). Abbreviations fit but prove nothing: three capitals make one of some
-// language too often.
+// (>pta for Юзеф); a camel name's break counts as one (JGit.). Abbreviations fit but prove
+// nothing: three capitals make one of some language too often.
 struct Evidence {
     bool found = false;
     bool shortKnown = false;
+    std::size_t camelBreaks = 0;
 };
 
 constexpr std::size_t kLongPlausible = 5;
@@ -58,6 +59,7 @@ PieceFit fitOfPart(std::u16string_view part, const KeyboardLayout& to, Evidence&
 PieceFit fitOf(std::u16string_view piece, const KeyboardLayout& to, Evidence& evidence) {
     const std::optional<std::vector<std::u16string>> camel = WP::camelParts(piece);
     std::vector<std::u16string> parts = camel ? *camel : std::vector<std::u16string>{std::u16string(piece)};
+    evidence.camelBreaks += parts.size() - 1;
     PieceFit worst = PieceFit::known;
     for (const std::u16string& part : parts) {
         if (part.size() < 2) continue;
@@ -139,7 +141,8 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const Lay
             return std::nullopt;
     }
     // Letters alone the gate has judged already.
-    if (marks == 0 || !(evidence.found || (evidence.shortKnown && marks >= 2))) return std::nullopt;
+    if (marks == 0 || !(evidence.found || (evidence.shortKnown && marks + evidence.camelBreaks >= 2)))
+        return std::nullopt;
     // Typed as one run of letters (ё and ю are letters there), the token must read as no word
     // of its own: only then are its letters' keys punctuation.
     if (WordEnd::isAllLetters(end.core()) && (WP::isPlausible(end.core(), from->script, from->lang) ||

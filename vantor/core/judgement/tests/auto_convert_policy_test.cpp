@@ -195,6 +195,9 @@ TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
                               {".гык.дщсфд.ишт", Rule::targetCodeName, "/usr/local/bin"},
                               {"Этщву_ьщвгдуыЭ", Rule::targetCodeName, "\"node_modules\""},
                               {"ыуевщцт(8)б", Rule::targetCodeName, "setdown(8),"},
+                              // A known word of three letters needs a second mark or a camel break.
+                              {"ОКгтю", Rule::targetCodeName, "JRun."},
+                              {"Юкгт", Rule::foreignPunct, nullptr},
                               // Short capitals fit as an abbreviation, unless they are a Russian one.
                               {"ЭЕСЗ_ЕШЬУЩГЕЭ", Rule::targetCodeName, "\"TCP_TIMEOUT\""},
                               {"ЭСША_ЕШЬУЩГЕЭ", Rule::foreignPunct, nullptr},
