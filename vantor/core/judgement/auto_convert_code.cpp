@@ -51,7 +51,14 @@ PieceFit fitOfPart(std::u16string_view part, const KeyboardLayout& to, Evidence&
         return PieceFit::known;
     }
     if (WP::isKnownAbbreviation(part, to.script, to.lang)) return PieceFit::known;
-    if (!WP::isPlausible(part, to.script, to.lang)) return PieceFit::none;
+    if (!WP::isPlausible(part, to.script, to.lang)) {
+        // Names are often clipped or glued words (execve, tblspc): one trigram amiss still fits,
+        // though it proves nothing.
+        const std::optional<std::vector<int>> misses =
+            WP::impossibleTrigramPositions(part, to.script, to.lang);
+        if (!misses || misses->size() > 1) return PieceFit::none;
+        return PieceFit::plausible;
+    }
     if (part.size() >= kLongPlausible) evidence.found = true;
     return PieceFit::plausible;
 }

@@ -195,6 +195,8 @@ TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
                               {".гык.дщсфд.ишт", Rule::targetCodeName, "/usr/local/bin"},
                               {"Этщву_ьщвгдуыЭ", Rule::targetCodeName, "\"node_modules\""},
                               {"ыуевщцт(8)б", Rule::targetCodeName, "setdown(8),"},
+                              // A piece with one trigram amiss fits beside a known word.
+                              {"аынтс_ьфтгфд", Rule::targetCodeName, "fsync_manual"},
                               // A known word of three letters needs a second mark or a camel break.
                               {"ОКгтю", Rule::targetCodeName, "JRun."},
                               {"Юкгт", Rule::foreignPunct, nullptr},
