@@ -158,4 +158,27 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const Lay
     return Verdict(Rule::targetCodeName, text, KeyboardLayoutConversion{text, from, to}, end);
 }
 
+std::optional<Verdict> AutoConvertPolicy::shortAbbreviation(const WordEnd& end,
+                                                            const std::set<Script>& phraseScripts) const {
+    const std::u16string& core = end.core();
+    const std::optional<Script> script = WP::singleScript(core);
+    if (!script || *script == Script::latin || !phraseScripts.contains(Script::latin) ||
+        !judgement_text::isCapsAbbreviation(core))
+        return std::nullopt;
+    LayoutRef from;
+    LayoutRef to;
+    for (const LayoutRef& layout : converter_->layouts()) {
+        if (!from && layout->script == *script) from = layout;
+        if (!to && layout->script == Script::latin) to = layout;
+    }
+    if (!from || !to || WP::isKnownAbbreviation(core, from->script, from->lang) ||
+        WP::isKnownWord(core, from->script, from->lang))
+        return std::nullopt;
+    const std::u16string letters = converter_->convert(core, *from, *to);
+    if (!WP::isKnownAbbreviation(letters, to->script, to->lang)) return std::nullopt;
+    const std::u16string text =
+        WordEnd::mapEdge(end.lead(), *from, *to) + letters + WordEnd::mapEdge(end.tail(), *from, *to);
+    return Verdict(Rule::phraseAbbreviation, text, KeyboardLayoutConversion{text, from, to}, end);
+}
+
 }  // namespace vantor

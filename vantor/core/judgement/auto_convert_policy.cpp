@@ -451,6 +451,7 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
     }
 
     if (std::optional<Verdict> code = codeName(end, eagerFrom, eagerTo)) return *code;
+    if (std::optional<Verdict> abbreviation = shortAbbreviation(end, phraseScripts)) return *abbreviation;
     if (!eager) {
         if (std::optional<Verdict> parts = compoundByParts(end, lexicon)) return *parts;
     } else {

@@ -107,6 +107,10 @@ public:
     std::optional<Verdict> codeName(const WordEnd& end, const LayoutRef& eagerFrom = nullptr,
                                     const LayoutRef& eagerTo = nullptr) const;
 
+    // Capitals typed on a layout of another script that are no abbreviation or word there and an
+    // English abbreviation once converted (ШЗС is IPC), in a phrase that holds Latin words.
+    std::optional<Verdict> shortAbbreviation(const WordEnd& end, const std::set<Script>& phraseScripts) const;
+
     static std::optional<Rule> singleLetterVeto(const WordEnd& end, const std::set<Script>& phraseScripts,
                                                 const std::optional<std::u16string>& lastText,
                                                 const KeyboardLayout& targetLayout);

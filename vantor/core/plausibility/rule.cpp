@@ -99,6 +99,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "phraseEdgeKeyLetters",
     "edgeKeysMakeWord",
     "targetCodeName",
+    "phraseAbbreviation",
 };
 
 }  // namespace
@@ -155,6 +156,7 @@ bool fires(Rule rule) {
         case Rule::phraseEdgeKeyLetters:
         case Rule::edgeKeysMakeWord:
         case Rule::targetCodeName:
+        case Rule::phraseAbbreviation:
             return true;
         default:
             return false;

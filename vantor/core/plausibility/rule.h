@@ -101,9 +101,10 @@ enum class Rule : std::uint8_t {
     phraseEdgeKeyLetters,
     edgeKeysMakeWord,
     targetCodeName,
+    phraseAbbreviation,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::targetCodeName) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::phraseAbbreviation) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -207,6 +207,15 @@ TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
                               {"юбилей", Rule::foreignPunct, nullptr},
                               {"объём", Rule::foreignPunct, nullptr},
                           });
+    // Three capitals that make an English abbreviation, in a phrase holding Latin words.
+    const PhraseCase abbreviations[] = {
+        {"РДД", {Script::latin, Script::cyrillic}, u"Git", Rule::phraseAbbreviation, "HLL"},
+        {"РДД", {Script::cyrillic}, u16("это"), Rule::targetImplausible, nullptr},
+    };
+    for (const PhraseCase& c : abbreviations) {
+        SCOPED_TRACE(c.typed);
+        expectVerdict(judge(c.typed, c.scripts, c.last), c.rule, c.text);
+    }
     // After an eager switch to the English layout only the letters and marks typed before it are
     // converted.
     const WordCase switched[] = {
