@@ -34,13 +34,18 @@ enum class PieceFit { known, plausible, none };
 // What speaks for the name: a known word of four letters or more among its pieces, or a
 // plausible piece long enough not to be one by chance. A known word of three letters needs two
 // marks around it (.git., "xml"): one mark's key before three letters is often a capital's
-// (>pta for Юзеф); a camel name's break counts as one (JGit.). Abbreviations fit but prove
-// nothing: three capitals make one of some language too often.
+// (>pta for Юзеф); a camel name's break counts as one (JGit.). A long piece one trigram short
+// of plausible needs two marks whose keys are letters where typed (`thumbnails`): quotes typed
+// as such around a rare word say nothing. Abbreviations fit but prove nothing: three capitals
+// make one of some language too often.
 struct Evidence {
     bool found = false;
     bool shortKnown = false;
+    bool longNearlyPlausible = false;
     std::size_t camelBreaks = 0;
 };
+
+constexpr std::size_t kLongNearlyPlausible = 8;
 
 constexpr std::size_t kLongPlausible = 5;
 
@@ -57,6 +62,7 @@ PieceFit fitOfPart(std::u16string_view part, const KeyboardLayout& to, Evidence&
         const std::optional<std::vector<int>> misses =
             WP::impossibleTrigramPositions(part, to.script, to.lang);
         if (!misses || misses->size() > 1) return PieceFit::none;
+        if (part.size() >= kLongNearlyPlausible) evidence.longNearlyPlausible = true;
         return PieceFit::plausible;
     }
     if (part.size() >= kLongPlausible) evidence.found = true;
@@ -120,9 +126,11 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const Lay
     // typed token they came from (one key, one code unit on either side).
     Evidence evidence;
     std::size_t marks = 0;
+    std::size_t letterKeyMarks = 0;
     for (std::size_t i = 0; i < text.size();) {
         if (!isAsciiLetter(text[i])) {
             ++marks;
+            if (isLetter(typed[i])) ++letterKeyMarks;
             ++i;
             continue;
         }
@@ -148,7 +156,8 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const Lay
             return std::nullopt;
     }
     // Letters alone the gate has judged already.
-    if (marks == 0 || !(evidence.found || (evidence.shortKnown && marks + evidence.camelBreaks >= 2)))
+    if (marks == 0 || !(evidence.found || (evidence.shortKnown && marks + evidence.camelBreaks >= 2) ||
+                        (evidence.longNearlyPlausible && letterKeyMarks >= 2)))
         return std::nullopt;
     // Typed as one run of letters (ё and ю are letters there), the token must read as no word
     // of its own: only then are its letters' keys punctuation.

@@ -197,6 +197,10 @@ TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
                               {"ыуевщцт(8)б", Rule::targetCodeName, "setdown(8),"},
                               // A piece with one trigram amiss fits beside a known word.
                               {"аынтс_ьфтгфд", Rule::targetCodeName, "fsync_manual"},
+                              // A long piece one trigram short of plausible needs two marks from
+                              // letter keys; quotes typed as quotes are no such marks.
+                              {"ёергьитфшдыё", Rule::targetCodeName, "`thumbnails`"},
+                              {"\"Интерфаксе\"", Rule::targetImplausible, nullptr},
                               // A known word of three letters needs a second mark or a camel break.
                               {"ОКгтю", Rule::targetCodeName, "JRun."},
                               {"Юкгт", Rule::foreignPunct, nullptr},
