@@ -169,24 +169,32 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const Lay
 
 std::optional<Verdict> AutoConvertPolicy::shortAbbreviation(const WordEnd& end,
                                                             const std::set<Script>& phraseScripts) const {
-    const std::u16string& core = end.core();
+    // Small letters after the capitals whose keys give punctuation (РДДб is HLL,) end it.
+    std::u16string_view core = end.core();
     const std::optional<Script> script = WP::singleScript(core);
-    if (!script || *script == Script::latin || !phraseScripts.contains(Script::latin) ||
-        !judgement_text::isCapsAbbreviation(core))
-        return std::nullopt;
+    if (!script || *script == Script::latin || !phraseScripts.contains(Script::latin)) return std::nullopt;
     LayoutRef from;
     LayoutRef to;
     for (const LayoutRef& layout : converter_->layouts()) {
         if (!from && layout->script == *script) from = layout;
         if (!to && layout->script == Script::latin) to = layout;
     }
-    if (!from || !to || WP::isKnownAbbreviation(core, from->script, from->lang) ||
+    if (!from || !to) return std::nullopt;
+    std::u16string tail;
+    while (!core.empty() && !runtime::isUpperCase(core.back())) {
+        const std::optional<char16_t> glyph = WordEnd::glyphAt(core.back(), *from, *to);
+        if (!glyph || isLetter(*glyph)) return std::nullopt;
+        tail.insert(tail.begin(), *glyph);
+        core.remove_suffix(1);
+    }
+    if (!judgement_text::isCapsAbbreviation(core) ||
+        WP::isKnownAbbreviation(core, from->script, from->lang) ||
         WP::isKnownWord(core, from->script, from->lang))
         return std::nullopt;
     const std::u16string letters = converter_->convert(core, *from, *to);
     if (!WP::isKnownAbbreviation(letters, to->script, to->lang)) return std::nullopt;
     const std::u16string text =
-        WordEnd::mapEdge(end.lead(), *from, *to) + letters + WordEnd::mapEdge(end.tail(), *from, *to);
+        WordEnd::mapEdge(end.lead(), *from, *to) + letters + tail + WordEnd::mapEdge(end.tail(), *from, *to);
     return Verdict(Rule::phraseAbbreviation, text, KeyboardLayoutConversion{text, from, to}, end);
 }
 

@@ -215,6 +215,8 @@ TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
     const PhraseCase abbreviations[] = {
         {"РДД", {Script::latin, Script::cyrillic}, u"Git", Rule::phraseAbbreviation, "HLL"},
         {"РДД", {Script::cyrillic}, u16("это"), Rule::targetImplausible, nullptr},
+        // The comma's key after the capitals is a comma.
+        {"РДДб", {Script::latin, Script::cyrillic}, u"Git", Rule::phraseAbbreviation, "HLL,"},
     };
     for (const PhraseCase& c : abbreviations) {
         SCOPED_TRACE(c.typed);
