@@ -354,6 +354,12 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
             !WP::isKnownAbbreviation(whole.conversion->text, to.script, to.lang))
             return Verdict(Rule::sourceKnownAbbreviation);
         if (foreignWordWithEnding(end.core(), *whole.conversion)) return Verdict(Rule::foreignWordEnding);
+        // Latin letters right before an opening bracket are a call or a manual page (execve(2)):
+        // code, kept unless the conversion is a known word.
+        // Only where the bracket's key gives the same bracket (the Arabic layouts mirror it).
+        if (isWeakTarget(whole.rule) && from.script == Script::latin && end.tail().starts_with(u'(') &&
+            WordEnd::glyphAt(u'(', from, to).value_or(u'(') == u'(')
+            return Verdict(Rule::sourceCodeCall);
         // An abbreviation in capitals among words of its own script only (ЦСУ in Russian text)
         // was meant as typed unless its conversion is a known word.
         if (whole.rule != Rule::targetKnown && whole.rule != Rule::allowedTarget &&

@@ -100,6 +100,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "edgeKeysMakeWord",
     "targetCodeName",
     "phraseAbbreviation",
+    "sourceCodeCall",
 };
 
 }  // namespace

@@ -102,9 +102,10 @@ enum class Rule : std::uint8_t {
     edgeKeysMakeWord,
     targetCodeName,
     phraseAbbreviation,
+    sourceCodeCall,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::phraseAbbreviation) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::sourceCodeCall) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

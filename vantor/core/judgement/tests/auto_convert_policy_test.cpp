@@ -91,7 +91,11 @@ INSTANTIATE_TEST_SUITE_P(Words, JudgeWordTableTest,
                                          WordCase{"Ghbdtn", Rule::targetKnown, "Привет"},
                                          WordCase{"123", Rule::noCandidate, nullptr},
                                          // Technical words typed correctly stay.
-                                         WordCase{"git", Rule::sourceKnown, nullptr}));
+                                         WordCase{"git", Rule::sourceKnown, nullptr},
+                                         // A call or manual page stays unless its conversion is a
+                                         // known word.
+                                         WordCase{"vjcnthf(2)", Rule::sourceCodeCall, nullptr},
+                                         WordCase{"ghjnjrjk(2)", Rule::targetKnown, "протокол(2)"}));
 
 // Rules that read more than the word: the phrase around it, capitals, and punctuation whose key
 // gives a letter on the layout it was typed on.
