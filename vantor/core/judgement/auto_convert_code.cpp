@@ -83,6 +83,24 @@ PieceFit fitOf(std::u16string_view piece, const KeyboardLayout& to, Evidence& ev
 
 constexpr std::size_t kShortCapitals = 4;
 
+// Seven hex digits or more between the marks, digits and letters both among them: a commit or
+// an address.
+constexpr std::size_t kHexDigits = 7;
+
+bool isHexNumber(std::u16string_view text) {
+    const auto alnum = [](char16_t c) { return (c >= u'0' && c <= u'9') || isAsciiLetter(c); };
+    while (!text.empty() && !alnum(text.front())) text.remove_prefix(1);
+    while (!text.empty() && !alnum(text.back())) text.remove_suffix(1);
+    std::size_t digits = 0;
+    for (char16_t c : text) {
+        if (c >= u'0' && c <= u'9')
+            ++digits;
+        else if (c < u'a' || c > u'f')
+            return false;
+    }
+    return text.size() >= kHexDigits && digits > 0 && digits < text.size();
+}
+
 bool isCapitals(std::u16string_view text) {
     return std::all_of(text.begin(), text.end(), [](char16_t c) { return runtime::isUpperCase(c); });
 }
@@ -121,6 +139,8 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const Lay
         text.push_back(typedOnFrom ? WordEnd::glyphAt(c, *from, *to).value_or(c) : c);
     }
     if (text == typed || !isAsciiCode(text)) return std::nullopt;
+    if (isHexNumber(text))
+        return Verdict(Rule::targetCodeName, text, KeyboardLayoutConversion{text, from, to}, end);
 
     // The pieces of the name between its punctuation and digits, and the stretches of the
     // typed token they came from (one key, one code unit on either side).

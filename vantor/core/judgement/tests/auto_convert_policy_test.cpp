@@ -205,6 +205,9 @@ TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
                               // letter keys; quotes typed as quotes are no such marks.
                               {"ёергьитфшдыё", Rule::targetCodeName, "`thumbnails`"},
                               {"\"Интерфаксе\"", Rule::targetImplausible, nullptr},
+                              // Seven hex digits or more are a commit; fewer say nothing.
+                              {"ф3в9ус1иЖ", Rule::targetCodeName, "a3d9ec1b:"},
+                              {"ф3в9Ж", Rule::foreignPunct, nullptr},
                               // A known word of three letters needs a second mark or a camel break.
                               {"ОКгтю", Rule::targetCodeName, "JRun."},
                               {"Юкгт", Rule::foreignPunct, nullptr},
