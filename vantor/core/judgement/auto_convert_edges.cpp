@@ -58,6 +58,30 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeyLetter(const WordEnd& end,
     return Verdict(Rule::edgeKeyLetter, conversion->text, *conversion, end);
 }
 
+std::optional<Verdict> AutoConvertPolicy::edgeKeyLetterBeforePunct(
+    const WordEnd& end, const std::set<Script>& phraseScripts) const {
+    // The keys after the word that give punctuation on the target layout: [er? is хук, (the
+    // question mark's key is the Russian comma's).
+    std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, end.typed());
+    if (!conversion || end.tail().empty()) return std::nullopt;
+    std::size_t keep = end.typed().size();
+    std::u16string punct;
+    while (keep > end.typed().size() - end.tail().size()) {
+        const std::optional<char16_t> glyph =
+            WordEnd::glyphAt(end.typed()[keep - 1], *conversion->from, *conversion->to);
+        if (!glyph || isLetter(*glyph) || *glyph == end.typed()[keep - 1]) break;
+        punct.insert(punct.begin(), *glyph);
+        --keep;
+    }
+    if (punct.empty()) return std::nullopt;
+    const WordEnd head = end.withTyped(end.typed().substr(0, keep));
+    std::optional<Verdict> verdict = edgeKeyLetter(head, phraseScripts);
+    if (!verdict || !verdict->text || !verdict->conversion) return std::nullopt;
+    const std::u16string text = *verdict->text + punct;
+    return Verdict(verdict->rule, text,
+                   KeyboardLayoutConversion{text, verdict->conversion->from, verdict->conversion->to}, end);
+}
+
 std::optional<Verdict> AutoConvertPolicy::deadKeyWord(const WordEnd& end) const {
     // Only a layout with dead keys composes: without one, no conversion is needed to know.
     const std::vector<LayoutRef>& layouts = converter_->layouts();

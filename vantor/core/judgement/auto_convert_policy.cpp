@@ -423,6 +423,7 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
     }
 
     if (std::optional<Verdict> edge = edgeKeyLetter(end, phraseScripts)) return *edge;
+    if (std::optional<Verdict> edge = edgeKeyLetterBeforePunct(end, phraseScripts)) return *edge;
     if (std::optional<Verdict> tail = digitKeyTail(end)) return *tail;
     if (whole.rule == Rule::sourceKnown) {
         if (std::optional<Verdict> edge = edgeKeysCommonerWord(end, phraseScripts, lastText)) return *edge;

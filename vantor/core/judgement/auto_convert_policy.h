@@ -87,6 +87,11 @@ public:
     // edges are no known word as typed.
     std::optional<Verdict> edgeKeyLetter(const WordEnd& end, const std::set<Script>& phraseScripts) const;
 
+    // edgeKeyLetter for the word before the keys at its end that give punctuation on the target
+    // layout, which then follows it as that punctuation ([er? is хук,).
+    std::optional<Verdict> edgeKeyLetterBeforePunct(const WordEnd& end,
+                                                    const std::set<Script>& phraseScripts) const;
+
     // A word typed with the target layout's dead key right before a letter it accents (;ola
     // for όλα): no word of the source holds those keys so, and the conversion is a known word.
     // Taken even when the letters alone make a known word as typed (ola).

@@ -159,6 +159,9 @@ TEST_F(AutoConvertPolicyTest, EdgePunctuationKeyedOnTheWrongLayout) {
         // So does an opening bracket that nothing closes.
         {"[er", {Script::latin, Script::cyrillic}, u"Git", Rule::edgeKeyInPhrase, "хук"},
         {"[er]", {Script::latin, Script::cyrillic}, u"Git", Rule::sourceKnown, nullptr},
+        // Keys after it that give punctuation there follow it as that punctuation.
+        {"[er?", {Script::latin, Script::cyrillic}, u"Git", Rule::edgeKeyInPhrase, "хук,"},
+        {"it?", {Script::latin, Script::cyrillic}, u"Git", Rule::sourceKnown, nullptr},
         // Without Russian words around it, to` stays as typed.
         {"to`", {Script::latin}, u"go", Rule::sourceKnown, nullptr},
         {"to`", {}, std::nullopt, Rule::sourceKnown, nullptr},
