@@ -126,7 +126,7 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const Lay
             if (!to && layout->script == Script::latin) to = layout;
         }
     }
-    if (!from || !to || WP::isKnownWord(end.core(), from->script, from->lang)) return std::nullopt;
+    if (!from || !to) return std::nullopt;
     // Key by key: the full stop typed on the Russian layout is the slash's key. Marks before the
     // first Latin letter were typed before the switch.
     std::u16string text;
@@ -138,7 +138,10 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const Lay
             !switched || script == std::optional<Script>(from->script) || (!script && !latinSeen);
         text.push_back(typedOnFrom ? WordEnd::glyphAt(c, *from, *to).value_or(c) : c);
     }
-    if (text == typed || !isAsciiCode(text)) return std::nullopt;
+    // Letters alone the gate has judged already.
+    if (text == typed || !isAsciiCode(text) || std::all_of(text.begin(), text.end(), isAsciiLetter) ||
+        WP::isKnownWord(end.core(), from->script, from->lang))
+        return std::nullopt;
     if (isHexNumber(text))
         return Verdict(Rule::targetCodeName, text, KeyboardLayoutConversion{text, from, to}, end);
 
@@ -175,9 +178,8 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const Lay
             (fit != PieceFit::known && WP::isPlausible(keys, from->script, from->lang)))
             return std::nullopt;
     }
-    // Letters alone the gate has judged already.
-    if (marks == 0 || !(evidence.found || (evidence.shortKnown && marks + evidence.camelBreaks >= 2) ||
-                        (evidence.longNearlyPlausible && letterKeyMarks >= 2)))
+    if (!(evidence.found || (evidence.shortKnown && marks + evidence.camelBreaks >= 2) ||
+          (evidence.longNearlyPlausible && letterKeyMarks >= 2)))
         return std::nullopt;
     // Typed as one run of letters (ё and ю are letters there), the token must read as no word
     // of its own: only then are its letters' keys punctuation.

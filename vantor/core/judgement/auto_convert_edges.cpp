@@ -62,8 +62,10 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeyLetterBeforePunct(
     const WordEnd& end, const std::set<Script>& phraseScripts) const {
     // The keys after the word that give punctuation on the target layout: [er? is хук, (the
     // question mark's key is the Russian comma's).
+    // Some edge must stay around the word once the punctuation is taken off.
+    if (end.tail().empty() || (end.lead().empty() && end.tail().size() < 2)) return std::nullopt;
     std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, end.typed());
-    if (!conversion || end.tail().empty()) return std::nullopt;
+    if (!conversion) return std::nullopt;
     std::size_t keep = end.typed().size();
     std::u16string punct;
     while (keep > end.typed().size() - end.tail().size()) {
