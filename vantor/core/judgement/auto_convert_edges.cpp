@@ -49,7 +49,21 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeyLetter(const WordEnd& end,
         return std::nullopt;
     if (WP::isKnownWord(end.core(), from.script, from.lang)) {
         if (!whole) return std::nullopt;
-        if (phraseScripts != std::set<Script>{to.script}) return std::nullopt;
+        // Edges that punctuation rarely makes (to`, ,tp) need words of the target's script in the
+        // phrase; a mixed one will do when every edge key gives a letter there, as Russian text
+        // quotes English names.
+        if (!phraseScripts.contains(to.script)) return std::nullopt;
+        if (phraseScripts != std::set<Script>{to.script}) {
+            const std::u16string edges = end.lead() + end.tail();
+            const bool allLetters = std::all_of(edges.begin(), edges.end(), [&](char16_t c) {
+                const std::optional<char16_t> glyph = WordEnd::glyphAt(c, from, to);
+                return glyph && isLetter(*glyph) && !isScriptPunctuation(*glyph);
+            });
+            // An opening bracket that nothing in the token closes ([ti is хеш) is no bracket either.
+            const bool unclosed = end.lead().find_first_of(u"[{") != std::u16string::npos &&
+                                  end.typed().find_first_of(u"]}") == std::u16string::npos;
+            if (!(word_edges::unusual(end) || unclosed) || !allLetters) return std::nullopt;
+        }
         // Among words of the target's script, a quote or square bracket whose key makes the word
         // a known one there is that letter (hy' is նոր on the Armenian layout, katara] կատարած on
         // its phonetic one), though the letters before it happen to be a word. Sentence
@@ -60,6 +74,32 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeyLetter(const WordEnd& end,
         }
     }
     return Verdict(Rule::edgeKeyLetter, conversion->text, *conversion, end);
+}
+
+std::optional<Verdict> AutoConvertPolicy::edgeKeyLetterBeforePunct(
+    const WordEnd& end, const std::set<Script>& phraseScripts) const {
+    // The keys after the word that give punctuation on the target layout: [er? is хук, (the
+    // question mark's key is the Russian comma's).
+    // Some edge must stay around the word once the punctuation is taken off.
+    if (end.tail().empty() || (end.lead().empty() && end.tail().size() < 2)) return std::nullopt;
+    std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, end.typed());
+    if (!conversion) return std::nullopt;
+    std::size_t keep = end.typed().size();
+    std::u16string punct;
+    while (keep > end.typed().size() - end.tail().size()) {
+        const std::optional<char16_t> glyph =
+            WordEnd::glyphAt(end.typed()[keep - 1], *conversion->from, *conversion->to);
+        if (!glyph || isLetter(*glyph) || *glyph == end.typed()[keep - 1]) break;
+        punct.insert(punct.begin(), *glyph);
+        --keep;
+    }
+    if (punct.empty()) return std::nullopt;
+    const WordEnd head = end.withTyped(end.typed().substr(0, keep));
+    std::optional<Verdict> verdict = edgeKeyLetter(head, phraseScripts);
+    if (!verdict || !verdict->text || !verdict->conversion) return std::nullopt;
+    const std::u16string text = *verdict->text + punct;
+    return Verdict(verdict->rule, text,
+                   KeyboardLayoutConversion{text, verdict->conversion->from, verdict->conversion->to}, end);
 }
 
 std::optional<Verdict> AutoConvertPolicy::deadKeyWord(const WordEnd& end) const {

@@ -204,9 +204,14 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
     Pick cut = pickCut(end, lexicon);
     if (!fires(cut.rule) || cut.rule == Rule::tailKeyLetters || (end.lead().empty() && end.tail().empty()))
         return cut;
-    // Digits before the letters are numbers (5-го), whatever the digit keys give elsewhere.
-    for (char16_t c : end.lead())
-        if (c >= u'0' && c <= u'9') return cut;
+    // Digits before the letters are numbers (5-го), whatever the digit keys give elsewhere; where
+    // they stay digits on the target layout, the keys after them may still be letters (32-,bnyjuj
+    // is 32-битного).
+    for (char16_t c : end.lead()) {
+        if (c < u'0' || c > u'9') continue;
+        const std::optional<char16_t> glyph = WordEnd::glyphAt(c, *cut.conversion->from, *cut.conversion->to);
+        if (glyph && *glyph != c) return cut;
+    }
     // Keys at the edges whose counterparts are letters stay as typed in a cut (<ехистун, (,оги).,
     // ли[). With them the whole token's letters may make the better word: a known one, or one
     // nearly plausible where the cut made no known word either. After the letters only keys of
@@ -370,6 +375,12 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
             !WP::isKnownAbbreviation(whole.conversion->text, to.script, to.lang))
             return Verdict(Rule::sourceKnownAbbreviation);
         if (foreignWordWithEnding(end.core(), *whole.conversion)) return Verdict(Rule::foreignWordEnding);
+        // Latin letters right before an opening bracket are a call or a manual page (execve(2)):
+        // code, kept unless the conversion is a known word.
+        // Only where the bracket's key gives the same bracket (the Arabic layouts mirror it).
+        if (isWeakTarget(whole.rule) && from.script == Script::latin && end.tail().starts_with(u'(') &&
+            WordEnd::glyphAt(u'(', from, to).value_or(u'(') == u'(')
+            return Verdict(Rule::sourceCodeCall);
         // An abbreviation in capitals among words of its own script only (ЦСУ in Russian text)
         // was meant as typed unless its conversion is a known word.
         if (whole.rule != Rule::targetKnown && whole.rule != Rule::allowedTarget &&
@@ -438,6 +449,7 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
     }
 
     if (std::optional<Verdict> edge = edgeKeyLetter(end, phraseScripts)) return *edge;
+    if (std::optional<Verdict> edge = edgeKeyLetterBeforePunct(end, phraseScripts)) return *edge;
     if (std::optional<Verdict> tail = digitKeyTail(end)) return *tail;
     if (whole.rule == Rule::sourceKnown) {
         if (std::optional<Verdict> edge = edgeKeysCommonerWord(end, phraseScripts, lastText)) return *edge;
@@ -472,6 +484,8 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
             return *phrase;
     }
 
+    if (std::optional<Verdict> code = codeName(end, eagerFrom, eagerTo)) return *code;
+    if (std::optional<Verdict> abbreviation = shortAbbreviation(end, phraseScripts)) return *abbreviation;
     if (!eager) {
         if (std::optional<Verdict> parts = compoundByParts(end, lexicon)) return *parts;
     } else {

@@ -87,6 +87,11 @@ public:
     // edges are no known word as typed.
     std::optional<Verdict> edgeKeyLetter(const WordEnd& end, const std::set<Script>& phraseScripts) const;
 
+    // edgeKeyLetter for the word before the keys at its end that give punctuation on the target
+    // layout, which then follows it as that punctuation ([er? is хук,).
+    std::optional<Verdict> edgeKeyLetterBeforePunct(const WordEnd& end,
+                                                    const std::set<Script>& phraseScripts) const;
+
     // A word typed with the target layout's dead key right before a letter it accents (;ola
     // for όλα): no word of the source holds those keys so, and the conversion is a known word.
     // Taken even when the letters alone make a known word as typed (ola).
@@ -97,6 +102,19 @@ public:
     // as typed; after letters of the other layout they were its keys. Taken when the letters
     // convert to a known word.
     std::optional<Verdict> digitKeyTail(const WordEnd& end) const;
+
+    // A technical name typed on a layout of another script (ёдщсфдшяфешщтё for `localization`,
+    // .уес.ьфтзферюсщташп for /etc/manpath.config): every key taken on the Latin layout gives
+    // ASCII punctuation or digits around pieces that read as English, each known or plausible
+    // there and none a word or plausible where typed, one of three letters or more known.
+    // After an eager switch to the Latin layout (`eagerFrom`, `eagerTo`), only the letters of
+    // the other script are converted.
+    std::optional<Verdict> codeName(const WordEnd& end, const LayoutRef& eagerFrom = nullptr,
+                                    const LayoutRef& eagerTo = nullptr) const;
+
+    // Capitals typed on a layout of another script that are no abbreviation or word there and an
+    // English abbreviation once converted (ШЗС is IPC), in a phrase that holds Latin words.
+    std::optional<Verdict> shortAbbreviation(const WordEnd& end, const std::set<Script>& phraseScripts) const;
 
     static std::optional<Rule> singleLetterVeto(const WordEnd& end, const std::set<Script>& phraseScripts,
                                                 const std::optional<std::u16string>& lastText,

@@ -99,6 +99,9 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "phraseEdgeKeyLetters",
     "edgeKeysMakeWord",
     "targetNearPlausible",
+    "targetCodeName",
+    "phraseAbbreviation",
+    "sourceCodeCall",
 };
 
 }  // namespace
@@ -155,6 +158,8 @@ bool fires(Rule rule) {
         case Rule::phraseEdgeKeyLetters:
         case Rule::edgeKeysMakeWord:
         case Rule::targetNearPlausible:
+        case Rule::targetCodeName:
+        case Rule::phraseAbbreviation:
             return true;
         default:
             return false;

@@ -101,9 +101,12 @@ enum class Rule : std::uint8_t {
     phraseEdgeKeyLetters,
     edgeKeysMakeWord,
     targetNearPlausible,
+    targetCodeName,
+    phraseAbbreviation,
+    sourceCodeCall,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::targetNearPlausible) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::sourceCodeCall) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

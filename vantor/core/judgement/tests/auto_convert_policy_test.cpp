@@ -95,7 +95,11 @@ INSTANTIATE_TEST_SUITE_P(Words, JudgeWordTableTest,
                                          WordCase{"ghb́dtn", Rule::targetKnown, "при́вет"},
                                          WordCase{"123", Rule::noCandidate, nullptr},
                                          // Technical words typed correctly stay.
-                                         WordCase{"git", Rule::sourceKnown, nullptr}));
+                                         WordCase{"git", Rule::sourceKnown, nullptr},
+                                         // A call or manual page stays unless its conversion is a
+                                         // known word.
+                                         WordCase{"vjcnthf(2)", Rule::sourceCodeCall, nullptr},
+                                         WordCase{"ghjnjrjk(2)", Rule::targetKnown, "протокол(2)"}));
 
 // Rules that read more than the word: the phrase around it, capitals, and punctuation whose key
 // gives a letter on the layout it was typed on.
@@ -164,6 +168,15 @@ TEST_F(AutoConvertPolicyTest, EdgePunctuationKeyedOnTheWrongLayout) {
         // to is an English word, but to` among Russian words is ещё; ,tp is без.
         {"to`", {Script::cyrillic}, u16("это"), Rule::edgeKeyLetter, "ещё"},
         {",tp", {Script::cyrillic}, u16("это"), Rule::edgeKeyLetter, "без"},
+        // A phrase mixing both scripts will do when every edge key gives a letter.
+        {",tp", {Script::latin, Script::cyrillic}, u"Git", Rule::edgeKeyLetter, "без"},
+        {"it.", {Script::latin, Script::cyrillic}, u"Git", Rule::sourceKnown, nullptr},
+        // So does an opening bracket that nothing closes.
+        {"[er", {Script::latin, Script::cyrillic}, u"Git", Rule::edgeKeyInPhrase, "хук"},
+        {"[er]", {Script::latin, Script::cyrillic}, u"Git", Rule::sourceKnown, nullptr},
+        // Keys after it that give punctuation there follow it as that punctuation.
+        {"[er?", {Script::latin, Script::cyrillic}, u"Git", Rule::edgeKeyInPhrase, "хук,"},
+        {"it?", {Script::latin, Script::cyrillic}, u"Git", Rule::sourceKnown, nullptr},
         // Without Russian words around it, to` stays as typed.
         {"to`", {Script::latin}, u"go", Rule::sourceKnown, nullptr},
         {"to`", {}, std::nullopt, Rule::sourceKnown, nullptr},
@@ -199,7 +212,63 @@ TEST_F(AutoConvertPolicyTest, EdgeKeysThatGiveLettersOnTheTarget) {
                               // not given up for a word that is not known (блоб).
                               {"ghbdtn?", Rule::targetKnown, "привет,"},
                               {",kj,", Rule::targetKnown, ",лоб"},
+                              // A number before them stays a number; the comma's key after its
+                              // hyphen is б.
+                              {"64-,bnysq", Rule::edgeKeysWord, "64-битный"},
                           });
+}
+
+// Code typed on the Russian layout: every key was meant on the English one, the keys of ё, э, ю
+// and б (`, ', . and ,) and of the Russian full stop (/) included, when the pieces between the
+// marks read as English and not as Russian.
+TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
+    expectWords({en, ru}, {
+                              {"ёгыук_тфьуё", Rule::targetCodeName, "`user_name`"},
+                              {".гык.дщсфд.ишт", Rule::targetCodeName, "/usr/local/bin"},
+                              {"Этщву_ьщвгдуыЭ", Rule::targetCodeName, "\"node_modules\""},
+                              {"ыуевщцт(8)б", Rule::targetCodeName, "setdown(8),"},
+                              // A piece with one trigram amiss fits beside a known word.
+                              {"аынтс_ьфтгфд", Rule::targetCodeName, "fsync_manual"},
+                              // A long piece one trigram short of plausible needs two marks from
+                              // letter keys; quotes typed as quotes are no such marks.
+                              {"ёергьитфшдыё", Rule::targetCodeName, "`thumbnails`"},
+                              {"\"Интерфаксе\"", Rule::targetImplausible, nullptr},
+                              // Seven hex digits or more are a commit; fewer say nothing.
+                              {"ф3в9ус1иЖ", Rule::targetCodeName, "a3d9ec1b:"},
+                              {"ф3в9Ж", Rule::foreignPunct, nullptr},
+                              // A known word of three letters needs a second mark or a camel break.
+                              {"ОКгтю", Rule::targetCodeName, "JRun."},
+                              {"Юкгт", Rule::foreignPunct, nullptr},
+                              // Short capitals fit as an abbreviation, unless they are a Russian one.
+                              {"ЭЕСЗ_ЕШЬУЩГЕЭ", Rule::targetCodeName, "\"TCP_TIMEOUT\""},
+                              {"ЭСША_ЕШЬУЩГЕЭ", Rule::foreignPunct, nullptr},
+                              // Russian words whose letters' keys give marks stay.
+                              {"юбилей", Rule::foreignPunct, nullptr},
+                              {"объём", Rule::foreignPunct, nullptr},
+                          });
+    // Three capitals that make an English abbreviation, in a phrase holding Latin words.
+    const PhraseCase abbreviations[] = {
+        {"РДД", {Script::latin, Script::cyrillic}, u"Git", Rule::phraseAbbreviation, "HLL"},
+        {"РДД", {Script::cyrillic}, u16("это"), Rule::targetImplausible, nullptr},
+        // The comma's key after the capitals is a comma.
+        {"РДДб", {Script::latin, Script::cyrillic}, u"Git", Rule::phraseAbbreviation, "HLL,"},
+    };
+    for (const PhraseCase& c : abbreviations) {
+        SCOPED_TRACE(c.typed);
+        expectVerdict(judge(c.typed, c.scripts, c.last), c.rule, c.text);
+    }
+    // After an eager switch to the English layout only the letters and marks typed before it are
+    // converted.
+    const WordCase switched[] = {
+        {"ЕСЗ_SEND_TIMEOUT", Rule::targetCodeName, "TCP_SEND_TIMEOUT"},
+        {"..TIMEOUT.", Rule::targetCodeName, "//TIMEOUT."},
+    };
+    for (const WordCase& c : switched) {
+        SCOPED_TRACE(c.typed);
+        expectVerdict(
+            policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), ru, en, lexicon, {}, std::nullopt),
+            c.rule, c.text);
+    }
 }
 
 // The Kazakh layout has letters on the digit keys: 2 is ә there.
