@@ -6,6 +6,7 @@
 #include "runtime/utf.h"
 #include "vantor/core/judgement/auto_convert_policy.h"
 #include "vantor/core/judgement/judgement_text.h"
+#include "vantor/core/plausibility/word_chars.h"
 #include "vantor/core/plausibility/word_plausibility.h"
 
 namespace vantor {
@@ -106,6 +107,12 @@ bool AutoConvertPolicy::eagerContradicted(std::u16string_view typed, const Keybo
                         [&eagerTo](char16_t c) { return dead_keys::strokesOf(eagerTo, c).has_value(); }))
             continue;
         std::u16string back = converter_->convert(piece, eagerTo, eagerFrom);
+        // Keys of punctuation between the letters where it was typed (ghbyflkt;fob[ for
+        // принадлежащих): one word of the new layout, whose pieces are no words of the old one.
+        const std::u16string core = WordEnd::split(back).core;
+        if (std::any_of(core.begin(), core.end(),
+                        [](char16_t c) { return !isLetter(c) && !word_chars::isJoiner(c); }))
+            continue;
         for (const std::u16string& word : judgement_text::letterRuns(back)) {
             if (runtime::codePointCount(word) < 3 || !judgement_text::allInScript(word, eagerFrom.script) ||
                 !WP::isKnownWord(word, eagerFrom.script, eagerFrom.lang))

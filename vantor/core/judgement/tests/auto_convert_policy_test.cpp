@@ -467,6 +467,26 @@ TEST_F(AutoConvertPolicyTest, LettersAfterAnEagerSwitch) {
     }
 }
 
+// An eager switch is taken back at the word's end when its keys make a word of the old layout
+// and none of the new one (еру is the); a word whose keys give punctuation between its
+// letters on the old layout (ghbyflkt;fob[ for принадлежащих) has no such word in it, though one
+// of its pieces (fob) is one.
+TEST_F(AutoConvertPolicyTest, AnEagerSwitchIsTakenBackOnlyForAWordOfTheOldLayout) {
+    const struct {
+        const char* typed;
+        Rule rule;
+        const char* text;  // nullptr: nothing to type
+    } cases[] = {
+        {"еру", Rule::targetKnown, "the"},
+        {"принадлежащих", Rule::foreignPunct, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        expectVerdict(policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), en, ru, lexicon, {}, {}),
+                      c.rule, c.text);
+    }
+}
+
 TEST_F(AutoConvertPolicyTest, ConversionGoesToTheFirstCyrillicLayout) {
     Verdict v = judge("ghbdtn");
     ASSERT_TRUE(v.conversion.has_value());
