@@ -245,7 +245,7 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
         return cut;
     const bool known = WP::isKnownWord(split.core, to.script, to.lang);
     // An opening bracket's key after the letters opens nothing: it was the letter (ли[ is лих).
-    const std::u16string_view takenTail = end.tail().substr(0, tailLetters);
+    const std::u16string_view takenTail = std::u16string_view(end.tail()).substr(0, tailLetters);
     const bool openingTaken = takenTail.find_first_of(u"([{") != std::u16string_view::npos;
     if (known || (isWeakTarget(cut.rule) && nearlyPlausible(split.core, to)) ||
         (openingTaken && WP::isPlausible(split.core, to.script, to.lang))) {
