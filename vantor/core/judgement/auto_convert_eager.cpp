@@ -119,4 +119,18 @@ bool AutoConvertPolicy::eagerContradicted(std::u16string_view typed, const Keybo
     return false;
 }
 
+bool AutoConvertPolicy::eagerStrayedFromPhrase(const WordEnd& end, const KeyboardLayout& eagerFrom,
+                                               const KeyboardLayout& eagerTo,
+                                               const std::set<Script>& phraseScripts) const {
+    if (phraseScripts != std::set<Script>{eagerFrom.script}) return false;
+    const std::u16string core = end.core();
+    if (core.empty() || !judgement_text::allInScript(core, eagerTo.script) ||
+        WP::isKnownWord(core, eagerTo.script, eagerTo.lang))
+        return false;
+    const std::u16string back = converter_->convert(core, eagerTo, eagerFrom);
+    return judgement_text::allInScript(back, eagerFrom.script) &&
+           (WP::isPlausible(back, eagerFrom.script, eagerFrom.lang) ||
+            WP::isNearKnownWord(back, eagerFrom.script, eagerFrom.lang));
+}
+
 }  // namespace vantor

@@ -454,7 +454,8 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         if (std::optional<Verdict> parts = compoundByParts(end, lexicon)) return *parts;
     } else {
         std::u16string back = converter_->convert(end.typed(), *eagerTo, *eagerFrom);
-        if (back != end.typed() && eagerContradicted(end.typed(), *eagerFrom, *eagerTo))
+        if (back != end.typed() && (eagerContradicted(end.typed(), *eagerFrom, *eagerTo) ||
+                                    eagerStrayedFromPhrase(end, *eagerFrom, *eagerTo, phraseScripts)))
             return Verdict(Rule::eagerRevert, back, KeyboardLayoutConversion{back, eagerTo, eagerFrom}, end);
     }
     return Verdict(whole.rule);

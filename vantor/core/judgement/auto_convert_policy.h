@@ -107,6 +107,11 @@ public:
                                                         const KeyboardLayout& eagerTo);
     bool eagerContradicted(std::u16string_view typed, const KeyboardLayout& eagerFrom,
                            const KeyboardLayout& eagerTo) const;
+    // An eager conversion out of the script of the whole phrase that ended as no known word,
+    // while the keys as typed make a plausible word of that script: its prefix met a word of the
+    // other language by chance (a Georgian name whose first keys spell an English word).
+    bool eagerStrayedFromPhrase(const WordEnd& end, const KeyboardLayout& eagerFrom,
+                                const KeyboardLayout& eagerTo, const std::set<Script>& phraseScripts) const;
 
     // Lower-case words after which a single letter labels an item (пункт а, type b).
     static bool isSingleLetterNoun(std::u16string_view word);

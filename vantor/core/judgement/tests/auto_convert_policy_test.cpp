@@ -244,6 +244,30 @@ TEST_F(AutoConvertPolicyTest, MerelyPlausibleWordInsideAPhraseOfTheTargetScript)
     }
 }
 
+// Georgian typed right, turned to Latin mid-word because its first keys began an English word:
+// inside a Georgian phrase a finished word that is no English word goes back when its keys make
+// a plausible Georgian one.
+TEST_F(AutoConvertPolicyTest, EagerConversionOutOfThePhraseScriptThatEndsAsNoWord) {
+    const LayoutRef ka = BuiltinLayouts::byId("ka-mac");
+    const KeyboardLayoutConverter georgian({en, ka});
+    const AutoConvertPolicy georgianPolicy{georgian};
+    const PersonalLexicon none = PersonalLexicon::empty(georgian);
+    const PhraseCase cases[] = {
+        {"sandris", {Script::georgian}, u16("არის."), Rule::eagerRevert, "სანდრის"},
+        {"sandris,", {Script::georgian}, u16("არის."), Rule::eagerRevert, "სანდრის,"},
+        {"landis", {Script::georgian}, u16("არის."), Rule::sourceKnown, nullptr},  // known as typed
+        // Latin words about: the phrase may be English.
+        {"sandris", {Script::georgian, Script::latin}, u16("არის."), Rule::sourcePlausible, nullptr},
+        {"sandris", {Script::latin}, u16("and"), Rule::sourcePlausible, nullptr},
+    };
+    for (const PhraseCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Verdict v = georgianPolicy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), ka, en, none,
+                                             c.scripts, c.last);
+        expectVerdict(v, c.rule, c.text);
+    }
+}
+
 // Keys after the letters that give letters on the target layout: Hebrew has letters on ; , and .
 // and its punctuation on / and ', Kazakh has letters on the digit keys and б on the comma's.
 TEST_F(AutoConvertPolicyTest, TailKeysThatGiveLettersOnTheTarget) {
