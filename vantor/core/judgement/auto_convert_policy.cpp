@@ -143,6 +143,28 @@ bool capitalAfterSmall(std::u16string_view word) {
     return isLetter(before.value) && runtime::isLowerCase(before.value);
 }
 
+// A capital right after a small letter whose key gives, with Shift, another letter on the target
+// layout than without it (T is თ and t is ტ on the Georgian one): Shift was pressed for that
+// layout's letter, since a capital inside a word is rare where it was typed.
+bool shiftGaveOtherLetter(std::u16string_view word, const KeyboardLayout& from, const KeyboardLayout& to) {
+    bool afterSmall = false;
+    for (runtime::CodePoint cp : runtime::CodePoints(word)) {
+        if (afterSmall && runtime::isUpperCase(cp.value)) {
+            std::u16string capital;
+            runtime::appendCodePoint(capital, cp.value);
+            const std::u16string small = runtime::toLower(capital);
+            const std::optional<char16_t> shifted = WordEnd::glyphAt(cp.value, from, to);
+            const std::optional<char16_t> plain =
+                small.size() == 1 ? WordEnd::glyphAt(small[0], from, to) : std::nullopt;
+            if (shifted && plain && isLetter(*shifted) && *shifted != *plain &&
+                runtime::toUpper(std::u16string(1, *plain)) != std::u16string(1, *shifted))
+                return true;
+        }
+        afterSmall = isLetter(cp.value) && runtime::isLowerCase(cp.value);
+    }
+    return false;
+}
+
 // The letters of a language's words (Armenian punctuation such as ։ is of the script too).
 std::size_t wordLetters(std::u16string_view text) {
     const std::u16string lower = runtime::toLower(text);
@@ -258,6 +280,11 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
                         ? Rule::allowedTarget
                         : gateOf(conversion->text, candidate.part, *conversion, personal);
         if (fires(rule) && edgeDigitsAreLetters(candidate, *conversion)) rule = Rule::foreignDigits;
+        if ((rule == Rule::sourcePlausible || rule == Rule::sourceNearKnown) &&
+            !word_chars::hasDigit(conversion->text) && shiftGaveOtherLetter(candidate.part, from, to) &&
+            (WP::isPlausible(conversion->text, to.script, to.lang) ||
+             WP::isNearKnownWord(conversion->text, to.script, to.lang)))
+            rule = Rule::targetShiftLetters;
         if (!fires(rule) && holdsTargetScript(candidate.part, to) &&
             WP::isKnownWord(conversion->text, to.script, to.lang))
             rule = Rule::targetScriptKept;

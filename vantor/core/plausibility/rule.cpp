@@ -98,6 +98,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "targetKnownProclitics",
     "phraseEdgeKeyLetters",
     "edgeKeysMakeWord",
+    "targetShiftLetters",
 };
 
 }  // namespace
@@ -153,6 +154,7 @@ bool fires(Rule rule) {
         case Rule::targetKnownProclitics:
         case Rule::phraseEdgeKeyLetters:
         case Rule::edgeKeysMakeWord:
+        case Rule::targetShiftLetters:
             return true;
         default:
             return false;

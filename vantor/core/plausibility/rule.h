@@ -100,9 +100,10 @@ enum class Rule : std::uint8_t {
     targetKnownProclitics,
     phraseEdgeKeyLetters,
     edgeKeysMakeWord,
+    targetShiftLetters,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::edgeKeysMakeWord) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::targetShiftLetters) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

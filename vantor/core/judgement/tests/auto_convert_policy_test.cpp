@@ -268,6 +268,18 @@ TEST_F(AutoConvertPolicyTest, EagerConversionOutOfThePhraseScriptThatEndsAsNoWor
     }
 }
 
+// Shift gives other letters on the Georgian layout (S is შ, s is ს): a capital right after small
+// letters, rare inside an English word, was that layout's letter. A capital whose key gives the
+// same letter both ways, or one that begins the word, says nothing.
+TEST(AutoConvertPolicyGeorgianTest, ShiftForAnotherLetterInsideTheWord) {
+    expectWords({BuiltinLayouts::byId("en"), BuiltinLayouts::byId("ka-mac")},
+                {
+                    {"kalakeliSi", Rule::targetShiftLetters, "კალაკელიში"},
+                    {"kalakeliBi", Rule::sourcePlausible, nullptr},
+                    {"Kalakelisi", Rule::sourcePlausible, nullptr},
+                });
+}
+
 // Keys after the letters that give letters on the target layout: Hebrew has letters on ; , and .
 // and its punctuation on / and ', Kazakh has letters on the digit keys and б on the comma's.
 TEST_F(AutoConvertPolicyTest, TailKeysThatGiveLettersOnTheTarget) {
