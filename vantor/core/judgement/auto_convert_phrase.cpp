@@ -20,10 +20,10 @@ using WP = WordPlausibility;
 std::optional<Verdict> AutoConvertPolicy::phraseKnownTarget(
     const WordEnd& end, const std::set<Script>& phraseScripts,
     const std::optional<std::u16string>& lastText) const {
-    // A new sentence may change language: the phrase before it does not decide.
-    if (phraseScripts.size() != 1 || !lastText || judgement_text::endsSentence(*lastText) ||
-        runtime::codePointCount(end.core()) < 3 || judgement_text::isCapsAbbreviation(end.core()))
+    if (phraseScripts.size() != 1 || !lastText || runtime::codePointCount(end.core()) < 3 ||
+        judgement_text::isCapsAbbreviation(end.core()))
         return std::nullopt;
+    const bool newSentence = judgement_text::endsSentence(*lastText);
     const Script phrase = *phraseScripts.begin();
     for (const ConversionCandidate& candidate : end.candidates()) {
         if (candidate.part != end.core()) continue;
@@ -32,6 +32,13 @@ std::optional<Verdict> AutoConvertPolicy::phraseKnownTarget(
             WP::singleScript(candidate.part) != std::optional<Script>(conversion->from->script) ||
             WP::hasForeignPunct(conversion->text, candidate.part) ||
             !WP::isKnownWord(conversion->text, conversion->to->script, conversion->to->lang))
+            return std::nullopt;
+        // A new sentence may change language: the phrase before it does not decide, unless the
+        // word begins in a small letter where its script would write a capital, and the phrase's
+        // script writes none.
+        if (newSentence && (!judgement_text::capitalisesSentences(conversion->from->script) ||
+                            judgement_text::capitalisesSentences(phrase) ||
+                            !runtime::isLowerCase(runtime::codePointAt(candidate.part, 0).value)))
             return std::nullopt;
         if (std::optional<Verdict> whole = wholeTokenKnown(end, *conversion)) return *whole;
         return Verdict(Rule::phraseKnownTarget, word_edges::mapped(candidate, *conversion), *conversion, end);

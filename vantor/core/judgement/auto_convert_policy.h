@@ -55,7 +55,8 @@ public:
 
     // A word of three or more letters known as typed and known once converted, inside a sentence
     // whose recent words are all in the target's script (her among Russian words is рук): the
-    // phrase decides.
+    // phrase decides. So it does for a sentence's first word typed small in a script that would
+    // capitalise it, after sentences in a script without capitals (mas after Georgian is მას).
     std::optional<Verdict> phraseKnownTarget(const WordEnd& end, const std::set<Script>& phraseScripts,
                                              const std::optional<std::u16string>& lastText) const;
 

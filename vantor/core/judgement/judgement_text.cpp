@@ -88,6 +88,11 @@ bool endsSentence(std::u16string_view text) {
     return text.ends_with(u".") || text.ends_with(u"!") || text.ends_with(u"?") || text.ends_with(u"…");
 }
 
+bool capitalisesSentences(Script script) {
+    return script == Script::latin || script == Script::cyrillic || script == Script::greek ||
+           script == Script::armenian;
+}
+
 bool isCapsAbbreviation(std::u16string_view text) {
     std::size_t letters = 0;
     for (runtime::CodePoint cp : runtime::CodePoints(text)) {

@@ -244,6 +244,29 @@ TEST_F(AutoConvertPolicyTest, MerelyPlausibleWordInsideAPhraseOfTheTargetScript)
     }
 }
 
+// A sentence begins: its first word small where English would write a capital, among Georgian
+// sentences, is Georgian although mas is an English word too. A capital, a phrase in a script
+// with capitals, or Georgian keys with them decide nothing.
+TEST_F(AutoConvertPolicyTest, SmallFirstWordOfASentenceAmongSentencesWithoutCapitals) {
+    const KeyboardLayoutConverter georgian({en, BuiltinLayouts::byId("ka-mac")});
+    const AutoConvertPolicy georgianPolicy{georgian};
+    const PersonalLexicon none = PersonalLexicon::empty(georgian);
+    const PhraseCase cases[] = {
+        {"mas", {Script::georgian}, u16("ვნახე."), Rule::phraseKnownTarget, "მას"},
+        {"Mas", {Script::georgian}, u16("ვნახე."), Rule::sourceKnown, nullptr},
+        {"mas", {Script::latin}, u16("saw."), Rule::sourceKnown, nullptr},
+        {"mas", {}, std::nullopt, Rule::sourceKnown, nullptr},
+    };
+    for (const PhraseCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        expectVerdict(georgianPolicy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr,
+                                               none, c.scripts, c.last),
+                      c.rule, c.text);
+    }
+    // Russian writes capitals too: her after a Russian sentence stays.
+    expectVerdict(judge("her", {Script::cyrillic}, u16("конец.")), Rule::sourceKnown, nullptr);
+}
+
 // Georgian typed right, turned to Latin mid-word because its first keys began an English word:
 // inside a Georgian phrase a finished word that is no English word goes back when its keys make
 // a plausible Georgian one.
@@ -255,7 +278,7 @@ TEST_F(AutoConvertPolicyTest, EagerConversionOutOfThePhraseScriptThatEndsAsNoWor
     const PhraseCase cases[] = {
         {"sandris", {Script::georgian}, u16("არის."), Rule::eagerRevert, "სანდრის"},
         {"sandris,", {Script::georgian}, u16("არის."), Rule::eagerRevert, "სანდრის,"},
-        {"landis", {Script::georgian}, u16("არის."), Rule::sourceKnown, nullptr},  // known as typed
+        {"pupil", {Script::georgian}, u16("არის."), Rule::sourceKnown, nullptr},  // an English word
         // Latin words about: the phrase may be English.
         {"sandris", {Script::georgian, Script::latin}, u16("არის."), Rule::sourcePlausible, nullptr},
         {"sandris", {Script::latin}, u16("and"), Rule::sourcePlausible, nullptr},
@@ -329,7 +352,8 @@ TEST_F(AutoConvertPolicyTest, FrequencyDecidesBetweenKnownWords) {
         // One letter between keys that give letters: the whole token is the word.
         {"[v]", {}, std::nullopt, Rule::edgeKeysMakeWord, "جدة"},
         {"chi", {}, std::nullopt, Rule::commonerTarget, "בין"},
-        {"chi", {Script::hebrew}, u16("ישראל."), Rule::commonerTarget, "בין"},
+        // After a Hebrew sentence a small first word follows the phrase before the ranks are asked.
+        {"chi", {Script::hebrew}, u16("ישראל."), Rule::phraseKnownTarget, "בין"},
         {"leg", {}, std::nullopt, Rule::commonerTarget, "مثل"},
         // A capital whose Shift gives a letter on the Arabic layout (B is أ) was no capital.
         {"Bain", {}, std::nullopt, Rule::commonerTarget, "أشهر"},
