@@ -15,6 +15,13 @@ namespace {
 
 using WP = WordPlausibility;
 
+// A sentence's first word begins in a small letter where its script would write a capital, after
+// sentences in a script without capitals: it was typed for the phrase's language.
+bool smallWhereCapitalExpected(std::u16string_view word, Script script, Script phrase) {
+    return judgement_text::capitalisesSentences(script) && !judgement_text::capitalisesSentences(phrase) &&
+           runtime::isLowerCase(runtime::codePointAt(word, 0).value);
+}
+
 }  // namespace
 
 std::optional<Verdict> AutoConvertPolicy::phraseKnownTarget(
@@ -36,9 +43,7 @@ std::optional<Verdict> AutoConvertPolicy::phraseKnownTarget(
         // A new sentence may change language: the phrase before it does not decide, unless the
         // word begins in a small letter where its script would write a capital, and the phrase's
         // script writes none.
-        if (newSentence && (!judgement_text::capitalisesSentences(conversion->from->script) ||
-                            judgement_text::capitalisesSentences(phrase) ||
-                            !runtime::isLowerCase(runtime::codePointAt(candidate.part, 0).value)))
+        if (newSentence && !smallWhereCapitalExpected(candidate.part, conversion->from->script, phrase))
             return std::nullopt;
         if (std::optional<Verdict> whole = wholeTokenKnown(end, *conversion)) return *whole;
         return Verdict(Rule::phraseKnownTarget, word_edges::mapped(candidate, *conversion), *conversion, end);
@@ -63,9 +68,9 @@ std::optional<Verdict> AutoConvertPolicy::phrasePlausibleTarget(
     // Only a plain word with at most a clause's end after it: code, paths and bracketed
     // names are often merely plausible on both sides.
     static constexpr std::u16string_view clauseEnd = u".,;:!?";
-    if (phraseScripts.size() != 1 || !lastText || judgement_text::endsSentence(*lastText) ||
-        runtime::codePointCount(end.core()) < 3 || !WordEnd::isAllLetters(end.core()) ||
-        !end.lead().empty() || judgement_text::isCapsAbbreviation(end.core()))
+    if (phraseScripts.size() != 1 || !lastText || runtime::codePointCount(end.core()) < 3 ||
+        !WordEnd::isAllLetters(end.core()) || !end.lead().empty() ||
+        judgement_text::isCapsAbbreviation(end.core()))
         return std::nullopt;
     for (char16_t c : end.tail())
         if (clauseEnd.find(c) == std::u16string_view::npos) return std::nullopt;
@@ -79,8 +84,11 @@ std::optional<Verdict> AutoConvertPolicy::phrasePlausibleTarget(
             runtime::isUpperCase(runtime::codePointAt(conversion->text, 0).value) ||
             WP::singleScript(candidate.part) != std::optional<Script>(conversion->from->script) ||
             WP::hasForeignPunct(conversion->text, candidate.part) ||
-            !WP::isPlausible(conversion->text, conversion->to->script, conversion->to->lang) ||
-            !WP::isKnownWord(*lastText, conversion->to->script, conversion->to->lang))
+            !WP::isPlausible(conversion->text, conversion->to->script, conversion->to->lang))
+            return std::nullopt;
+        if (judgement_text::endsSentence(*lastText)
+                ? !smallWhereCapitalExpected(candidate.part, conversion->from->script, phrase)
+                : !WP::isKnownWord(*lastText, conversion->to->script, conversion->to->lang))
             return std::nullopt;
         if (std::optional<Verdict> whole = wholeTokenKnown(end, *conversion)) return *whole;
         return Verdict(Rule::phrasePlausibleTarget, word_edges::mapped(candidate, *conversion), *conversion,

@@ -231,7 +231,9 @@ TEST_F(AutoConvertPolicyTest, MerelyPlausibleWordInsideAPhraseOfTheTargetScript)
         {"cvirim", {Script::georgian}, u16("და"), Rule::phrasePlausibleTarget, "ცვირიმ"},
         {"cvirim,", {Script::georgian}, u16("და"), Rule::phrasePlausibleTarget, "ცვირიმ,"},
         // A new sentence, a phrase with Latin words, an unknown word before it, or code around it.
-        {"cvirim", {Script::georgian}, u16("არის."), Rule::sourcePlausible, nullptr},
+        {"Cvirim", {Script::georgian}, u16("არის."), Rule::sourcePlausible, nullptr},
+        // Small where English begins a sentence with a capital: the Georgian sentences decide.
+        {"cvirim", {Script::georgian}, u16("არის."), Rule::phrasePlausibleTarget, "ცვირიმ"},
         {"cvirim", {Script::georgian, Script::latin}, u16("და"), Rule::sourcePlausible, nullptr},
         {"cvirim", {Script::georgian}, u16("ცვირი"), Rule::sourcePlausible, nullptr},
         {"cvirim),", {Script::georgian}, u16("და"), Rule::sourcePlausible, nullptr},
@@ -276,11 +278,11 @@ TEST_F(AutoConvertPolicyTest, EagerConversionOutOfThePhraseScriptThatEndsAsNoWor
     const AutoConvertPolicy georgianPolicy{georgian};
     const PersonalLexicon none = PersonalLexicon::empty(georgian);
     const PhraseCase cases[] = {
-        {"sandris", {Script::georgian}, u16("არის."), Rule::eagerRevert, "სანდრის"},
-        {"sandris,", {Script::georgian}, u16("არის."), Rule::eagerRevert, "სანდრის,"},
-        {"pupil", {Script::georgian}, u16("არის."), Rule::sourceKnown, nullptr},  // an English word
+        {"sandris", {Script::georgian}, u16("ცვირი"), Rule::eagerRevert, "სანდრის"},
+        {"sandris,", {Script::georgian}, u16("ცვირი"), Rule::eagerRevert, "სანდრის,"},
+        {"pupil", {Script::georgian}, u16("ცვირი"), Rule::sourceKnown, nullptr},  // an English word
         // Latin words about: the phrase may be English.
-        {"sandris", {Script::georgian, Script::latin}, u16("არის."), Rule::sourcePlausible, nullptr},
+        {"sandris", {Script::georgian, Script::latin}, u16("ცვირი"), Rule::sourcePlausible, nullptr},
         {"sandris", {Script::latin}, u16("and"), Rule::sourcePlausible, nullptr},
     };
     for (const PhraseCase& c : cases) {
