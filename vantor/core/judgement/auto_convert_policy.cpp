@@ -165,6 +165,22 @@ bool shiftGaveOtherLetter(std::u16string_view word, const KeyboardLayout& from, 
     return false;
 }
 
+// A capital right after a small letter.
+bool capitalInside(std::u16string_view word) {
+    bool afterSmall = false;
+    for (runtime::CodePoint cp : runtime::CodePoints(word)) {
+        if (afterSmall && runtime::isUpperCase(cp.value)) return true;
+        afterSmall = isLetter(cp.value) && runtime::isLowerCase(cp.value);
+    }
+    return false;
+}
+
+bool hasCapital(std::u16string_view word) {
+    for (runtime::CodePoint cp : runtime::CodePoints(word))
+        if (runtime::isUpperCase(cp.value)) return true;
+    return false;
+}
+
 // The letters of a language's words (Armenian punctuation such as ։ is of the script too).
 std::size_t wordLetters(std::u16string_view text) {
     const std::u16string lower = runtime::toLower(text);
@@ -280,6 +296,11 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
                         ? Rule::allowedTarget
                         : gateOf(conversion->text, candidate.part, *conversion, personal);
         if (fires(rule) && edgeDigitsAreLetters(candidate, *conversion)) rule = Rule::foreignDigits;
+        // Keys typed without a capital that make one inside the converted word (Shift gave a
+        // Georgian letter): a word merely plausible with it is rarely meant.
+        if ((isWeakTarget(rule) || rule == Rule::targetCompound) && !hasCapital(candidate.part) &&
+            capitalInside(conversion->text))
+            rule = Rule::targetInnerCapital;
         if ((rule == Rule::sourcePlausible || rule == Rule::sourceNearKnown) &&
             !word_chars::hasDigit(conversion->text) && shiftGaveOtherLetter(candidate.part, from, to) &&
             (WP::isPlausible(conversion->text, to.script, to.lang) ||

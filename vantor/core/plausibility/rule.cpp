@@ -99,6 +99,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "phraseEdgeKeyLetters",
     "edgeKeysMakeWord",
     "targetShiftLetters",
+    "targetInnerCapital",
 };
 
 }  // namespace

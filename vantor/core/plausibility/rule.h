@@ -101,9 +101,10 @@ enum class Rule : std::uint8_t {
     phraseEdgeKeyLetters,
     edgeKeysMakeWord,
     targetShiftLetters,
+    targetInnerCapital,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::targetShiftLetters) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::targetInnerCapital) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

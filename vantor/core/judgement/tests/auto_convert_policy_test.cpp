@@ -302,6 +302,10 @@ TEST(AutoConvertPolicyGeorgianTest, ShiftForAnotherLetterInsideTheWord) {
                     {"kalakeliSi", Rule::targetShiftLetters, "კალაკელიში"},
                     {"kalakeliBi", Rule::sourcePlausible, nullptr},
                     {"Kalakelisi", Rule::sourcePlausible, nullptr},
+                    // The other way, Georgian keys that make a capital inside a Latin word: that
+                    // conversion, merely plausible or a compound, was not meant.
+                    {"პერშთონი", Rule::targetInnerCapital, nullptr},
+                    {"ლიშთრენა", Rule::targetInnerCapital, nullptr},
                 });
 }
 
