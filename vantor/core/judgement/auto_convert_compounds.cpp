@@ -92,4 +92,19 @@ std::optional<Verdict> AutoConvertPolicy::compoundByParts(const WordEnd& end,
     return std::nullopt;
 }
 
+std::optional<std::u16string> AutoConvertPolicy::headAlongWithTail(
+    std::u16string_view head, const KeyboardLayoutConversion& tail) const {
+    if (head.size() < 2) return std::nullopt;
+    const std::u16string_view letters = head.substr(0, head.size() - 1);  // every joiner is one unit
+    const KeyboardLayout& from = *tail.from;
+    const KeyboardLayout& to = *tail.to;
+    if (judgement_text::allInScript(letters, to.script) || WP::isKnownWord(letters, from.script, from.lang))
+        return std::nullopt;
+    const std::u16string converted = converter_->convert(letters, from, to);
+    if (!judgement_text::allInScript(converted, to.script) ||
+        !fires(WP::gate(converted, from.lang, from.script, letters, to.lang, to.script)))
+        return std::nullopt;
+    return converted + std::u16string(1, head.back());
+}
+
 }  // namespace vantor

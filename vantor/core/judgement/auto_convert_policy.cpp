@@ -477,6 +477,11 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
             if (runtime::codePointCount(sub->core()) == 1 &&
                 WP::singleScript(head) != std::optional<Script>(tail.conversion->to->script))
                 return Verdict(Rule::singleLetterContext);
+            if (std::optional<std::u16string> both = headAlongWithTail(head, *tail.conversion))
+                return Verdict(
+                    tail.rule, *both + *tail.text,
+                    KeyboardLayoutConversion{*both + *tail.text, tail.conversion->from, tail.conversion->to},
+                    end);
             return Verdict(tail.rule, *tail.text, *tail.conversion, sub, head);
         }
     }

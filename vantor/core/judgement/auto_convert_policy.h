@@ -101,6 +101,12 @@ public:
     // convert to a known word.
     std::optional<Verdict> digitKeyTail(const WordEnd& end) const;
 
+    // The head before a converted compound tail, with its joiner, converted along with it: when
+    // its keys give only letters of the tail's new script and they make a word there that the
+    // gate takes on its own (ат-арба typed fn-fh,f: fn merely looks settled as typed).
+    std::optional<std::u16string> headAlongWithTail(std::u16string_view head,
+                                                    const KeyboardLayoutConversion& tail) const;
+
     static std::optional<Rule> singleLetterVeto(const WordEnd& end, const std::set<Script>& phraseScripts,
                                                 const std::optional<std::u16string>& lastText,
                                                 const KeyboardLayout& targetLayout);

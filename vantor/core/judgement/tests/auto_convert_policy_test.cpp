@@ -322,6 +322,11 @@ TEST_F(AutoConvertPolicyTest, TailKeysThatGiveLettersOnTheTarget) {
                     {"vs4)6", Rule::sourceKnown, nullptr},
                     // English words with their punctuation stay.
                     {"end;.", Rule::sourceKnown, nullptr},
+                    // A compound whose head's digit keys are Kazakh letters: both parts convert
+                    // (қыз-жігіт), though the head alone looks settled as typed. An English head
+                    // stays.
+                    {"0sp-;3u3n", Rule::targetKnown, "\u049B\u044B\u0437-\u0436\u0456\u0433\u0456\u0442"},
+                    {"end-;fcsk", Rule::targetKnown, "end-\u0436\u0430\u0441\u044B\u043B"},
                 });
 }
 
