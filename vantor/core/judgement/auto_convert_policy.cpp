@@ -490,6 +490,18 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         Pick head = pick(*sub, lexicon);
         if (fires(head.rule) && runtime::codePointCount(sub->core()) > 1) {
             std::u16string rest = end.typed().substr(sub->typed().size());
+            // The tail merely looked settled as typed (its digit keys are letters there): when it
+            // converts on its own to the head's script, it goes along (every joiner is one unit).
+            if (rest.size() > 1) {
+                Pick tail = pick(end.withTyped(rest.substr(1)), lexicon);
+                if (fires(tail.rule) && tail.conversion->from == head.conversion->from &&
+                    tail.conversion->to == head.conversion->to) {
+                    std::u16string text = *head.text + rest.substr(0, 1) + *tail.text;
+                    return Verdict(head.rule, text,
+                                   KeyboardLayoutConversion{text, head.conversion->from, head.conversion->to},
+                                   end);
+                }
+            }
             return Verdict(head.rule, *head.text + rest, *head.conversion, end, u"", true);
         }
     }

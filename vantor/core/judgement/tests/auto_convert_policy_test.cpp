@@ -324,7 +324,11 @@ TEST_F(AutoConvertPolicyTest, TailKeysThatGiveLettersOnTheTarget) {
                     {"end;.", Rule::sourceKnown, nullptr},
                     // A compound whose head's digit keys are Kazakh letters: both parts convert
                     // (қыз-жігіт), though the head alone looks settled as typed. An English head
-                    // stays.
+                    // stays. So the other way: a tail whose digit keys are letters goes along
+                    // with its head (жасыл-түс, нан-тұз).
+                    {";fcsk-n8c", Rule::targetKnown, "\u0436\u0430\u0441\u044B\u043B-\u0442\u04AF\u0441"},
+                    {"yfy-n9p", Rule::targetKnown, "\u043D\u0430\u043D-\u0442\u04B1\u0437"},
+                    {"well-known", Rule::sourceKnown, nullptr},
                     {"0sp-;3u3n", Rule::targetKnown, "\u049B\u044B\u0437-\u0436\u0456\u0433\u0456\u0442"},
                     {"end-;fcsk", Rule::targetKnown, "end-\u0436\u0430\u0441\u044B\u043B"},
                 });
