@@ -110,6 +110,19 @@ bool edgeDigitsAreLetters(const ConversionCandidate& candidate, const KeyboardLa
     return false;
 }
 
+// Punctuation at the candidate's edges whose keys give digits on the target layout (the Kazakh
+// full stop is on the 7 key): a digit glued to the converted word was not what was typed for.
+bool edgePunctMakesDigits(const ConversionCandidate& candidate, const KeyboardLayoutConversion& conversion) {
+    for (const std::u16string* edge : {&candidate.head, &candidate.tail}) {
+        for (char16_t c : *edge) {
+            if ((c >= u'0' && c <= u'9') || isLetter(c)) continue;
+            std::optional<char16_t> glyph = WordEnd::glyphAt(c, *conversion.from, *conversion.to);
+            if (glyph && *glyph >= u'0' && *glyph <= u'9') return true;
+        }
+    }
+    return false;
+}
+
 Rule gateOf(std::u16string_view target, std::u16string_view source,
             const KeyboardLayoutConversion& conversion, const PersonalAllows& personal = {}) {
     return WP::gate(target, conversion.from->lang, conversion.from->script, source, conversion.to->lang,
@@ -295,7 +308,9 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
         Rule rule = lexicon.allows(conversion->text) && !sourceKnown
                         ? Rule::allowedTarget
                         : gateOf(conversion->text, candidate.part, *conversion, personal);
-        if (fires(rule) && edgeDigitsAreLetters(candidate, *conversion)) rule = Rule::foreignDigits;
+        if (fires(rule) &&
+            (edgeDigitsAreLetters(candidate, *conversion) || edgePunctMakesDigits(candidate, *conversion)))
+            rule = Rule::foreignDigits;
         // Keys typed without a capital that make one inside the converted word (Shift gave a
         // Georgian letter): a word merely plausible with it is rarely meant.
         if ((isWeakTarget(rule) || rule == Rule::targetCompound) && !hasCapital(candidate.part) &&

@@ -329,6 +329,9 @@ TEST_F(AutoConvertPolicyTest, TailKeysThatGiveLettersOnTheTarget) {
                     {";fcsk-n8c", Rule::targetKnown, "\u0436\u0430\u0441\u044B\u043B-\u0442\u04AF\u0441"},
                     {"yfy-n9p", Rule::targetKnown, "\u043D\u0430\u043D-\u0442\u04B1\u0437"},
                     {"well-known", Rule::sourceKnown, nullptr},
+                    // Kazakh typed right with its full stop, whose key is 7 on the English layout:
+                    // in7 is no conversion, though in is an English word.
+                    {"\u0448\u0442.", Rule::foreignDigits, nullptr},
                     {"0sp-;3u3n", Rule::targetKnown, "\u049B\u044B\u0437-\u0436\u0456\u0433\u0456\u0442"},
                     {"end-;fcsk", Rule::targetKnown, "end-\u0436\u0430\u0441\u044B\u043B"},
                 });
