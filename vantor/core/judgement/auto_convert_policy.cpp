@@ -260,9 +260,17 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
         const std::optional<char16_t> glyph = WordEnd::glyphAt(c, *cut.conversion->from, *cut.conversion->to);
         return glyph && isLetter(*glyph);
     };
+    // A quote or a bracket closes nothing that was not opened: after the letters of a word that
+    // its conversion makes known as a whole, its key was a letter (' is ง on the Thai layout).
+    const std::u16string_view beforeTail =
+        std::u16string_view(end.typed()).substr(0, end.typed().size() - end.tail().size());
+    const auto endsHere = [&](char16_t c) {
+        if (endsWord.find(c) == std::u16string_view::npos) return false;
+        const char16_t opener = c == u']' ? u'[' : c == u'\'' ? u'\'' : 0;
+        return opener == 0 || beforeTail.find(opener) != std::u16string_view::npos;
+    };
     bool edgeLetters = std::any_of(end.lead().begin(), end.lead().end(), givesLetter);
-    for (std::size_t i = 0;
-         i < end.tail().size() && endsWord.find(end.tail()[i]) == std::u16string_view::npos; ++i)
+    for (std::size_t i = 0; i < end.tail().size() && !endsHere(end.tail()[i]); ++i)
         edgeLetters = edgeLetters || givesLetter(end.tail()[i]);
     if (!edgeLetters) return cut;
     std::optional<KeyboardLayoutConversion> whole = convertSmart(*converter_, end.typed());
@@ -272,13 +280,17 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
     if (split.tail.size() > end.tail().size()) return cut;
     const std::size_t tailLetters = end.tail().size() - split.tail.size();
     for (std::size_t i = 0; i < tailLetters; ++i)
-        if (endsWord.find(end.tail()[i]) != std::u16string_view::npos) return cut;
+        if (endsHere(end.tail()[i])) return cut;
     if (!WordEnd::isAllLetters(split.core) || WordEnd::split(*cut.text).core == split.core ||
         runtime::codePointCount(split.core) <= runtime::codePointCount(end.core()) ||
         WP::singleScript(split.core) != std::optional<Script>(to.script))
         return cut;
-    const bool known = WP::isKnownWord(split.core, to.script, to.lang);
-    if (known || (isWeakTarget(cut.rule) && nearlyPlausible(split.core, to))) {
+    const bool known =
+        WP::isKnownWord(split.core, to.script, to.lang) ||
+        (cut.rule == Rule::targetKnownRun && WP::isKnownWordRun(split.core, to.script, to.lang));
+    // A run is known by most of its letters, so one cut short of its last letters is known too.
+    if (known ||
+        ((isWeakTarget(cut.rule) || cut.rule == Rule::targetKnownRun) && nearlyPlausible(split.core, to))) {
         std::u16string text =
             split.lead + split.core + WordEnd::mapEdge(end.tail().substr(tailLetters), *whole->from, to);
         return Pick{Rule::edgeKeysWord, text, KeyboardLayoutConversion{text, whole->from, whole->to}};

@@ -769,6 +769,9 @@ TEST(AutoConvertPolicyThaiTest, LetterKeysAroundOneLatinLetterMakeAKnownWord) {
         {"z,wxFi'giupo", Rule::targetKnownRun, "ผมไปโรงเรียน"},
         // In quotes, whose key gives a Latin letter: the run between them is what is known.
         {"Wz,wxFi'giupoW", Rule::targetKnownEdgePunct, "\"ผมไปโรงเรียน\""},
+        // A quote's key after the letters that opened none is ง: with it the run is ดาร์ลิง, a
+        // name merely plausible, where without it the cut short run was known.
+        {"fkiN]b'", Rule::edgeKeysWord, "ดาร์ลิง"},
         // A lone letter with punctuation that makes no known word stays.
         {"q,", Rule::sourcePlausible, nullptr},
     };
