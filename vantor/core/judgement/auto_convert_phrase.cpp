@@ -86,9 +86,13 @@ std::optional<Verdict> AutoConvertPolicy::phrasePlausibleTarget(
             WP::hasForeignPunct(conversion->text, candidate.part) ||
             !WP::isPlausible(conversion->text, conversion->to->script, conversion->to->lang))
             return std::nullopt;
+        // Within the sentence the word before must read as one of the target's language.
+        const KeyboardLayout& to = *conversion->to;
+        const std::u16string before = WordEnd::split(*lastText).core;
         if (judgement_text::endsSentence(*lastText)
                 ? !smallWhereCapitalExpected(candidate.part, conversion->from->script, phrase)
-                : !WP::isKnownWord(*lastText, conversion->to->script, conversion->to->lang))
+                : !WP::isKnownWord(before, to.script, to.lang) &&
+                      !WP::isPlausible(before, to.script, to.lang))
             return std::nullopt;
         if (std::optional<Verdict> whole = wholeTokenKnown(end, *conversion)) return *whole;
         return Verdict(Rule::phrasePlausibleTarget, word_edges::mapped(candidate, *conversion), *conversion,

@@ -61,7 +61,7 @@ public:
                                              const std::optional<std::u16string>& lastText) const;
 
     // A word of three or more letters merely plausible as typed (a name, a rare form) whose
-    // conversion is plausible, right after a known word of the target's language inside a
+    // conversion is plausible, right after a word that reads as the target's language inside a
     // sentence whose recent words are all in the target's script: the phrase decides. So it does
     // at a sentence's start for a word typed small where its script would write a capital, after
     // sentences in a script without capitals.

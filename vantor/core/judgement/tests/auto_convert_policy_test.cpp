@@ -230,12 +230,15 @@ TEST_F(AutoConvertPolicyTest, MerelyPlausibleWordInsideAPhraseOfTheTargetScript)
     const PhraseCase cases[] = {
         {"cvirim", {Script::georgian}, u16("და"), Rule::phrasePlausibleTarget, "ცვირიმ"},
         {"cvirim,", {Script::georgian}, u16("და"), Rule::phrasePlausibleTarget, "ცვირიმ,"},
-        // A new sentence, a phrase with Latin words, an unknown word before it, or code around it.
+        // A new sentence, a phrase with Latin words, a word before it that reads as no Georgian,
+        // or code around it.
         {"Cvirim", {Script::georgian}, u16("არის."), Rule::sourcePlausible, nullptr},
         // Small where English begins a sentence with a capital: the Georgian sentences decide.
         {"cvirim", {Script::georgian}, u16("არის."), Rule::phrasePlausibleTarget, "ცვირიმ"},
         {"cvirim", {Script::georgian, Script::latin}, u16("და"), Rule::sourcePlausible, nullptr},
-        {"cvirim", {Script::georgian}, u16("ცვირი"), Rule::sourcePlausible, nullptr},
+        {"cvirim", {Script::georgian}, u16("ღღღ"), Rule::sourcePlausible, nullptr},
+        // One merely plausible there will do (ცვირი is a name the lists lack).
+        {"cvirim", {Script::georgian}, u16("ცვირი"), Rule::phrasePlausibleTarget, "ცვირიმ"},
         {"cvirim),", {Script::georgian}, u16("და"), Rule::sourcePlausible, nullptr},
     };
     for (const PhraseCase& c : cases) {
@@ -278,11 +281,11 @@ TEST_F(AutoConvertPolicyTest, EagerConversionOutOfThePhraseScriptThatEndsAsNoWor
     const AutoConvertPolicy georgianPolicy{georgian};
     const PersonalLexicon none = PersonalLexicon::empty(georgian);
     const PhraseCase cases[] = {
-        {"sandris", {Script::georgian}, u16("ცვირი"), Rule::eagerRevert, "სანდრის"},
-        {"sandris,", {Script::georgian}, u16("ცვირი"), Rule::eagerRevert, "სანდრის,"},
-        {"pupil", {Script::georgian}, u16("ცვირი"), Rule::sourceKnown, nullptr},  // an English word
+        {"sandris", {Script::georgian}, u16("ღღღ"), Rule::eagerRevert, "სანდრის"},
+        {"sandris,", {Script::georgian}, u16("ღღღ"), Rule::eagerRevert, "სანდრის,"},
+        {"pupil", {Script::georgian}, u16("ღღღ"), Rule::sourceKnown, nullptr},  // an English word
         // Latin words about: the phrase may be English.
-        {"sandris", {Script::georgian, Script::latin}, u16("ცვირი"), Rule::sourcePlausible, nullptr},
+        {"sandris", {Script::georgian, Script::latin}, u16("ღღღ"), Rule::sourcePlausible, nullptr},
         {"sandris", {Script::latin}, u16("and"), Rule::sourcePlausible, nullptr},
     };
     for (const PhraseCase& c : cases) {
