@@ -98,8 +98,17 @@ std::optional<std::u16string> AutoConvertPolicy::headAlongWithTail(
     const std::u16string_view letters = head.substr(0, head.size() - 1);  // every joiner is one unit
     const KeyboardLayout& from = *tail.from;
     const KeyboardLayout& to = *tail.to;
-    if (judgement_text::allInScript(letters, to.script) || WP::isKnownWord(letters, from.script, from.lang))
-        return std::nullopt;
+    if (judgement_text::allInScript(letters, to.script)) return std::nullopt;
+    // The joiner's key may give a letter there (the apostrophe's is ง on the Thai layout): it is
+    // that letter when the head with it is a known word or run.
+    const std::optional<char16_t> joiner = WordEnd::glyphAt(head.back(), from, to);
+    if (joiner && isLetter(*joiner)) {
+        const std::u16string whole = converter_->convert(head, from, to);
+        if (judgement_text::allInScript(whole, to.script) &&
+            (WP::isKnownWord(whole, to.script, to.lang) || WP::isKnownWordRun(whole, to.script, to.lang)))
+            return whole;
+    }
+    if (WP::isKnownWord(letters, from.script, from.lang)) return std::nullopt;
     const std::u16string converted = converter_->convert(letters, from, to);
     if (!judgement_text::allInScript(converted, to.script) ||
         !fires(WP::gate(converted, from.lang, from.script, letters, to.lang, to.script)))

@@ -549,6 +549,18 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         if (back != end.typed() && (eagerContradicted(end.typed(), *eagerFrom, *eagerTo) ||
                                     eagerStrayedFromPhrase(end, *eagerFrom, *eagerTo, phraseScripts)))
             return Verdict(Rule::eagerRevert, back, KeyboardLayoutConversion{back, eagerTo, eagerFrom}, end);
+        // The switch came after a head that looked settled, and the tail is the new layout's: the
+        // head goes along when its keys make a word there too.
+        if (std::optional<CompoundSplit> split = WP::splitCompound(end.typed());
+            split && !split->tail.empty() &&
+            judgement_text::allInScript(WordEnd::split(split->tail).core, eagerTo->script)) {
+            if (std::optional<std::u16string> head =
+                    headAlongWithTail(split->head, KeyboardLayoutConversion{{}, eagerFrom, eagerTo})) {
+                std::u16string text = *head + split->tail;
+                return Verdict(Rule::eagerHeadAlong, text, KeyboardLayoutConversion{text, eagerFrom, eagerTo},
+                               end);
+            }
+        }
     }
     return Verdict(whole.rule);
 }

@@ -100,6 +100,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "edgeKeysMakeWord",
     "targetShiftLetters",
     "targetInnerCapital",
+    "eagerHeadAlong",
 };
 
 }  // namespace
@@ -156,6 +157,7 @@ bool fires(Rule rule) {
         case Rule::phraseEdgeKeyLetters:
         case Rule::edgeKeysMakeWord:
         case Rule::targetShiftLetters:
+        case Rule::eagerHeadAlong:
             return true;
         default:
             return false;

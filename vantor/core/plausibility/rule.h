@@ -102,9 +102,10 @@ enum class Rule : std::uint8_t {
     edgeKeysMakeWord,
     targetShiftLetters,
     targetInnerCapital,
+    eagerHeadAlong,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::targetInnerCapital) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::eagerHeadAlong) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

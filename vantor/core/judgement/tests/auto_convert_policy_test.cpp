@@ -784,6 +784,20 @@ TEST(AutoConvertPolicyThaiTest, LetterKeysAroundOneLatinLetterMakeAKnownWord) {
                                      std::nullopt);
         expectVerdict(v, c.rule, c.text);
     }
+    // Switched to Thai mid-word after a head that looked settled as typed (iy is an English
+    // abbreviation): the apostrophe's key is ง, and รัง a known word, so the head goes along.
+    const Case afterSwitch[] = {
+        {"iy'นก", Rule::eagerHeadAlong, "รังนก"},
+        {"well-นก", Rule::targetImplausible, nullptr},  // a known English head stays
+    };
+    const LayoutRef en = BuiltinLayouts::byId("en");
+    const LayoutRef th = BuiltinLayouts::byId("th-mac");
+    for (const Case& c : afterSwitch) {
+        SCOPED_TRACE(c.typed);
+        Verdict v = policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), en, th, lexicon,
+                                     {Script::thai}, u16("ที่"));
+        expectVerdict(v, c.rule, c.text);
+    }
 }
 
 }  // namespace
