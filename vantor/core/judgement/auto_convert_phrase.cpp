@@ -84,7 +84,8 @@ std::optional<Verdict> AutoConvertPolicy::phrasePlausibleTarget(
             runtime::isUpperCase(runtime::codePointAt(conversion->text, 0).value) ||
             WP::singleScript(candidate.part) != std::optional<Script>(conversion->from->script) ||
             WP::hasForeignPunct(conversion->text, candidate.part) ||
-            !WP::isPlausible(conversion->text, conversion->to->script, conversion->to->lang))
+            (!WP::isPlausible(conversion->text, conversion->to->script, conversion->to->lang) &&
+             !WP::isNearKnownWord(conversion->text, conversion->to->script, conversion->to->lang)))
             return std::nullopt;
         // Within the sentence the word before must read as one of the target's language.
         const KeyboardLayout& to = *conversion->to;

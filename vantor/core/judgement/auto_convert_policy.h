@@ -61,10 +61,10 @@ public:
                                              const std::optional<std::u16string>& lastText) const;
 
     // A word of three or more letters merely plausible as typed (a name, a rare form) whose
-    // conversion is plausible, right after a word that reads as the target's language inside a
-    // sentence whose recent words are all in the target's script: the phrase decides. So it does
-    // at a sentence's start for a word typed small where its script would write a capital, after
-    // sentences in a script without capitals.
+    // conversion is plausible or nearly a known word, right after a word that reads as the target's language
+    // inside a sentence whose recent words are all in the target's script: the phrase decides. So it does at
+    // a sentence's start for a word typed small where its script would write a capital, after sentences in a
+    // script without capitals.
     std::optional<Verdict> phrasePlausibleTarget(const WordEnd& end, const std::set<Script>& phraseScripts,
                                                  const std::optional<std::u16string>& lastText) const;
 

@@ -230,6 +230,8 @@ TEST_F(AutoConvertPolicyTest, MerelyPlausibleWordInsideAPhraseOfTheTargetScript)
     const PhraseCase cases[] = {
         {"cvirim", {Script::georgian}, u16("და"), Rule::phrasePlausibleTarget, "ცვირიმ"},
         {"cvirim,", {Script::georgian}, u16("და"), Rule::phrasePlausibleTarget, "ცვირიმ,"},
+        // A conversion nearly a known word does too (პუპას, of the name პუპა).
+        {"pupas", {Script::georgian}, u16("და"), Rule::phrasePlausibleTarget, "პუპას"},
         // A new sentence, a phrase with Latin words, a word before it that reads as no Georgian,
         // or code around it.
         {"Cvirim", {Script::georgian}, u16("არის."), Rule::sourcePlausible, nullptr},
