@@ -116,4 +116,44 @@ std::optional<std::u16string> AutoConvertPolicy::headAlongWithTail(
     return converted + std::u16string(1, head.back());
 }
 
+std::optional<Verdict> AutoConvertPolicy::compoundPart(const WordEnd& end,
+                                                       const PersonalLexicon& lexicon) const {
+    if (std::optional<WordEnd> sub = compoundTail(end, lexicon)) {
+        std::u16string head = end.typed().substr(0, end.typed().size() - sub->typed().size());
+        Pick tail = pick(*sub, lexicon);
+        if (fires(tail.rule)) {
+            if (runtime::codePointCount(sub->core()) == 1 &&
+                WP::singleScript(head) != std::optional<Script>(tail.conversion->to->script))
+                return Verdict(Rule::singleLetterContext);
+            if (std::optional<std::u16string> both = headAlongWithTail(head, *tail.conversion))
+                return Verdict(
+                    tail.rule, *both + *tail.text,
+                    KeyboardLayoutConversion{*both + *tail.text, tail.conversion->from, tail.conversion->to},
+                    end);
+            return Verdict(tail.rule, *tail.text, *tail.conversion, sub, head);
+        }
+    }
+
+    if (std::optional<WordEnd> sub = compoundHead(end, lexicon)) {
+        Pick head = pick(*sub, lexicon);
+        if (fires(head.rule) && runtime::codePointCount(sub->core()) > 1) {
+            std::u16string rest = end.typed().substr(sub->typed().size());
+            // The tail merely looked settled as typed (its digit keys are letters there): when it
+            // converts on its own to the head's script, it goes along (every joiner is one unit).
+            if (rest.size() > 1) {
+                Pick tail = pick(end.withTyped(rest.substr(1)), lexicon);
+                if (fires(tail.rule) && tail.conversion->from == head.conversion->from &&
+                    tail.conversion->to == head.conversion->to) {
+                    std::u16string text = *head.text + rest.substr(0, 1) + *tail.text;
+                    return Verdict(head.rule, text,
+                                   KeyboardLayoutConversion{text, head.conversion->from, head.conversion->to},
+                                   end);
+                }
+            }
+            return Verdict(head.rule, *head.text + rest, *head.conversion, end, u"", true);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace vantor

@@ -133,4 +133,21 @@ bool AutoConvertPolicy::eagerStrayedFromPhrase(const WordEnd& end, const Keyboar
             WP::isNearKnownWord(back, eagerFrom.script, eagerFrom.lang));
 }
 
+std::optional<Verdict> AutoConvertPolicy::eagerHeadAlong(const WordEnd& end, const LayoutRef& eagerFrom,
+                                                         const LayoutRef& eagerTo) const {
+    // The switch came after a head that looked settled, and the tail is the new layout's: the
+    // head goes along when its keys make a word there too.
+    if (std::optional<CompoundSplit> split = WP::splitCompound(end.typed());
+        split && !split->tail.empty() &&
+        judgement_text::allInScript(WordEnd::split(split->tail).core, eagerTo->script)) {
+        if (std::optional<std::u16string> head =
+                headAlongWithTail(split->head, KeyboardLayoutConversion{{}, eagerFrom, eagerTo})) {
+            std::u16string text = *head + split->tail;
+            return Verdict(Rule::eagerHeadAlong, text, KeyboardLayoutConversion{text, eagerFrom, eagerTo},
+                           end);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace vantor

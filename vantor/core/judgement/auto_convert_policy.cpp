@@ -178,22 +178,6 @@ bool shiftGaveOtherLetter(std::u16string_view word, const KeyboardLayout& from, 
     return false;
 }
 
-// A capital right after a small letter.
-bool capitalInside(std::u16string_view word) {
-    bool afterSmall = false;
-    for (runtime::CodePoint cp : runtime::CodePoints(word)) {
-        if (afterSmall && runtime::isUpperCase(cp.value)) return true;
-        afterSmall = isLetter(cp.value) && runtime::isLowerCase(cp.value);
-    }
-    return false;
-}
-
-bool hasCapital(std::u16string_view word) {
-    for (runtime::CodePoint cp : runtime::CodePoints(word))
-        if (runtime::isUpperCase(cp.value)) return true;
-    return false;
-}
-
 // The letters of a language's words (Armenian punctuation such as ։ is of the script too).
 std::size_t wordLetters(std::u16string_view text) {
     const std::u16string lower = runtime::toLower(text);
@@ -325,8 +309,8 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
             rule = Rule::foreignDigits;
         // Keys typed without a capital that make one inside the converted word (Shift gave a
         // Georgian letter): a word merely plausible with it is rarely meant.
-        if ((isWeakTarget(rule) || rule == Rule::targetCompound) && !hasCapital(candidate.part) &&
-            capitalInside(conversion->text))
+        if ((isWeakTarget(rule) || rule == Rule::targetCompound) &&
+            !judgement_text::hasCapital(candidate.part) && judgement_text::capitalInside(conversion->text))
             rule = Rule::targetInnerCapital;
         if ((rule == Rule::sourcePlausible || rule == Rule::sourceNearKnown) &&
             !word_chars::hasDigit(conversion->text) && shiftGaveOtherLetter(candidate.part, from, to) &&
@@ -497,41 +481,7 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         if (std::optional<Verdict> edge = edgeKeysCommonerWord(end, phraseScripts, lastText)) return *edge;
     }
 
-    if (std::optional<WordEnd> sub = compoundTail(end, lexicon)) {
-        std::u16string head = end.typed().substr(0, end.typed().size() - sub->typed().size());
-        Pick tail = pick(*sub, lexicon);
-        if (fires(tail.rule)) {
-            if (runtime::codePointCount(sub->core()) == 1 &&
-                WP::singleScript(head) != std::optional<Script>(tail.conversion->to->script))
-                return Verdict(Rule::singleLetterContext);
-            if (std::optional<std::u16string> both = headAlongWithTail(head, *tail.conversion))
-                return Verdict(
-                    tail.rule, *both + *tail.text,
-                    KeyboardLayoutConversion{*both + *tail.text, tail.conversion->from, tail.conversion->to},
-                    end);
-            return Verdict(tail.rule, *tail.text, *tail.conversion, sub, head);
-        }
-    }
-
-    if (std::optional<WordEnd> sub = compoundHead(end, lexicon)) {
-        Pick head = pick(*sub, lexicon);
-        if (fires(head.rule) && runtime::codePointCount(sub->core()) > 1) {
-            std::u16string rest = end.typed().substr(sub->typed().size());
-            // The tail merely looked settled as typed (its digit keys are letters there): when it
-            // converts on its own to the head's script, it goes along (every joiner is one unit).
-            if (rest.size() > 1) {
-                Pick tail = pick(end.withTyped(rest.substr(1)), lexicon);
-                if (fires(tail.rule) && tail.conversion->from == head.conversion->from &&
-                    tail.conversion->to == head.conversion->to) {
-                    std::u16string text = *head.text + rest.substr(0, 1) + *tail.text;
-                    return Verdict(head.rule, text,
-                                   KeyboardLayoutConversion{text, head.conversion->from, head.conversion->to},
-                                   end);
-                }
-            }
-            return Verdict(head.rule, *head.text + rest, *head.conversion, end, u"", true);
-        }
-    }
+    if (std::optional<Verdict> compound = compoundPart(end, lexicon)) return *compound;
 
     if (whole.rule == Rule::sourceKnown) {
         if (std::optional<Verdict> phrase = phraseKnownTarget(end, phraseScripts, lastText)) return *phrase;
@@ -549,18 +499,7 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         if (back != end.typed() && (eagerContradicted(end.typed(), *eagerFrom, *eagerTo) ||
                                     eagerStrayedFromPhrase(end, *eagerFrom, *eagerTo, phraseScripts)))
             return Verdict(Rule::eagerRevert, back, KeyboardLayoutConversion{back, eagerTo, eagerFrom}, end);
-        // The switch came after a head that looked settled, and the tail is the new layout's: the
-        // head goes along when its keys make a word there too.
-        if (std::optional<CompoundSplit> split = WP::splitCompound(end.typed());
-            split && !split->tail.empty() &&
-            judgement_text::allInScript(WordEnd::split(split->tail).core, eagerTo->script)) {
-            if (std::optional<std::u16string> head =
-                    headAlongWithTail(split->head, KeyboardLayoutConversion{{}, eagerFrom, eagerTo})) {
-                std::u16string text = *head + split->tail;
-                return Verdict(Rule::eagerHeadAlong, text, KeyboardLayoutConversion{text, eagerFrom, eagerTo},
-                               end);
-            }
-        }
+        if (std::optional<Verdict> head = eagerHeadAlong(end, eagerFrom, eagerTo)) return *head;
     }
     return Verdict(whole.rule);
 }

@@ -61,10 +61,10 @@ public:
                                              const std::optional<std::u16string>& lastText) const;
 
     // A word of three or more letters merely plausible as typed (a name, a rare form) whose
-    // conversion is plausible or nearly a known word, right after a word that reads as the target's language
-    // inside a sentence whose recent words are all in the target's script: the phrase decides. So it does at
-    // a sentence's start for a word typed small where its script would write a capital, after sentences in a
-    // script without capitals.
+    // conversion is plausible or nearly a known word, right after a word that reads as the
+    // target's language inside a sentence whose recent words are all in the target's script: the
+    // phrase decides. So it does at a sentence's start for a word typed small where its script
+    // would write a capital, after sentences in a script without capitals.
     std::optional<Verdict> phrasePlausibleTarget(const WordEnd& end, const std::set<Script>& phraseScripts,
                                                  const std::optional<std::u16string>& lastText) const;
 
@@ -100,6 +100,15 @@ public:
     // as typed; after letters of the other layout they were its keys. Taken when the letters
     // convert to a known word.
     std::optional<Verdict> digitKeyTail(const WordEnd& end) const;
+
+    // A hyphenated or joined word whose settled head or tail stays while the other part converts,
+    // or goes along with it where its keys make a word of the new script too.
+    std::optional<Verdict> compoundPart(const WordEnd& end, const PersonalLexicon& lexicon) const;
+
+    // After a mid-word switch behind a head that looked settled, at the word's end: the head goes
+    // along when its keys make a word in the new script too (eagerHeadAlong).
+    std::optional<Verdict> eagerHeadAlong(const WordEnd& end, const LayoutRef& eagerFrom,
+                                          const LayoutRef& eagerTo) const;
 
     // The head before a converted compound tail, with its joiner, converted along with it: when
     // its keys give only letters of the tail's new script and they make a word there that the

@@ -93,6 +93,21 @@ bool capitalisesSentences(Script script) {
            script == Script::armenian;
 }
 
+bool hasCapital(std::u16string_view text) {
+    for (runtime::CodePoint cp : runtime::CodePoints(text))
+        if (runtime::isUpperCase(cp.value)) return true;
+    return false;
+}
+
+bool capitalInside(std::u16string_view text) {
+    bool afterSmall = false;
+    for (runtime::CodePoint cp : runtime::CodePoints(text)) {
+        if (afterSmall && runtime::isUpperCase(cp.value)) return true;
+        afterSmall = isLetter(cp.value) && runtime::isLowerCase(cp.value);
+    }
+    return false;
+}
+
 bool isCapsAbbreviation(std::u16string_view text) {
     std::size_t letters = 0;
     for (runtime::CodePoint cp : runtime::CodePoints(text)) {

@@ -20,6 +20,10 @@ bool endsSentence(std::u16string_view text);
 bool capitalisesSentences(Script script);
 // Every code point is a letter of `script` (false for an empty text).
 bool allInScript(std::u16string_view text, Script script);
+// Some letter is a capital.
+bool hasCapital(std::u16string_view text);
+// A capital right after a small letter (jiSTmo, iPhone).
+bool capitalInside(std::u16string_view text);
 // Two to five letters, all capitals, nothing else (ЦСУ, IPC).
 bool isCapsAbbreviation(std::u16string_view text);
 // The number of letters.
