@@ -6,6 +6,7 @@
 #include "runtime/text_case.h"
 #include "runtime/utf.h"
 #include "vantor/core/judgement/judgement_text.h"
+#include "vantor/core/judgement/key_letters.h"
 #include "vantor/core/judgement/word_edges.h"
 #include "vantor/core/plausibility/word_chars.h"
 #include "vantor/core/plausibility/word_plausibility.h"
@@ -96,33 +97,6 @@ bool isNumberSuffix(const WordEnd& end) {
            runtime::codePointCount(core) <= 3;
 }
 
-// Digits left at the candidate's edges whose keys give letters on the target layout (Thai has
-// letters on the digit keys): the conversion would glue them to its letters (06ททิง), so the
-// digits were letters too and the part alone says nothing.
-bool edgeDigitsAreLetters(const ConversionCandidate& candidate, const KeyboardLayoutConversion& conversion) {
-    for (const std::u16string* edge : {&candidate.head, &candidate.tail}) {
-        for (char16_t c : *edge) {
-            if (c < u'0' || c > u'9') continue;
-            std::optional<char16_t> glyph = WordEnd::glyphAt(c, *conversion.from, *conversion.to);
-            if (glyph && isLetter(*glyph)) return true;
-        }
-    }
-    return false;
-}
-
-// Punctuation at the candidate's edges whose keys give digits on the target layout (the Kazakh
-// full stop is on the 7 key): a digit glued to the converted word was not what was typed for.
-bool edgePunctMakesDigits(const ConversionCandidate& candidate, const KeyboardLayoutConversion& conversion) {
-    for (const std::u16string* edge : {&candidate.head, &candidate.tail}) {
-        for (char16_t c : *edge) {
-            if ((c >= u'0' && c <= u'9') || isLetter(c)) continue;
-            std::optional<char16_t> glyph = WordEnd::glyphAt(c, *conversion.from, *conversion.to);
-            if (glyph && *glyph >= u'0' && *glyph <= u'9') return true;
-        }
-    }
-    return false;
-}
-
 Rule gateOf(std::u16string_view target, std::u16string_view source,
             const KeyboardLayoutConversion& conversion, const PersonalAllows& personal = {}) {
     return WP::gate(target, conversion.from->lang, conversion.from->script, source, conversion.to->lang,
@@ -154,28 +128,6 @@ bool capitalAfterSmall(std::u16string_view word) {
     if (last.offset == 0 || !runtime::isUpperCase(last.value)) return false;
     const runtime::CodePoint before = runtime::codePointBefore(word, last.offset);
     return isLetter(before.value) && runtime::isLowerCase(before.value);
-}
-
-// A capital right after a small letter whose key gives, with Shift, another letter on the target
-// layout than without it (T is თ and t is ტ on the Georgian one): Shift was pressed for that
-// layout's letter, since a capital inside a word is rare where it was typed.
-bool shiftGaveOtherLetter(std::u16string_view word, const KeyboardLayout& from, const KeyboardLayout& to) {
-    bool afterSmall = false;
-    for (runtime::CodePoint cp : runtime::CodePoints(word)) {
-        if (afterSmall && runtime::isUpperCase(cp.value)) {
-            std::u16string capital;
-            runtime::appendCodePoint(capital, cp.value);
-            const std::u16string small = runtime::toLower(capital);
-            const std::optional<char16_t> shifted = WordEnd::glyphAt(cp.value, from, to);
-            const std::optional<char16_t> plain =
-                small.size() == 1 ? WordEnd::glyphAt(small[0], from, to) : std::nullopt;
-            if (shifted && plain && isLetter(*shifted) && *shifted != *plain &&
-                runtime::toUpper(std::u16string(1, *plain)) != std::u16string(1, *shifted))
-                return true;
-        }
-        afterSmall = isLetter(cp.value) && runtime::isLowerCase(cp.value);
-    }
-    return false;
 }
 
 // The letters of a language's words (Armenian punctuation such as ։ is of the script too).
@@ -304,8 +256,8 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
         Rule rule = lexicon.allows(conversion->text) && !sourceKnown
                         ? Rule::allowedTarget
                         : gateOf(conversion->text, candidate.part, *conversion, personal);
-        if (fires(rule) &&
-            (edgeDigitsAreLetters(candidate, *conversion) || edgePunctMakesDigits(candidate, *conversion)))
+        if (fires(rule) && (key_letters::edgeDigitsAreLetters(candidate, *conversion) ||
+                            key_letters::edgePunctMakesDigits(candidate, *conversion)))
             rule = Rule::foreignDigits;
         // Keys typed without a capital that make one inside the converted word (Shift gave a
         // Georgian letter): a word merely plausible with it is rarely meant.
@@ -313,7 +265,8 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
             !judgement_text::hasCapital(candidate.part) && judgement_text::capitalInside(conversion->text))
             rule = Rule::targetInnerCapital;
         if ((rule == Rule::sourcePlausible || rule == Rule::sourceNearKnown) &&
-            !word_chars::hasDigit(conversion->text) && shiftGaveOtherLetter(candidate.part, from, to) &&
+            !word_chars::hasDigit(conversion->text) &&
+            key_letters::shiftGaveOtherLetter(candidate.part, from, to) &&
             (WP::isPlausible(conversion->text, to.script, to.lang) ||
              WP::isNearKnownWord(conversion->text, to.script, to.lang)))
             rule = Rule::targetShiftLetters;
