@@ -268,7 +268,8 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
             !word_chars::hasDigit(conversion->text) &&
             key_letters::shiftGaveOtherLetter(candidate.part, from, to) &&
             (WP::isPlausible(conversion->text, to.script, to.lang) ||
-             WP::isNearKnownWord(conversion->text, to.script, to.lang)))
+             WP::isNearKnownWord(conversion->text, to.script, to.lang) ||
+             nearlyPlausible(conversion->text, to)))
             rule = Rule::targetShiftLetters;
         if (!fires(rule) && holdsTargetScript(candidate.part, to) &&
             WP::isKnownWord(conversion->text, to.script, to.lang))

@@ -305,6 +305,8 @@ TEST(AutoConvertPolicyGeorgianTest, ShiftForAnotherLetterInsideTheWord) {
     expectWords({BuiltinLayouts::byId("en"), BuiltinLayouts::byId("ka-mac")},
                 {
                     {"kalakeliSi", Rule::targetShiftLetters, "კალაკელიში"},
+                    // Nearly plausible will do with such capitals: შთ is rare inside a word.
+                    {"tbilisSTan", Rule::targetShiftLetters, "ტბილისშთან"},
                     {"kalakeliBi", Rule::sourcePlausible, nullptr},
                     {"Kalakelisi", Rule::sourcePlausible, nullptr},
                     // The other way, Georgian keys that make a capital inside a Latin word: that
