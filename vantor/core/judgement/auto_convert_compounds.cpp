@@ -92,4 +92,71 @@ std::optional<Verdict> AutoConvertPolicy::compoundByParts(const WordEnd& end,
     return std::nullopt;
 }
 
+std::optional<std::u16string> AutoConvertPolicy::headAlongWithTail(
+    std::u16string_view head, const KeyboardLayoutConversion& tail) const {
+    if (head.size() < 2) return std::nullopt;
+    const std::u16string_view letters = head.substr(0, head.size() - 1);  // every joiner is one unit
+    const KeyboardLayout& from = *tail.from;
+    const KeyboardLayout& to = *tail.to;
+    if (judgement_text::allInScript(letters, to.script)) return std::nullopt;
+    // The joiner's key may give a letter there (the apostrophe's is ง on the Thai layout): it is
+    // that letter when the head with it is a known word or run.
+    const std::optional<char16_t> joiner = WordEnd::glyphAt(head.back(), from, to);
+    if (joiner && isLetter(*joiner)) {
+        const std::u16string whole = converter_->convert(head, from, to);
+        if (judgement_text::allInScript(whole, to.script) &&
+            (WP::isKnownWord(whole, to.script, to.lang) || WP::isKnownWordRun(whole, to.script, to.lang)))
+            return whole;
+    }
+    if (WP::isKnownWord(letters, from.script, from.lang)) return std::nullopt;
+    const std::u16string converted = converter_->convert(letters, from, to);
+    if (!judgement_text::allInScript(converted, to.script) ||
+        !fires(WP::gate(converted, from.lang, from.script, letters, to.lang, to.script)))
+        return std::nullopt;
+    return converted + std::u16string(1, head.back());
+}
+
+std::optional<Verdict> AutoConvertPolicy::compoundPart(const WordEnd& end,
+                                                       const PersonalLexicon& lexicon) const {
+    if (std::optional<WordEnd> sub = compoundTail(end, lexicon)) {
+        std::u16string head = end.typed().substr(0, end.typed().size() - sub->typed().size());
+        Pick tail = pick(*sub, lexicon);
+        // A name's near-plausible shape is no evidence for one part of a compound.
+        if (fires(tail.rule) && tail.rule != Rule::targetNearPlausible) {
+            if (runtime::codePointCount(sub->core()) == 1 &&
+                WP::singleScript(head) != std::optional<Script>(tail.conversion->to->script))
+                return Verdict(Rule::singleLetterContext);
+            if (std::optional<std::u16string> both = headAlongWithTail(head, *tail.conversion))
+                return Verdict(
+                    tail.rule, *both + *tail.text,
+                    KeyboardLayoutConversion{*both + *tail.text, tail.conversion->from, tail.conversion->to},
+                    end);
+            return Verdict(tail.rule, *tail.text, *tail.conversion, sub, head);
+        }
+    }
+
+    if (std::optional<WordEnd> sub = compoundHead(end, lexicon)) {
+        Pick head = pick(*sub, lexicon);
+        if (fires(head.rule) && head.rule != Rule::targetNearPlausible &&
+            runtime::codePointCount(sub->core()) > 1) {
+            std::u16string rest = end.typed().substr(sub->typed().size());
+            // The tail merely looked settled as typed (its digit keys are letters there): when it
+            // converts on its own to the head's script, it goes along (every joiner is one unit).
+            if (rest.size() > 1) {
+                Pick tail = pick(end.withTyped(rest.substr(1)), lexicon);
+                if (fires(tail.rule) && tail.rule != Rule::targetNearPlausible &&
+                    tail.conversion->from == head.conversion->from &&
+                    tail.conversion->to == head.conversion->to) {
+                    std::u16string text = *head.text + rest.substr(0, 1) + *tail.text;
+                    return Verdict(head.rule, text,
+                                   KeyboardLayoutConversion{text, head.conversion->from, head.conversion->to},
+                                   end);
+                }
+            }
+            return Verdict(head.rule, *head.text + rest, *head.conversion, end, u"", true);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace vantor

@@ -126,4 +126,35 @@ bool AutoConvertPolicy::eagerContradicted(std::u16string_view typed, const Keybo
     return false;
 }
 
+bool AutoConvertPolicy::eagerStrayedFromPhrase(const WordEnd& end, const KeyboardLayout& eagerFrom,
+                                               const KeyboardLayout& eagerTo,
+                                               const std::set<Script>& phraseScripts) const {
+    if (phraseScripts != std::set<Script>{eagerFrom.script}) return false;
+    const std::u16string core = end.core();
+    if (core.empty() || !judgement_text::allInScript(core, eagerTo.script) ||
+        WP::isKnownWord(core, eagerTo.script, eagerTo.lang))
+        return false;
+    const std::u16string back = converter_->convert(core, eagerTo, eagerFrom);
+    return judgement_text::allInScript(back, eagerFrom.script) &&
+           (WP::isPlausible(back, eagerFrom.script, eagerFrom.lang) ||
+            WP::isNearKnownWord(back, eagerFrom.script, eagerFrom.lang));
+}
+
+std::optional<Verdict> AutoConvertPolicy::eagerHeadAlong(const WordEnd& end, const LayoutRef& eagerFrom,
+                                                         const LayoutRef& eagerTo) const {
+    // The switch came after a head that looked settled, and the tail is the new layout's: the
+    // head goes along when its keys make a word there too.
+    if (std::optional<CompoundSplit> split = WP::splitCompound(end.typed());
+        split && !split->tail.empty() &&
+        judgement_text::allInScript(WordEnd::split(split->tail).core, eagerTo->script)) {
+        if (std::optional<std::u16string> head =
+                headAlongWithTail(split->head, KeyboardLayoutConversion{{}, eagerFrom, eagerTo})) {
+            std::u16string text = *head + split->tail;
+            return Verdict(Rule::eagerHeadAlong, text, KeyboardLayoutConversion{text, eagerFrom, eagerTo},
+                           end);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace vantor

@@ -15,15 +15,22 @@ namespace {
 
 using WP = WordPlausibility;
 
+// A sentence's first word begins in a small letter where its script would write a capital, after
+// sentences in a script without capitals: it was typed for the phrase's language.
+bool smallWhereCapitalExpected(std::u16string_view word, Script script, Script phrase) {
+    return judgement_text::capitalisesSentences(script) && !judgement_text::capitalisesSentences(phrase) &&
+           runtime::isLowerCase(runtime::codePointAt(word, 0).value);
+}
+
 }  // namespace
 
 std::optional<Verdict> AutoConvertPolicy::phraseKnownTarget(
     const WordEnd& end, const std::set<Script>& phraseScripts,
     const std::optional<std::u16string>& lastText) const {
-    // A new sentence may change language: the phrase before it does not decide.
-    if (phraseScripts.size() != 1 || !lastText || judgement_text::endsSentence(*lastText) ||
-        runtime::codePointCount(end.core()) < 3 || judgement_text::isCapsAbbreviation(end.core()))
+    if (phraseScripts.size() != 1 || !lastText || runtime::codePointCount(end.core()) < 3 ||
+        judgement_text::isCapsAbbreviation(end.core()))
         return std::nullopt;
+    const bool newSentence = judgement_text::endsSentence(*lastText);
     const Script phrase = *phraseScripts.begin();
     for (const ConversionCandidate& candidate : end.candidates()) {
         if (candidate.part != end.core()) continue;
@@ -32,6 +39,11 @@ std::optional<Verdict> AutoConvertPolicy::phraseKnownTarget(
             WP::singleScript(candidate.part) != std::optional<Script>(conversion->from->script) ||
             WP::hasForeignPunct(conversion->text, candidate.part) ||
             !WP::isKnownWord(conversion->text, conversion->to->script, conversion->to->lang))
+            return std::nullopt;
+        // A new sentence may change language: the phrase before it does not decide, unless the
+        // word begins in a small letter where its script would write a capital, and the phrase's
+        // script writes none.
+        if (newSentence && !smallWhereCapitalExpected(candidate.part, conversion->from->script, phrase))
             return std::nullopt;
         if (std::optional<Verdict> whole = wholeTokenKnown(end, *conversion)) return *whole;
         return Verdict(Rule::phraseKnownTarget, word_edges::mapped(candidate, *conversion), *conversion, end);
@@ -56,9 +68,9 @@ std::optional<Verdict> AutoConvertPolicy::phrasePlausibleTarget(
     // Only a plain word with at most a clause's end after it: code, paths and bracketed
     // names are often merely plausible on both sides.
     static constexpr std::u16string_view clauseEnd = u".,;:!?";
-    if (phraseScripts.size() != 1 || !lastText || judgement_text::endsSentence(*lastText) ||
-        runtime::codePointCount(end.core()) < 3 || !WordEnd::isAllLetters(end.core()) ||
-        !end.lead().empty() || judgement_text::isCapsAbbreviation(end.core()))
+    if (phraseScripts.size() != 1 || !lastText || runtime::codePointCount(end.core()) < 3 ||
+        !WordEnd::isAllLetters(end.core()) || !end.lead().empty() ||
+        judgement_text::isCapsAbbreviation(end.core()))
         return std::nullopt;
     for (char16_t c : end.tail())
         if (clauseEnd.find(c) == std::u16string_view::npos) return std::nullopt;
@@ -74,8 +86,16 @@ std::optional<Verdict> AutoConvertPolicy::phrasePlausibleTarget(
              runtime::isUpperCase(runtime::codePointAt(conversion->text, 0).value)) ||
             WP::singleScript(candidate.part) != std::optional<Script>(conversion->from->script) ||
             WP::hasForeignPunct(conversion->text, candidate.part) ||
-            !WP::isPlausible(conversion->text, conversion->to->script, conversion->to->lang) ||
-            !WP::isKnownWord(*lastText, conversion->to->script, conversion->to->lang))
+            (!WP::isPlausible(conversion->text, conversion->to->script, conversion->to->lang) &&
+             !WP::isNearKnownWord(conversion->text, conversion->to->script, conversion->to->lang)))
+            return std::nullopt;
+        // Within the sentence the word before must read as one of the target's language.
+        const KeyboardLayout& to = *conversion->to;
+        const std::u16string before = WordEnd::split(*lastText).core;
+        if (judgement_text::endsSentence(*lastText)
+                ? !smallWhereCapitalExpected(candidate.part, conversion->from->script, phrase)
+                : !WP::isKnownWord(before, to.script, to.lang) &&
+                      !WP::isPlausible(before, to.script, to.lang))
             return std::nullopt;
         if (std::optional<Verdict> whole = wholeTokenKnown(end, *conversion)) return *whole;
         return Verdict(Rule::phrasePlausibleTarget, word_edges::mapped(candidate, *conversion), *conversion,

@@ -6,6 +6,7 @@
 #include "runtime/text_case.h"
 #include "runtime/utf.h"
 #include "vantor/core/judgement/judgement_text.h"
+#include "vantor/core/judgement/key_letters.h"
 #include "vantor/core/judgement/word_edges.h"
 #include "vantor/core/plausibility/word_chars.h"
 #include "vantor/core/plausibility/word_plausibility.h"
@@ -95,20 +96,6 @@ bool isNumberSuffix(const WordEnd& end) {
         return runtime::codePointCount(core.substr(1)) <= 3;
     return lead.size() >= 2 && word_chars::isJoiner(lead.back()) && isDigit(lead[lead.size() - 2]) &&
            runtime::codePointCount(core) <= 3;
-}
-
-// Digits left at the candidate's edges whose keys give letters on the target layout (Thai has
-// letters on the digit keys): the conversion would glue them to its letters (06ททิง), so the
-// digits were letters too and the part alone says nothing.
-bool edgeDigitsAreLetters(const ConversionCandidate& candidate, const KeyboardLayoutConversion& conversion) {
-    for (const std::u16string* edge : {&candidate.head, &candidate.tail}) {
-        for (char16_t c : *edge) {
-            if (c < u'0' || c > u'9') continue;
-            std::optional<char16_t> glyph = WordEnd::glyphAt(c, *conversion.from, *conversion.to);
-            if (glyph && isLetter(*glyph)) return true;
-        }
-    }
-    return false;
 }
 
 Rule gateOf(std::u16string_view target, std::u16string_view source,
@@ -223,9 +210,17 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
         const std::optional<char16_t> glyph = WordEnd::glyphAt(c, *cut.conversion->from, *cut.conversion->to);
         return glyph && isLetter(*glyph);
     };
+    // A quote or a bracket closes nothing that was not opened: after the letters of a word that
+    // its conversion makes known as a whole, its key was a letter (' is ง on the Thai layout).
+    const std::u16string_view beforeTail =
+        std::u16string_view(end.typed()).substr(0, end.typed().size() - end.tail().size());
+    const auto endsHere = [&](char16_t c) {
+        if (endsWord.find(c) == std::u16string_view::npos) return false;
+        const char16_t opener = c == u']' ? u'[' : c == u'\'' ? u'\'' : 0;
+        return opener == 0 || beforeTail.find(opener) != std::u16string_view::npos;
+    };
     bool edgeLetters = std::any_of(end.lead().begin(), end.lead().end(), givesLetter);
-    for (std::size_t i = 0;
-         i < end.tail().size() && endsWord.find(end.tail()[i]) == std::u16string_view::npos; ++i)
+    for (std::size_t i = 0; i < end.tail().size() && !endsHere(end.tail()[i]); ++i)
         edgeLetters = edgeLetters || givesLetter(end.tail()[i]);
     if (!edgeLetters) return cut;
     std::optional<KeyboardLayoutConversion> whole = convertSmart(*converter_, end.typed());
@@ -238,16 +233,20 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pick(const WordEnd& end, const Person
     const std::size_t cutTail = WordEnd::split(*cut.text).tail.size();
     const std::size_t cutTailLetters = cutTail < end.tail().size() ? end.tail().size() - cutTail : 0;
     for (std::size_t i = cutTailLetters; i < tailLetters; ++i)
-        if (endsWord.find(end.tail()[i]) != std::u16string_view::npos) return cut;
+        if (endsHere(end.tail()[i])) return cut;
     if (!isLettersWithMarks(split.core) || WordEnd::split(*cut.text).core == split.core ||
         runtime::codePointCount(split.core) <= runtime::codePointCount(end.core()) ||
         WP::singleScript(split.core) != std::optional<Script>(to.script))
         return cut;
-    const bool known = WP::isKnownWord(split.core, to.script, to.lang);
+    const bool known =
+        WP::isKnownWord(split.core, to.script, to.lang) ||
+        (cut.rule == Rule::targetKnownRun && WP::isKnownWordRun(split.core, to.script, to.lang));
     // An opening bracket's key after the letters opens nothing: it was the letter (ли[ is лих).
     const std::u16string_view takenTail = std::u16string_view(end.tail()).substr(0, tailLetters);
     const bool openingTaken = takenTail.find_first_of(u"([{") != std::u16string_view::npos;
-    if (known || (isWeakTarget(cut.rule) && nearlyPlausible(split.core, to)) ||
+    // A run is known by most of its letters, so one cut short of its last letters is known too.
+    if (known ||
+        ((isWeakTarget(cut.rule) || cut.rule == Rule::targetKnownRun) && nearlyPlausible(split.core, to)) ||
         (openingTaken && WP::isPlausible(split.core, to.script, to.lang))) {
         std::u16string text =
             split.lead + split.core + WordEnd::mapEdge(end.tail().substr(tailLetters), *whole->from, to);
@@ -278,7 +277,21 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
         Rule rule = lexicon.allows(conversion->text) && !sourceKnown
                         ? Rule::allowedTarget
                         : gateOf(conversion->text, candidate.part, *conversion, personal);
-        if (fires(rule) && edgeDigitsAreLetters(candidate, *conversion)) rule = Rule::foreignDigits;
+        if (fires(rule) && (key_letters::edgeDigitsAreLetters(candidate, *conversion) ||
+                            key_letters::edgePunctMakesDigits(candidate, *conversion)))
+            rule = Rule::foreignDigits;
+        // Keys typed without a capital that make one inside the converted word (Shift gave a
+        // Georgian letter): a word merely plausible with it is rarely meant.
+        if ((isWeakTarget(rule) || rule == Rule::targetCompound) &&
+            !judgement_text::hasCapital(candidate.part) && judgement_text::capitalInside(conversion->text))
+            rule = Rule::targetInnerCapital;
+        if ((rule == Rule::sourcePlausible || rule == Rule::sourceNearKnown) &&
+            !word_chars::hasDigit(conversion->text) &&
+            key_letters::shiftGaveOtherLetter(candidate.part, from, to) &&
+            (WP::isPlausible(conversion->text, to.script, to.lang) ||
+             WP::isNearKnownWord(conversion->text, to.script, to.lang) ||
+             nearlyPlausible(conversion->text, to)))
+            rule = Rule::targetShiftLetters;
         if (!fires(rule) && holdsTargetScript(candidate.part, to) &&
             WP::isKnownWord(conversion->text, to.script, to.lang))
             rule = Rule::targetScriptKept;
@@ -455,25 +468,7 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         if (std::optional<Verdict> edge = edgeKeysCommonerWord(end, phraseScripts, lastText)) return *edge;
     }
 
-    if (std::optional<WordEnd> sub = compoundTail(end, lexicon)) {
-        std::u16string head = end.typed().substr(0, end.typed().size() - sub->typed().size());
-        Pick tail = pick(*sub, lexicon);
-        if (fires(tail.rule) && tail.rule != Rule::targetNearPlausible) {
-            if (runtime::codePointCount(sub->core()) == 1 &&
-                WP::singleScript(head) != std::optional<Script>(tail.conversion->to->script))
-                return Verdict(Rule::singleLetterContext);
-            return Verdict(tail.rule, *tail.text, *tail.conversion, sub, head);
-        }
-    }
-
-    if (std::optional<WordEnd> sub = compoundHead(end, lexicon)) {
-        Pick head = pick(*sub, lexicon);
-        if (fires(head.rule) && head.rule != Rule::targetNearPlausible &&
-            runtime::codePointCount(sub->core()) > 1) {
-            std::u16string rest = end.typed().substr(sub->typed().size());
-            return Verdict(head.rule, *head.text + rest, *head.conversion, end, u"", true);
-        }
-    }
+    if (std::optional<Verdict> compound = compoundPart(end, lexicon)) return *compound;
 
     if (whole.rule == Rule::sourceKnown) {
         if (std::optional<Verdict> phrase = phraseKnownTarget(end, phraseScripts, lastText)) return *phrase;
@@ -490,8 +485,10 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
         if (std::optional<Verdict> parts = compoundByParts(end, lexicon)) return *parts;
     } else {
         std::u16string back = converter_->convert(end.typed(), *eagerTo, *eagerFrom);
-        if (back != end.typed() && eagerContradicted(end.typed(), *eagerFrom, *eagerTo))
+        if (back != end.typed() && (eagerContradicted(end.typed(), *eagerFrom, *eagerTo) ||
+                                    eagerStrayedFromPhrase(end, *eagerFrom, *eagerTo, phraseScripts)))
             return Verdict(Rule::eagerRevert, back, KeyboardLayoutConversion{back, eagerTo, eagerFrom}, end);
+        if (std::optional<Verdict> head = eagerHeadAlong(end, eagerFrom, eagerTo)) return *head;
     }
     return Verdict(whole.rule);
 }

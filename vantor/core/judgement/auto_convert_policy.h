@@ -55,13 +55,16 @@ public:
 
     // A word of three or more letters known as typed and known once converted, inside a sentence
     // whose recent words are all in the target's script (her among Russian words is рук): the
-    // phrase decides.
+    // phrase decides. So it does for a sentence's first word typed small in a script that would
+    // capitalise it, after sentences in a script without capitals (mas after Georgian is მას).
     std::optional<Verdict> phraseKnownTarget(const WordEnd& end, const std::set<Script>& phraseScripts,
                                              const std::optional<std::u16string>& lastText) const;
 
     // A word of three or more letters merely plausible as typed (a name, a rare form) whose
-    // conversion is plausible, right after a known word of the target's language inside a
-    // sentence whose recent words are all in the target's script: the phrase decides.
+    // conversion is plausible or nearly a known word, right after a word that reads as the
+    // target's language inside a sentence whose recent words are all in the target's script: the
+    // phrase decides. So it does at a sentence's start for a word typed small where its script
+    // would write a capital, after sentences in a script without capitals.
     std::optional<Verdict> phrasePlausibleTarget(const WordEnd& end, const std::set<Script>& phraseScripts,
                                                  const std::optional<std::u16string>& lastText) const;
 
@@ -116,6 +119,21 @@ public:
     // English abbreviation once converted (ШЗС is IPC), in a phrase that holds Latin words.
     std::optional<Verdict> shortAbbreviation(const WordEnd& end, const std::set<Script>& phraseScripts) const;
 
+    // A hyphenated or joined word whose settled head or tail stays while the other part converts,
+    // or goes along with it where its keys make a word of the new script too.
+    std::optional<Verdict> compoundPart(const WordEnd& end, const PersonalLexicon& lexicon) const;
+
+    // After a mid-word switch behind a head that looked settled, at the word's end: the head goes
+    // along when its keys make a word in the new script too (eagerHeadAlong).
+    std::optional<Verdict> eagerHeadAlong(const WordEnd& end, const LayoutRef& eagerFrom,
+                                          const LayoutRef& eagerTo) const;
+
+    // The head before a converted compound tail, with its joiner, converted along with it: when
+    // its keys give only letters of the tail's new script and they make a word there that the
+    // gate takes on its own (ат-арба typed fn-fh,f: fn merely looks settled as typed).
+    std::optional<std::u16string> headAlongWithTail(std::u16string_view head,
+                                                    const KeyboardLayoutConversion& tail) const;
+
     static std::optional<Rule> singleLetterVeto(const WordEnd& end, const std::set<Script>& phraseScripts,
                                                 const std::optional<std::u16string>& lastText,
                                                 const KeyboardLayout& targetLayout);
@@ -125,6 +143,11 @@ public:
                                                         const KeyboardLayout& eagerTo);
     bool eagerContradicted(std::u16string_view typed, const KeyboardLayout& eagerFrom,
                            const KeyboardLayout& eagerTo) const;
+    // An eager conversion out of the script of the whole phrase that ended as no known word,
+    // while the keys as typed make a plausible word of that script: its prefix met a word of the
+    // other language by chance (a Georgian name whose first keys spell an English word).
+    bool eagerStrayedFromPhrase(const WordEnd& end, const KeyboardLayout& eagerFrom,
+                                const KeyboardLayout& eagerTo, const std::set<Script>& phraseScripts) const;
 
     // Lower-case words after which a single letter labels an item (пункт а, type b).
     static bool isSingleLetterNoun(std::u16string_view word);

@@ -88,6 +88,26 @@ bool endsSentence(std::u16string_view text) {
     return text.ends_with(u".") || text.ends_with(u"!") || text.ends_with(u"?") || text.ends_with(u"…");
 }
 
+bool capitalisesSentences(Script script) {
+    return script == Script::latin || script == Script::cyrillic || script == Script::greek ||
+           script == Script::armenian;
+}
+
+bool hasCapital(std::u16string_view text) {
+    for (runtime::CodePoint cp : runtime::CodePoints(text))
+        if (runtime::isUpperCase(cp.value)) return true;
+    return false;
+}
+
+bool capitalInside(std::u16string_view text) {
+    bool afterSmall = false;
+    for (runtime::CodePoint cp : runtime::CodePoints(text)) {
+        if (afterSmall && runtime::isUpperCase(cp.value)) return true;
+        afterSmall = isLetter(cp.value) && runtime::isLowerCase(cp.value);
+    }
+    return false;
+}
+
 bool isCapsAbbreviation(std::u16string_view text) {
     std::size_t letters = 0;
     for (runtime::CodePoint cp : runtime::CodePoints(text)) {

@@ -15,8 +15,15 @@ namespace vantor::judgement_text {
 bool hasNonLetter(std::u16string_view text);
 // Ends with a full stop, "!", "?" or "…".
 bool endsSentence(std::u16string_view text);
+// The script's words begin a sentence with a capital (Latin, Cyrillic, Greek, Armenian; Georgian
+// keeps its capitals for titles in capitals).
+bool capitalisesSentences(Script script);
 // Every code point is a letter of `script` (false for an empty text).
 bool allInScript(std::u16string_view text, Script script);
+// Some letter is a capital.
+bool hasCapital(std::u16string_view text);
+// A capital right after a small letter (jiSTmo, iPhone).
+bool capitalInside(std::u16string_view text);
 // Two to five letters, all capitals, nothing else (ЦСУ, IPC).
 bool isCapsAbbreviation(std::u16string_view text);
 // The number of letters.

@@ -102,6 +102,9 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "targetCodeName",
     "phraseAbbreviation",
     "sourceCodeCall",
+    "targetShiftLetters",
+    "targetInnerCapital",
+    "eagerHeadAlong",
 };
 
 }  // namespace
@@ -160,6 +163,8 @@ bool fires(Rule rule) {
         case Rule::targetNearPlausible:
         case Rule::targetCodeName:
         case Rule::phraseAbbreviation:
+        case Rule::targetShiftLetters:
+        case Rule::eagerHeadAlong:
             return true;
         default:
             return false;

@@ -104,9 +104,12 @@ enum class Rule : std::uint8_t {
     targetCodeName,
     phraseAbbreviation,
     sourceCodeCall,
+    targetShiftLetters,
+    targetInnerCapital,
+    eagerHeadAlong,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::sourceCodeCall) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::eagerHeadAlong) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

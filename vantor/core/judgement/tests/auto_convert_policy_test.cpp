@@ -321,10 +321,17 @@ TEST_F(AutoConvertPolicyTest, MerelyPlausibleWordInsideAPhraseOfTheTargetScript)
     const PhraseCase cases[] = {
         {"cvirim", {Script::georgian}, u16("და"), Rule::phrasePlausibleTarget, "ცვირიმ"},
         {"cvirim,", {Script::georgian}, u16("და"), Rule::phrasePlausibleTarget, "ცვირიმ,"},
-        // A new sentence, a phrase with Latin words, an unknown word before it, or code around it.
-        {"cvirim", {Script::georgian}, u16("არის."), Rule::sourcePlausible, nullptr},
+        // A conversion nearly a known word does too (პუპას, of the name პუპა).
+        {"pupas", {Script::georgian}, u16("და"), Rule::phrasePlausibleTarget, "პუპას"},
+        // A new sentence, a phrase with Latin words, a word before it that reads as no Georgian,
+        // or code around it.
+        {"Cvirim", {Script::georgian}, u16("არის."), Rule::sourcePlausible, nullptr},
+        // Small where English begins a sentence with a capital: the Georgian sentences decide.
+        {"cvirim", {Script::georgian}, u16("არის."), Rule::phrasePlausibleTarget, "ცვირიმ"},
         {"cvirim", {Script::georgian, Script::latin}, u16("და"), Rule::sourcePlausible, nullptr},
-        {"cvirim", {Script::georgian}, u16("ცვირი"), Rule::sourcePlausible, nullptr},
+        {"cvirim", {Script::georgian}, u16("ღღღ"), Rule::sourcePlausible, nullptr},
+        // One merely plausible there will do (ცვირი is a name the lists lack).
+        {"cvirim", {Script::georgian}, u16("ცვირი"), Rule::phrasePlausibleTarget, "ცვირიმ"},
         {"cvirim),", {Script::georgian}, u16("და"), Rule::sourcePlausible, nullptr},
     };
     for (const PhraseCase& c : cases) {
@@ -333,6 +340,71 @@ TEST_F(AutoConvertPolicyTest, MerelyPlausibleWordInsideAPhraseOfTheTargetScript)
                                              none, c.scripts, c.last);
         expectVerdict(v, c.rule, c.text);
     }
+}
+
+// A sentence begins: its first word small where English would write a capital, among Georgian
+// sentences, is Georgian although mas is an English word too. A capital, a phrase in a script
+// with capitals, or Georgian keys with them decide nothing.
+TEST_F(AutoConvertPolicyTest, SmallFirstWordOfASentenceAmongSentencesWithoutCapitals) {
+    const KeyboardLayoutConverter georgian({en, BuiltinLayouts::byId("ka-mac")});
+    const AutoConvertPolicy georgianPolicy{georgian};
+    const PersonalLexicon none = PersonalLexicon::empty(georgian);
+    const PhraseCase cases[] = {
+        {"mas", {Script::georgian}, u16("ვნახე."), Rule::phraseKnownTarget, "მას"},
+        {"Mas", {Script::georgian}, u16("ვნახე."), Rule::sourceKnown, nullptr},
+        {"mas", {Script::latin}, u16("saw."), Rule::sourceKnown, nullptr},
+        {"mas", {}, std::nullopt, Rule::sourceKnown, nullptr},
+    };
+    for (const PhraseCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        expectVerdict(georgianPolicy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr,
+                                               none, c.scripts, c.last),
+                      c.rule, c.text);
+    }
+    // Russian writes capitals too: her after a Russian sentence stays.
+    expectVerdict(judge("her", {Script::cyrillic}, u16("конец.")), Rule::sourceKnown, nullptr);
+}
+
+// Georgian typed right, turned to Latin mid-word because its first keys began an English word:
+// inside a Georgian phrase a finished word that is no English word goes back when its keys make
+// a plausible Georgian one.
+TEST_F(AutoConvertPolicyTest, EagerConversionOutOfThePhraseScriptThatEndsAsNoWord) {
+    const LayoutRef ka = BuiltinLayouts::byId("ka-mac");
+    const KeyboardLayoutConverter georgian({en, ka});
+    const AutoConvertPolicy georgianPolicy{georgian};
+    const PersonalLexicon none = PersonalLexicon::empty(georgian);
+    const PhraseCase cases[] = {
+        {"sandris", {Script::georgian}, u16("ღღღ"), Rule::eagerRevert, "სანდრის"},
+        {"sandris,", {Script::georgian}, u16("ღღღ"), Rule::eagerRevert, "სანდრის,"},
+        {"pupil", {Script::georgian}, u16("ღღღ"), Rule::sourceKnown, nullptr},  // an English word
+        // Latin words about: the phrase may be English.
+        {"sandris", {Script::georgian, Script::latin}, u16("ღღღ"), Rule::sourcePlausible, nullptr},
+        {"sandris", {Script::latin}, u16("and"), Rule::sourcePlausible, nullptr},
+    };
+    for (const PhraseCase& c : cases) {
+        SCOPED_TRACE(c.typed);
+        Verdict v = georgianPolicy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), ka, en, none,
+                                             c.scripts, c.last);
+        expectVerdict(v, c.rule, c.text);
+    }
+}
+
+// Shift gives other letters on the Georgian layout (S is შ, s is ს): a capital right after small
+// letters, rare inside an English word, was that layout's letter. A capital whose key gives the
+// same letter both ways, or one that begins the word, says nothing.
+TEST(AutoConvertPolicyGeorgianTest, ShiftForAnotherLetterInsideTheWord) {
+    expectWords({BuiltinLayouts::byId("en"), BuiltinLayouts::byId("ka-mac")},
+                {
+                    {"kalakeliSi", Rule::targetShiftLetters, "კალაკელიში"},
+                    // Nearly plausible will do with such capitals: შთ is rare inside a word.
+                    {"tbilisSTan", Rule::targetShiftLetters, "ტბილისშთან"},
+                    {"kalakeliBi", Rule::sourcePlausible, nullptr},
+                    {"Kalakelisi", Rule::sourcePlausible, nullptr},
+                    // The other way, Georgian keys that make a capital inside a Latin word: that
+                    // conversion, merely plausible or a compound, was not meant.
+                    {"პერშთონი", Rule::targetInnerCapital, nullptr},
+                    {"ლიშთრენა", Rule::targetInnerCapital, nullptr},
+                });
 }
 
 // Keys after the letters that give letters on the target layout: Hebrew has letters on ; , and .
@@ -348,6 +420,18 @@ TEST_F(AutoConvertPolicyTest, TailKeysThatGiveLettersOnTheTarget) {
                     {"vs4)6", Rule::sourceKnown, nullptr},
                     // English words with their punctuation stay.
                     {"end;.", Rule::sourceKnown, nullptr},
+                    // A compound whose head's digit keys are Kazakh letters: both parts convert
+                    // (қыз-жігіт), though the head alone looks settled as typed. An English head
+                    // stays. So the other way: a tail whose digit keys are letters goes along
+                    // with its head (жасыл-түс, нан-тұз).
+                    {";fcsk-n8c", Rule::targetKnown, "\u0436\u0430\u0441\u044B\u043B-\u0442\u04AF\u0441"},
+                    {"yfy-n9p", Rule::targetKnown, "\u043D\u0430\u043D-\u0442\u04B1\u0437"},
+                    {"well-known", Rule::sourceKnown, nullptr},
+                    // Kazakh typed right with its full stop, whose key is 7 on the English layout:
+                    // in7 is no conversion, though in is an English word.
+                    {"\u0448\u0442.", Rule::foreignDigits, nullptr},
+                    {"0sp-;3u3n", Rule::targetKnown, "\u049B\u044B\u0437-\u0436\u0456\u0433\u0456\u0442"},
+                    {"end-;fcsk", Rule::targetKnown, "end-\u0436\u0430\u0441\u044B\u043B"},
                 });
 }
 
@@ -384,7 +468,8 @@ TEST_F(AutoConvertPolicyTest, FrequencyDecidesBetweenKnownWords) {
         // One letter between keys that give letters: the whole token is the word.
         {"[v]", {}, std::nullopt, Rule::edgeKeysMakeWord, "جدة"},
         {"chi", {}, std::nullopt, Rule::commonerTarget, "בין"},
-        {"chi", {Script::hebrew}, u16("ישראל."), Rule::commonerTarget, "בין"},
+        // After a Hebrew sentence a small first word follows the phrase before the ranks are asked.
+        {"chi", {Script::hebrew}, u16("ישראל."), Rule::phraseKnownTarget, "בין"},
         {"leg", {}, std::nullopt, Rule::commonerTarget, "مثل"},
         // A capital whose Shift gives a letter on the Arabic layout (B is أ) was no capital.
         {"Bain", {}, std::nullopt, Rule::commonerTarget, "أشهر"},
@@ -802,6 +887,9 @@ TEST(AutoConvertPolicyThaiTest, LetterKeysAroundOneLatinLetterMakeAKnownWord) {
         {"z,wxFi'giupo", Rule::targetKnownRun, "ผมไปโรงเรียน"},
         // In quotes, whose key gives a Latin letter: the run between them is what is known.
         {"Wz,wxFi'giupoW", Rule::targetKnownEdgePunct, "\"ผมไปโรงเรียน\""},
+        // A quote's key after the letters that opened none is ง: with it the run is ดาร์ลิง, a
+        // name merely plausible, where without it the cut short run was known.
+        {"fkiN]b'", Rule::edgeKeysWord, "ดาร์ลิง"},
         // A lone letter with punctuation that makes no known word stays.
         {"q,", Rule::sourcePlausible, nullptr},
     };
@@ -809,6 +897,20 @@ TEST(AutoConvertPolicyThaiTest, LetterKeysAroundOneLatinLetterMakeAKnownWord) {
         SCOPED_TRACE(c.typed);
         Verdict v = policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), nullptr, nullptr, lexicon, {},
                                      std::nullopt);
+        expectVerdict(v, c.rule, c.text);
+    }
+    // Switched to Thai mid-word after a head that looked settled as typed (iy is an English
+    // abbreviation): the apostrophe's key is ง, and รัง a known word, so the head goes along.
+    const Case afterSwitch[] = {
+        {"iy'นก", Rule::eagerHeadAlong, "รังนก"},
+        {"well-นก", Rule::targetImplausible, nullptr},  // a known English head stays
+    };
+    const LayoutRef en = BuiltinLayouts::byId("en");
+    const LayoutRef th = BuiltinLayouts::byId("th-mac");
+    for (const Case& c : afterSwitch) {
+        SCOPED_TRACE(c.typed);
+        Verdict v = policy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), en, th, lexicon,
+                                     {Script::thai}, u16("ที่"));
         expectVerdict(v, c.rule, c.text);
     }
 }
