@@ -1,5 +1,6 @@
 // Keys at a word's edge that are letters of the target layout: a quote's or bracket's key, the
-// dead key that accents the next letter, digit keys that give punctuation after the letters.
+// dead key that accents the next letter, digit keys that give punctuation after the letters, the
+// keys after the letters that give letters there (Hebrew has them on ; , and .).
 #include <algorithm>
 
 #include "keyboard_layout_kit/dead_keys.h"
@@ -17,6 +18,41 @@ namespace {
 using WP = WordPlausibility;
 
 }  // namespace
+
+std::optional<AutoConvertPolicy::Pick> AutoConvertPolicy::tailKeyLetters(
+    const WordEnd& end, const PersonalLexicon& lexicon) const {
+    // Hebrew has letters on the keys of ; , . and punctuation on / and ': `cbux;/` is בנוסף
+    // followed by a full stop. The word takes the tail's first keys, the rest stays punctuation.
+    // A lead whose keys give letters there (the Kazakh б is the comma's key) belongs to the word.
+    const std::u16string_view tail = end.tail();
+    if (tail.size() < 2) return std::nullopt;
+    for (std::size_t k = tail.size() - 1; k >= 1; --k) {
+        for (const bool leadInWord : {false, true}) {
+            if (leadInWord && end.lead().empty()) continue;
+            const std::u16string head = leadInWord ? std::u16string() : end.lead();
+            const ConversionCandidate candidate{
+                head,
+                (leadInWord ? end.lead() : std::u16string()) + end.core() + std::u16string(tail.substr(0, k)),
+                std::u16string(tail.substr(k))};
+            std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, candidate.part);
+            if (!conversion || !WordEnd::isAllLetters(conversion->text)) continue;
+            // A round bracket closes what came before it (the Kazakh layout has none, so it is
+            // typed on the other one), though its key gives a letter there.
+            if (tail.substr(0, k).find_first_of(u"()") != std::u16string_view::npos) continue;
+            bool edgesArePunct = true;
+            for (char16_t c : candidate.head + candidate.tail) {
+                std::optional<char16_t> glyph = WordEnd::glyphAt(c, *conversion->from, *conversion->to);
+                if (glyph && isLetter(*glyph)) edgesArePunct = false;
+            }
+            if (!edgesArePunct || lexicon.blocks(conversion->text) ||
+                !knownTarget(WP::gate(conversion->text, conversion->from->lang, conversion->from->script,
+                                      candidate.part, conversion->to->lang, conversion->to->script, {})))
+                continue;
+            return Pick{Rule::tailKeyLetters, word_edges::mapped(candidate, *conversion), conversion};
+        }
+    }
+    return std::nullopt;
+}
 
 std::optional<Verdict> AutoConvertPolicy::edgeKeyLetter(const WordEnd& end,
                                                         const std::set<Script>& phraseScripts) const {

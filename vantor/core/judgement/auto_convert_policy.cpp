@@ -104,12 +104,6 @@ Rule gateOf(std::u16string_view target, std::u16string_view source,
                     conversion.to->script, personal);
 }
 
-// The conversion is a known word (or a run, a stem with its ending, or parts of known words).
-bool knownRules(Rule rule) {
-    return rule == Rule::targetKnown || rule == Rule::targetKnownRun || rule == Rule::targetKnownStem ||
-           rule == Rule::targetKnownParts || rule == Rule::targetKnownProclitics;
-}
-
 // A word that reads as one of the conversion's source, joined to an ending already written in its
 // target's script (outlier-ը): a foreign word given an ending of the text's language, typed as meant.
 bool foreignWordWithEnding(std::u16string_view core, const KeyboardLayoutConversion& conversion) {
@@ -302,7 +296,7 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
         // candidate that fired before it: that one keeps the edge keys as its letters.
         if (rule == Rule::targetKnownProclitics && firstFiring) return *firstFiring;
         if (targetKnown || rule == Rule::allowedTarget || rule == Rule::targetKnownAbbreviation ||
-            knownRules(rule))
+            knownTarget(rule))
             return result;
         if (rule == Rule::targetOneDefect || rule == Rule::targetNearPlausible) {
             if (!firstOneDefect) firstOneDefect = std::move(result);
@@ -313,40 +307,6 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
     if (firstFiring) return *firstFiring;
     if (firstOneDefect) return *firstOneDefect;
     return Pick{coreRule.value_or(Rule::noCandidate), std::nullopt, std::nullopt};
-}
-
-std::optional<AutoConvertPolicy::Pick> AutoConvertPolicy::tailKeyLetters(
-    const WordEnd& end, const PersonalLexicon& lexicon) const {
-    // Hebrew has letters on the keys of ; , . and punctuation on / and ': `cbux;/` is בנוסף
-    // followed by a full stop. The word takes the tail's first keys, the rest stays punctuation.
-    // A lead whose keys give letters there (the Kazakh б is the comma's key) belongs to the word.
-    const std::u16string_view tail = end.tail();
-    if (tail.size() < 2) return std::nullopt;
-    for (std::size_t k = tail.size() - 1; k >= 1; --k) {
-        for (const bool leadInWord : {false, true}) {
-            if (leadInWord && end.lead().empty()) continue;
-            const std::u16string head = leadInWord ? std::u16string() : end.lead();
-            const ConversionCandidate candidate{
-                head,
-                (leadInWord ? end.lead() : std::u16string()) + end.core() + std::u16string(tail.substr(0, k)),
-                std::u16string(tail.substr(k))};
-            std::optional<KeyboardLayoutConversion> conversion = convertSmart(*converter_, candidate.part);
-            if (!conversion || !WordEnd::isAllLetters(conversion->text)) continue;
-            // A round bracket closes what came before it (the Kazakh layout has none, so it is
-            // typed on the other one), though its key gives a letter there.
-            if (tail.substr(0, k).find_first_of(u"()") != std::u16string_view::npos) continue;
-            bool edgesArePunct = true;
-            for (char16_t c : candidate.head + candidate.tail) {
-                std::optional<char16_t> glyph = WordEnd::glyphAt(c, *conversion->from, *conversion->to);
-                if (glyph && isLetter(*glyph)) edgesArePunct = false;
-            }
-            if (!edgesArePunct || lexicon.blocks(conversion->text) ||
-                !knownRules(gateOf(conversion->text, candidate.part, *conversion)))
-                continue;
-            return Pick{Rule::tailKeyLetters, word_edges::mapped(candidate, *conversion), conversion};
-        }
-    }
-    return std::nullopt;
 }
 
 Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerFrom, const LayoutRef& eagerTo,
@@ -433,14 +393,14 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
             // target layout (96]k8, is ตุลาคม on the Thai one): a known word, no lone letter.
             // So too when the tail's keys are letters there (;j07 is жоқ. on the Kazakh one).
             const bool tailLetters = whole.rule == Rule::tailKeyLetters;
-            if ((knownRules(whole.rule) || tailLetters) &&
+            if ((knownTarget(whole.rule) || tailLetters) &&
                 judgement_text::letterCount(whole.conversion->text) >= 3 &&
                 WordEnd::isAllLetters(whole.conversion->text))
                 return Verdict(tailLetters ? Rule::tailKeyLetters : Rule::keysMakeKnownWord, *whole.text,
                                *whole.conversion, end);
             // Digit keys beside it that give letters there, and punctuation after (1r: is էր։ on
             // the Armenian phonetic layout, whose digit row holds letters): a known word too.
-            if ((knownRules(whole.rule) || whole.rule == Rule::targetKnownTailPunct) &&
+            if ((knownTarget(whole.rule) || whole.rule == Rule::targetKnownTailPunct) &&
                 word_chars::hasDigit(end.typed()) && !word_chars::hasDigit(whole.conversion->text) &&
                 wordLetters(whole.conversion->text) >= 2)
                 return Verdict(Rule::digitKeysKnownWord, *whole.text, *whole.conversion, end);

@@ -117,6 +117,11 @@ std::string ruleText(Rule rule) {
     return "Rule." + std::string(ruleName(rule));
 }
 
+bool knownTarget(Rule rule) {
+    return rule == Rule::targetKnown || rule == Rule::targetKnownRun || rule == Rule::targetKnownStem ||
+           rule == Rule::targetKnownParts || rule == Rule::targetKnownProclitics;
+}
+
 bool fires(Rule rule) {
     switch (rule) {
         case Rule::targetKnown:

@@ -120,4 +120,7 @@ std::string ruleText(Rule rule);
 // The word is to be replaced.
 bool fires(Rule rule);
 
+// The conversion is a known word (or a run, a stem with its ending, or parts of known words).
+bool knownTarget(Rule rule);
+
 }  // namespace vantor
