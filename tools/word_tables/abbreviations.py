@@ -14,13 +14,12 @@ language's further-forms table in capitals, where only a word typed in capitals 
 The word lists come from `combine_tessdata -u` and `dawg2wordlist` (Debian tesseract-ocr and
 tesseract-ocr-<code>); the dictionaries from Debian's hunspell-<code>. The build needs neither.
 """
-import lzma
 import os
 import sys
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from languages import fits, utf16_key  # noqa: E402
+from languages import fits, utf16_key, write_list  # noqa: E402
 
 MIN_LETTERS = 2
 MAX_LETTERS = 5
@@ -58,10 +57,7 @@ def main(lang, out, *options):
         else:
             raise SystemExit(f"unknown option {kind}")
     forms = {w.lower() for w in found if fits(w.lower(), lang)}
-    text = "".join(w + "\n" for w in sorted(forms, key=utf16_key))
-    # preset 9 and no timestamps: the same forms always give the same bytes
-    with lzma.open(out, "wb", preset=9) as f:
-        f.write(text.encode("utf-8"))
+    write_list(out, sorted(forms, key=utf16_key))
     print(f"{lang}: {len(forms)} abbreviations")
 
 

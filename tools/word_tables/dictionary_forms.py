@@ -37,7 +37,7 @@ import unicodedata
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import layouts as layout_tables  # noqa: E402
-from languages import LANGUAGES, LETTERS, fits, utf16_key  # noqa: E402
+from languages import LANGUAGES, LETTERS, fits, utf16_key, write_list  # noqa: E402
 
 LIST_SUFFIXES = [".txt", "_tech.txt", "_dict.txt.xz", "_forms.txt.xz"]
 
@@ -126,10 +126,7 @@ def main(lang, dic, out, *options):
         hidden = hiding(forms, lang, options[options.index("--unless-hiding") + 1])
         print(f"{lang}: {len(hidden)} forms dropped: they hide words of another language")
         forms -= hidden
-    text = "".join(w + "\n" for w in sorted(forms, key=utf16_key))
-    # preset 9 and no timestamps: the same forms always give the same bytes
-    with lzma.open(out, "wb", preset=9) as f:
-        f.write(text.encode("utf-8"))
+    write_list(out, sorted(forms, key=utf16_key))
     print(f"{lang}: {len(forms)} forms")
 
 

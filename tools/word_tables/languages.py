@@ -1,5 +1,7 @@
 """Per-language letter patterns shared by the list selection and the table generator."""
 
+import lzma
+
 # Code order of the embedded tables; the script map picks candidates in this order.
 LANGUAGES = ["en", "ru", "uk", "be", "kk", "he", "el", "th", "hy", "ka", "ar", "fa", "ko"]
 
@@ -58,6 +60,13 @@ def fits(word, lang):
 def utf16_key(word):
     """Sort key giving UTF-16 code-unit order."""
     return word.encode("utf-16-be")
+
+
+def write_list(path, words):
+    """Writes words one per line, xz-compressed, in the given order. Preset 9 and no timestamps:
+    the same words always give the same bytes."""
+    with lzma.open(path, "wb", preset=9) as f:
+        f.write("".join(w + "\n" for w in words).encode("utf-8"))
 
 
 def trigrams(word):

@@ -8,14 +8,13 @@ data/words/SOURCES.md describes). The forms that fit the language's letters keep
 the first N of them (20,000 by default) are written one per line, xz-compressed. The generator
 makes them the language's frequency ranks (`<lang>_ranks.txt.xz`): a form's rank is its line.
 """
-import lzma
 import os
 import sys
 import unicodedata
 
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from languages import fits  # noqa: E402
+from languages import fits, write_list  # noqa: E402
 
 
 def main(lang, source, out, *options):
@@ -30,8 +29,7 @@ def main(lang, source, out, *options):
                 if len(forms) == top:
                     break
     # preset 9 and no timestamps: the same forms always give the same bytes
-    with lzma.open(out, "wb", preset=9) as f:
-        f.write("".join(w + "\n" for w in forms).encode("utf-8"))
+    write_list(out, forms)
     print(f"{lang}: {len(forms)} ranked forms")
 
 
