@@ -222,9 +222,11 @@ bool KeyHook::decide(const RawKeyEvent& e, bool replay, bool physical, bool prev
     }
     event.capsLock = keyboard_.capsLockOn();
     if (!repeat && !flags_.control && !flags_.alt && !flags_.meta) {
-        const std::optional<DeadKey> dead = keyboard_.deadKeyOf(code, e.scan, shift);
-        event.chars = deadKeys_.next(dead ? &*dead : nullptr,
-                                     keyboard_.charsOfKey(code, e.scan, shift, event.capsLock));
+        std::u16string chars = keyboard_.charsOfKey(code, e.scan, shift, event.capsLock);
+        // Only a key that gives nothing can be a dead key: the others spare the backend's lookup.
+        const std::optional<DeadKey> dead =
+            chars.empty() ? keyboard_.deadKeyOf(code, e.scan, shift) : std::nullopt;
+        event.chars = deadKeys_.next(dead ? &*dead : nullptr, std::move(chars));
     }
     // A character beyond the basic plane arrives as two keys, one half each (Unicode packets).
     // Half a character cannot travel as text: hold the first half and report the whole

@@ -44,7 +44,8 @@ public:
     // The characters a key gives in the foreground window's layout; empty for a dead key.
     virtual std::u16string charsOfKey(int vk, int scan, bool shift, bool capsLock) = 0;
     // The dead key a key is in the foreground window's layout, with the letters it composes;
-    // nothing for any other key. The hook composes the key after it from this, as the window does.
+    // nothing for any other key. The hook asks only for keys that give no characters, and composes
+    // the key after it from this, as the window does.
     virtual std::optional<DeadKey> deadKeyOf(int vk, int scan, bool shift) {
         (void)vk, (void)scan, (void)shift;
         return std::nullopt;

@@ -53,12 +53,11 @@ std::optional<DeadKey> X11Keyboard::deadKeyOf(int vk, int, bool shift) {
     if (!layouts_.ok()) return std::nullopt;
     const auto keycode = X11KeyTable::keycodeOf(vk);
     if (!keycode) return std::nullopt;
-    const std::size_t group = layouts_.currentGroup();
-    // A key that types something is no dead key: the compose table is read only for the others.
-    if (!layouts_.keymap().charsOf(*keycode, group, shift, false).empty()) return std::nullopt;
+    // Modifiers and other keys off the 47 character keys are never dead: no round trip for them.
     const auto& codes = XkbKeymap::positionKeycodes();
     const auto place = std::find(codes.begin(), codes.end(), *keycode);
     if (place == codes.end()) return std::nullopt;
+    const std::size_t group = layouts_.currentGroup();
     auto known = deadKeys_.find(group);
     if (known == deadKeys_.end())
         known =
