@@ -189,6 +189,51 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const Lay
     return Verdict(Rule::targetCodeName, text, KeyboardLayoutConversion{text, from, to}, end);
 }
 
+std::optional<Verdict> AutoConvertPolicy::identifierInOneScript(const WordEnd& end, const Verdict& verdict,
+                                                                const LayoutRef& eagerFrom,
+                                                                const LayoutRef& eagerTo) const {
+    // The word as it would stand, and the layouts its Latin letters were converted between.
+    std::u16string result;
+    LayoutRef from;
+    LayoutRef to;
+    if (verdict.fires()) {
+        if (!verdict.text || !verdict.conversion || !verdict.end || verdict.parts) return std::nullopt;
+        result = verdict.prefix + *verdict.text;
+        if (result.size() != end.typed().size() && !verdict.headOnly) return std::nullopt;
+        from = verdict.conversion->from;
+        to = verdict.conversion->to;
+    } else if (eagerFrom && eagerTo) {
+        result = end.typed();
+        from = eagerFrom;
+        to = eagerTo;
+    }
+    if (!from || !to || to->script != Script::latin || from->script == Script::latin) return std::nullopt;
+    const std::u16string core = WordEnd::split(result).core;
+    if (core.find(u'_') == std::u16string::npos) return std::nullopt;
+    std::u16string text;
+    bool latin = false;
+    bool other = false;
+    for (char16_t c : result) {
+        if (scriptOfRune(c) == std::optional<Script>(from->script)) {
+            const std::optional<char16_t> glyph = WordEnd::glyphAt(c, *from, *to);
+            if (!glyph) return std::nullopt;
+            text.push_back(*glyph);
+            other = true;
+        } else {
+            latin = latin || isAsciiLetter(c);
+            text.push_back(c);
+        }
+    }
+    if (!latin || !other) return std::nullopt;
+    const std::u16string name = WordEnd::split(text).core;
+    const auto identifierChar = [](char16_t c) {
+        return isAsciiLetter(c) || (c >= u'0' && c <= u'9') || c == u'_';
+    };
+    if (name.size() != core.size() || !std::all_of(name.begin(), name.end(), identifierChar))
+        return std::nullopt;
+    return Verdict(Rule::identifierOneScript, text, KeyboardLayoutConversion{text, from, to}, end);
+}
+
 std::optional<Verdict> AutoConvertPolicy::shortAbbreviation(const WordEnd& end,
                                                             const std::set<Script>& phraseScripts) const {
     // Small letters after the capitals whose keys give punctuation (РДДб is HLL,) end it.

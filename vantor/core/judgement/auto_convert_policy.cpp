@@ -313,6 +313,17 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
                                      const PersonalLexicon& lexicon, const std::set<Script>& phraseScripts,
                                      const std::optional<std::u16string>& lastText,
                                      const std::optional<std::u16string>& lastNumber) const {
+    Verdict verdict = judgeWordAlone(end, eagerFrom, eagerTo, lexicon, phraseScripts, lastText, lastNumber);
+    if (std::optional<Verdict> identifier = identifierInOneScript(end, verdict, eagerFrom, eagerTo))
+        return *identifier;
+    return verdict;
+}
+
+Verdict AutoConvertPolicy::judgeWordAlone(const WordEnd& end, const LayoutRef& eagerFrom,
+                                          const LayoutRef& eagerTo, const PersonalLexicon& lexicon,
+                                          const std::set<Script>& phraseScripts,
+                                          const std::optional<std::u16string>& lastText,
+                                          const std::optional<std::u16string>& lastNumber) const {
     if (end.typed().empty()) return Verdict(Rule::emptyWord);
     if (lexicon.blocks(end.core())) return Verdict(Rule::blockedWord);
     if (lexicon.allows(end.core())) return Verdict(Rule::allowedAsTyped);

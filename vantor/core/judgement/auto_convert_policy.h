@@ -115,6 +115,13 @@ public:
     std::optional<Verdict> codeName(const WordEnd& end, const LayoutRef& eagerFrom = nullptr,
                                     const LayoutRef& eagerTo = nullptr) const;
 
+    // An identifier is written in one script: where the word's verdict (or the eager switch made
+    // while it was typed) leaves letters of another script joined by underscores to letters
+    // converted to the Latin layout (ВЦ_УР_ЗУ_datarel, КЕС_AIE_ON), those letters go along key by
+    // key, whatever they make as typed, when the whole becomes an ASCII name.
+    std::optional<Verdict> identifierInOneScript(const WordEnd& end, const Verdict& verdict,
+                                                 const LayoutRef& eagerFrom, const LayoutRef& eagerTo) const;
+
     // Capitals typed on a layout of another script that are no abbreviation or word there and an
     // English abbreviation once converted (ШЗС is IPC), in a phrase that holds Latin words.
     std::optional<Verdict> shortAbbreviation(const WordEnd& end, const std::set<Script>& phraseScripts) const;
@@ -158,6 +165,11 @@ private:
     // is פרוף, aha] is شاشة, the semicolon's and the bracket's keys being ף and ة), the word
     // takes them.
     std::optional<Verdict> wholeTokenKnown(const WordEnd& end, const KeyboardLayoutConversion& core) const;
+
+    Verdict judgeWordAlone(const WordEnd& end, const LayoutRef& eagerFrom, const LayoutRef& eagerTo,
+                           const PersonalLexicon& lexicon, const std::set<Script>& phraseScripts,
+                           const std::optional<std::u16string>& lastText,
+                           const std::optional<std::u16string>& lastNumber) const;
 
     struct Pick {
         Rule rule = Rule::noCandidate;

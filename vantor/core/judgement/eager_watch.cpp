@@ -97,7 +97,11 @@ EagerStep EagerWatch::checkWatch(std::u16string_view s, const KeyboardLayoutConv
     std::u16string_view head = s.substr(0, offset_);
     std::u16string_view part = s.substr(offset_);
     if (!rollbackDue(part, *to_, lexicon)) return EagerStep(EagerStepKind::watching);
-    std::u16string back = converter.convert(part, *to_, *from_);
+    // The converted stretch goes back to the very characters typed (a full stop the conversion
+    // kept is no ю); only the keys typed since are taken on the old layout.
+    std::u16string back = part.starts_with(converted_)
+                              ? source_ + converter.convert(part.substr(converted_.size()), *to_, *from_)
+                              : converter.convert(part, *to_, *from_);
     if (typoInTarget(part, back, length_, *from_, *to_)) return EagerStep(EagerStepKind::typoKept);
     return EagerStep(EagerStepKind::rollback, std::u16string(head), std::u16string(part), std::move(back),
                      from_);
@@ -140,6 +144,8 @@ void EagerWatch::apply(const EagerStep& step) {
             to_ = step.conversion->to;
             offset_ = step.head.size();
             length_ = step.text.size();
+            source_ = step.part;
+            converted_ = step.text;
             break;
         case EagerStepKind::rollback:
             from_.reset();
@@ -169,6 +175,8 @@ void EagerWatch::confirm() {
     to_.reset();
     offset_ = 0;
     length_ = 0;
+    source_.clear();
+    converted_.clear();
     blocked_ = false;
 }
 
@@ -177,6 +185,8 @@ void EagerWatch::reset() {
     to_.reset();
     offset_ = 0;
     length_ = 0;
+    source_.clear();
+    converted_.clear();
     blocked_ = false;
     confirmedFrom_.reset();
     confirmedTo_.reset();

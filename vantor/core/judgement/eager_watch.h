@@ -113,8 +113,10 @@ private:
     void confirm();
 
     LayoutRef from_, to_;
-    std::size_t offset_ = 0;  // UTF-16 units of the head left unconverted
-    std::size_t length_ = 0;  // UTF-16 units of the converted text when it was typed
+    std::size_t offset_ = 0;    // UTF-16 units of the head left unconverted
+    std::size_t length_ = 0;    // UTF-16 units of the converted text when it was typed
+    std::u16string source_;     // the converted stretch as it was typed
+    std::u16string converted_;  // and as the conversion wrote it
     bool blocked_ = false;
     LayoutRef confirmedFrom_, confirmedTo_;
     bool typoKept_ = false;

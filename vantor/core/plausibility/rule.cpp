@@ -105,6 +105,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "targetShiftLetters",
     "targetInnerCapital",
     "eagerHeadAlong",
+    "identifierOneScript",
 };
 
 }  // namespace
@@ -170,6 +171,7 @@ bool fires(Rule rule) {
         case Rule::phraseAbbreviation:
         case Rule::targetShiftLetters:
         case Rule::eagerHeadAlong:
+        case Rule::identifierOneScript:
             return true;
         default:
             return false;

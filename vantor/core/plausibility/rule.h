@@ -107,9 +107,10 @@ enum class Rule : std::uint8_t {
     targetShiftLetters,
     targetInnerCapital,
     eagerHeadAlong,
+    identifierOneScript,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::eagerHeadAlong) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::identifierOneScript) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

@@ -262,6 +262,14 @@ TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
     const WordCase switched[] = {
         {"ЕСЗ_SEND_TIMEOUT", Rule::targetCodeName, "TCP_SEND_TIMEOUT"},
         {"..TIMEOUT.", Rule::targetCodeName, "//TIMEOUT."},
+        // An identifier is written in one script: parts before the switch go along with the
+        // converted tail, a known word (кес) or an abbreviation (ВЦ) of the old layout among them.
+        {"ВЦ_УР_ЗУ_datarel", Rule::identifierOneScript, "DW_EH_PE_datarel"},
+        {"КЕС_AIE_ON,", Rule::identifierOneScript, "RTC_AIE_ON,"},
+        // Keys that give no identifier character there (ю is the full stop's) leave the word.
+        {"юКЕС_AIE", Rule::foreignPunct, nullptr},
+        // Joined otherwise, the parts may mix scripts (IT-отдел).
+        {"КЕС-AIE", Rule::targetImplausible, nullptr},
     };
     for (const WordCase& c : switched) {
         SCOPED_TRACE(c.typed);

@@ -62,6 +62,10 @@ TEST_F(EagerWatchTest, WordsTypedKeyByKey) {
         {"ghbdtn?", "привет,", {"convert@ghbd", "confirmPunct@привет,"}},
         // The letters stop fitting the conversion: back to the keys as typed, and no second try.
         {"Kufa,", "Kufa,", {"convert@Kuf", "rollback@Лгаф", "blocked@Kufa,"}},
+        // A rollback gives back the characters typed, not their keys on the old layout: the full
+        // stop the conversion kept stays a full stop (the Latin one's key would be ю), so the
+        // word end still reads its key as the slash's.
+        {"юпше.щ", ".git/o", {"convert@юпше.", "rollback@.git.o"}},
         {"hello", "hello", {}},
         {"ghbdtn-", "привет-", {"convert@ghbd", "confirmJoiner@привет-"}},
     };
