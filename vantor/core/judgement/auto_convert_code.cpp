@@ -31,8 +31,8 @@ bool isAsciiCode(std::u16string_view text) {
 // letter says nothing.
 enum class PieceFit { known, plausible, none };
 
-// What speaks for the name: a known word of four letters or more among its pieces, or a
-// plausible piece long enough not to be one by chance. A known word of three letters needs two
+// What speaks for the name: a known word of four letters or more among its pieces, a plausible
+// piece long enough not to be one by chance, or a hex literal (0x40). A known word of three letters needs two
 // marks around it (.git., "xml"): one mark's key before three letters is often a capital's
 // (>pta for Юзеф); a camel name's break counts as one (JGit.). A long piece one trigram short
 // of plausible needs two marks whose keys are letters where typed (`thumbnails`): quotes typed
@@ -101,6 +101,24 @@ bool isHexNumber(std::u16string_view text) {
     return text.size() >= kHexDigits && digits > 0 && digits < text.size();
 }
 
+// Where C-style hex literals stand (0x40, [0xff]): `0x` at the start of a run of letters and
+// digits, then two hex digits or more up to the run's end. Their letters are digits.
+std::vector<bool> hexLiteralUnits(std::u16string_view text) {
+    const auto isHex = [](char16_t c) { return (c >= u'0' && c <= u'9') || (c >= u'a' && c <= u'f'); };
+    const auto alnum = [](char16_t c) { return (c >= u'0' && c <= u'9') || isAsciiLetter(c); };
+    std::vector<bool> inside(text.size(), false);
+    for (std::size_t i = 0; i + 3 < text.size(); ++i) {
+        if (text[i] != u'0' || text[i + 1] != u'x' || (i > 0 && alnum(text[i - 1]))) continue;
+        std::size_t j = i + 2;
+        while (j < text.size() && isHex(text[j])) ++j;
+        if (j - (i + 2) < 2 || (j < text.size() && alnum(text[j]))) continue;
+        std::fill(inside.begin() + static_cast<std::ptrdiff_t>(i), inside.begin() + static_cast<std::ptrdiff_t>(j),
+                  true);
+        i = j;
+    }
+    return inside;
+}
+
 bool isCapitals(std::u16string_view text) {
     return std::all_of(text.begin(), text.end(), [](char16_t c) { return runtime::isUpperCase(c); });
 }
@@ -148,6 +166,8 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const Lay
     // The pieces of the name between its punctuation and digits, and the stretches of the
     // typed token they came from (one key, one code unit on either side).
     Evidence evidence;
+    const std::vector<bool> hex = hexLiteralUnits(text);
+    evidence.found = std::find(hex.begin(), hex.end(), true) != hex.end();
     std::size_t marks = 0;
     std::size_t letterKeyMarks = 0;
     for (std::size_t i = 0; i < text.size();) {
@@ -161,7 +181,9 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const Lay
         while (j < text.size() && isAsciiLetter(text[j])) ++j;
         const std::u16string_view piece = std::u16string_view(text).substr(i, j - i);
         const std::u16string_view keys = std::u16string_view(typed).substr(i, j - i);
+        const bool hexDigits = hex[i];
         i = j;
+        if (hexDigits) continue;
         // Letters come from letter keys only (the Persian non-joiner's key gives a Latin letter).
         if (!WordEnd::isAllLetters(keys)) return std::nullopt;
         if (piece.size() == 1) continue;
@@ -187,6 +209,30 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const Lay
                                               WP::isNearKnownWord(end.core(), from->script, from->lang)))
         return std::nullopt;
     return Verdict(Rule::targetCodeName, text, KeyboardLayoutConversion{text, from, to}, end);
+}
+
+std::optional<Verdict> AutoConvertPolicy::capitalsNoInitials(const WordEnd& end) const {
+    const std::u16string core = end.core();
+    const std::optional<Script> script = WP::singleScript(core);
+    if (!script || *script == Script::latin || !judgement_text::isCapsAbbreviation(core)) return std::nullopt;
+    LayoutRef from;
+    LayoutRef to;
+    for (const LayoutRef& layout : converter_->layouts()) {
+        if (!from && layout->script == *script) from = layout;
+        if (!to && layout->script == Script::latin) to = layout;
+    }
+    if (!from || !to || WP::isKnownAbbreviation(core, from->script, from->lang) ||
+        WP::isKnownWord(core, from->script, from->lang))
+        return std::nullopt;
+    const bool noInitial = std::any_of(core.begin(), core.end(), [&](char16_t c) {
+        return !WP::isKnownWordPrefix(std::u16string(1, c), from->script, from->lang);
+    });
+    if (!noInitial) return std::nullopt;
+    const std::u16string letters = converter_->convert(core, *from, *to);
+    if (!isCapitals(letters) || !std::all_of(letters.begin(), letters.end(), isAsciiLetter)) return std::nullopt;
+    const std::u16string text =
+        WordEnd::mapEdge(end.lead(), *from, *to) + letters + WordEnd::mapEdge(end.tail(), *from, *to);
+    return Verdict(Rule::sourceNoInitials, text, KeyboardLayoutConversion{text, from, to}, end);
 }
 
 std::optional<Verdict> AutoConvertPolicy::identifierInOneScript(const WordEnd& end, const Verdict& verdict,

@@ -126,6 +126,11 @@ public:
     // English abbreviation once converted (ШЗС is IPC), in a phrase that holds Latin words.
     std::optional<Verdict> shortAbbreviation(const WordEnd& end, const std::set<Script>& phraseScripts) const;
 
+    // Capitals typed on a layout of another script that hold a letter no word of its language
+    // begins with (ЗТЬ: no Russian word begins with ь), so no abbreviation's initials, and that
+    // are no word there: the keys were the Latin layout's (PNM).
+    std::optional<Verdict> capitalsNoInitials(const WordEnd& end) const;
+
     // A hyphenated or joined word whose settled head or tail stays while the other part converts,
     // or goes along with it where its keys make a word of the new script too.
     std::optional<Verdict> compoundPart(const WordEnd& end, const PersonalLexicon& lexicon) const;

@@ -106,6 +106,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "targetInnerCapital",
     "eagerHeadAlong",
     "identifierOneScript",
+    "sourceNoInitials",
 };
 
 }  // namespace
@@ -172,6 +173,7 @@ bool fires(Rule rule) {
         case Rule::targetShiftLetters:
         case Rule::eagerHeadAlong:
         case Rule::identifierOneScript:
+        case Rule::sourceNoInitials:
             return true;
         default:
             return false;

@@ -108,9 +108,10 @@ enum class Rule : std::uint8_t {
     targetInnerCapital,
     eagerHeadAlong,
     identifierOneScript,
+    sourceNoInitials,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::identifierOneScript) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::sourceNoInitials) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);
