@@ -112,8 +112,8 @@ std::vector<bool> hexLiteralUnits(std::u16string_view text) {
         std::size_t j = i + 2;
         while (j < text.size() && isHex(text[j])) ++j;
         if (j - (i + 2) < 2 || (j < text.size() && alnum(text[j]))) continue;
-        std::fill(inside.begin() + static_cast<std::ptrdiff_t>(i), inside.begin() + static_cast<std::ptrdiff_t>(j),
-                  true);
+        std::fill(inside.begin() + static_cast<std::ptrdiff_t>(i),
+                  inside.begin() + static_cast<std::ptrdiff_t>(j), true);
         i = j;
     }
     return inside;
@@ -229,7 +229,8 @@ std::optional<Verdict> AutoConvertPolicy::capitalsNoInitials(const WordEnd& end)
     });
     if (!noInitial) return std::nullopt;
     const std::u16string letters = converter_->convert(core, *from, *to);
-    if (!isCapitals(letters) || !std::all_of(letters.begin(), letters.end(), isAsciiLetter)) return std::nullopt;
+    if (!isCapitals(letters) || !std::all_of(letters.begin(), letters.end(), isAsciiLetter))
+        return std::nullopt;
     const std::u16string text =
         WordEnd::mapEdge(end.lead(), *from, *to) + letters + WordEnd::mapEdge(end.tail(), *from, *to);
     return Verdict(Rule::sourceNoInitials, text, KeyboardLayoutConversion{text, from, to}, end);

@@ -242,6 +242,17 @@ TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
                               // Short capitals fit as an abbreviation, unless they are a Russian one.
                               {"ЭЕСЗ_ЕШЬУЩГЕЭ", Rule::targetCodeName, "\"TCP_TIMEOUT\""},
                               {"ЭСША_ЕШЬУЩГЕЭ", Rule::foreignPunct, nullptr},
+                              // Hex literals are digits, whatever their letters make as typed
+                              // (аа); a number before an x is no literal (10 ч 30 м).
+                              {"х0ч40юю0чааъю", Rule::targetCodeName, "[0x40..0xff]."},
+                              {"10ч30м", Rule::sourcePlausible, nullptr},
+                              // No Russian word begins with ь: capitals holding it are no
+                              // abbreviation's initials. A known word in capitals stays, and so
+                              // do capitals whose keys give marks.
+                              {"ЗТЬ", Rule::sourceNoInitials, "PNM"},
+                              {"ДЕНЬ", Rule::sourceKnown, nullptr},
+                              {"ОБЪ", Rule::foreignPunct, nullptr},
+                              {"ВЦ", Rule::targetImplausible, nullptr},
                               // Russian words whose letters' keys give marks stay.
                               {"юбилей", Rule::foreignPunct, nullptr},
                               {"объём", Rule::foreignPunct, nullptr},
