@@ -31,6 +31,9 @@ std::u16string normalize(std::u16string_view word) {
     std::erase_if(lower, [](char16_t c) {
         return word_chars::isInWordMark(c) || word_chars::isTatweel(c) || word_chars::isArabicMark(c);
     });
+    // Their apostrophes are ASCII (п'ять); layouts and typesetting give ʼ and ’ in its place.
+    std::replace_if(
+        lower.begin(), lower.end(), [](char16_t c) { return c == u'\u02BC' || c == u'\u2019'; }, u'\'');
     return std::u16string(stripEdges(lower));
 }
 

@@ -55,7 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"вода́", Script::cyrillic, "ru", true},    // a Cyrillic stress mark
                       WordCase{"կդրսևորի", Script::armenian, "hy", true},
                       WordCase{"аб'ектх", Script::cyrillic, "be", false},
-                      WordCase{"аб'ектыўна", Script::cyrillic, "be", true}));  // entry with a joiner
+                      WordCase{"аб'ектыўна", Script::cyrillic, "be", true},  // entry with a joiner
+                      // The apostrophe as layouts (ʼ) and typesetting (’) write it.
+                      WordCase{"пʼять", Script::cyrillic, "uk", true},
+                      WordCase{"п’ять", Script::cyrillic, "uk", true}));
 
 // One common word per language, through the whole path: case mapping, letters, tables.
 TEST(EveryLanguageTest, KnowsACommonWordAndItsScriptFindsIt) {
