@@ -35,6 +35,11 @@ int bestOfScript(const std::vector<LayoutRef>& layouts, const int* counts, Scrip
     return best;
 }
 
+// The apostrophes that languages write inside their words.
+bool isApostrophe(char16_t c) {
+    return c == u'\'' || c == u'\u02BC' || c == u'\u2019';
+}
+
 }  // namespace
 
 KeyboardLayoutConverter::KeyboardLayoutConverter(std::vector<LayoutRef> layouts) {
@@ -115,6 +120,25 @@ std::u16string KeyboardLayoutConverter::convertWith(std::u16string_view text, co
             if (std::optional<char16_t> t = mapped(cp.value, *key)) {
                 out.push_back(*t);
                 continue;
+            }
+            // Between letters, the key of the target's apostrophe gives that apostrophe: it is part
+            // of the word there (g`znm is п'ять on the Ukrainian layout, whose ` key gives ').
+            const std::u16string& layer = key->shifted ? to.shiftChars : to.chars;
+            if (key->position < layer.size() && isApostrophe(layer[key->position]) && !out.empty() &&
+                isLetter(runtime::codePointBefore(out, out.size()).value)) {
+                auto next = it;
+                ++next;
+                bool letterAfter = false;
+                if (next != points.end()) {
+                    const std::optional<Key> nextKey = keyOf((*next).value);
+                    const std::optional<char16_t> nextMapped =
+                        nextKey ? mapped((*next).value, *nextKey) : std::nullopt;
+                    letterAfter = nextMapped ? isLetter(*nextMapped) : isLetter((*next).value);
+                }
+                if (letterAfter) {
+                    out.push_back(layer[key->position]);
+                    continue;
+                }
             }
             // A dead key of `to` with the letter after it: the two keys give one letter.
             if (const DeadKey* dead = dead_keys::at(to, key->position, key->shifted)) {

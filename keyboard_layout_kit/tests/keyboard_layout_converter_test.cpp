@@ -78,6 +78,11 @@ TEST(KeyboardLayoutConverter, ConvertTable) {
         {"el-mac", "en", "προϊόν", "pro:i;on"},
         {"el-mac", "ru", "ά", "жф"},  // what the two keys give on a layout without dead keys
         {"en", "uk-mac", "]s", "їі"},
+        // Between letters, the key of the target's apostrophe is that apostrophe; elsewhere the
+        // punctuation stays.
+        {"en", "be-mac", "czv]z", "сям'я"},
+        {"en", "be-mac", "]z z]", "]я я]"},
+        {"en", "be-mac", "z]1", "я]1"},
         {"ru", "en", "Ёё", "~`"},
         {"en", "ko-mac", "gksrmf", "한글"},  // composed into syllables
         {"ko-mac", "en", "한글", "gksrmf"},  // syllables broken into keys first
