@@ -64,18 +64,19 @@ bool onLayout(char16_t c, const KeyboardLayout& layout) {
 }
 
 // Sentences written with ASCII punctuation in place of a script's own (an Armenian full stop typed
-// as a colon, an Arabic comma as a comma): a user of a layout without the ASCII sign types the
-// layout's look-alike in its place, so that is the text such a user means.
+// as a colon, an Arabic comma as a comma), or with a typesetter's apostrophe (’): a user of a
+// layout without the sign types the layout's look-alike in its place, so that is the text such a
+// user means.
 std::u16string asTypedOn(std::u16string_view word, const KeyboardLayout& layout) {
     static constexpr std::pair<char16_t, char16_t> lookAlikes[] = {
-        {u':', u'\u0589'},  {u'.', u'\u2024'}, {u'-', u'\u058A'}, {u'`', u'\u055D'},
-        {u'\'', u'\u055A'}, {u',', u'\u060C'}, {u';', u'\u061B'}, {u'?', u'\u061F'},
-        {u'%', u'\u066A'},  {u'"', u'\u05F4'}, {u'\'', u'\u05F3'}};
+        {u':', u'\u0589'},  {u'.', u'\u2024'},  {u'-', u'\u058A'},  {u'`', u'\u055D'},     {u'\'', u'\u055A'},
+        {u',', u'\u060C'},  {u';', u'\u061B'},  {u'?', u'\u061F'},  {u'%', u'\u066A'},     {u'"', u'\u05F4'},
+        {u'\'', u'\u05F3'}, {u'\'', u'\u02BC'}, {u'\u2019', u'\''}, {u'\u2019', u'\u02BC'}};
     std::u16string out(word);
     for (char16_t& c : out) {
-        if (c > 0x7F || onLayout(c, layout)) continue;
-        for (const auto& [ascii, native] : lookAlikes) {
-            if (ascii == c && onLayout(native, layout)) {
+        if (onLayout(c, layout)) continue;
+        for (const auto& [written, native] : lookAlikes) {
+            if (written == c && onLayout(native, layout)) {
                 c = native;
                 break;
             }

@@ -24,8 +24,9 @@ TEST(TypingSimulation, AccentedLettersAreTypedWithTheAccentKey) {
     EXPECT_EQ(planned[0].wrong, (std::vector<bool>{true, true, true, true, false}));
 }
 
-// ASCII punctuation that the user's layout lacks is typed as the layout's own look-alike, and
-// that is what the user meant; punctuation the layout has stays as written.
+// ASCII punctuation and typeset apostrophes that the user's layout lacks are typed as the
+// layout's own look-alike, and that is what the user meant; punctuation the layout has stays as
+// written.
 TEST(TypingSimulation, PunctuationTheLayoutLacksIsItsLookAlike) {
     const struct {
         const char* file;
@@ -34,6 +35,9 @@ TEST(TypingSimulation, PunctuationTheLayoutLacksIsItsLookAlike) {
     } cases[] = {
         {"ar", "ذلك, 5", "ذلك،"},
         {"ru", "Да, 5", "Да,"},
+        // The Ukrainian layout has ʼ for the apostrophe, whether written ' or ’.
+        {"uk", "п’ять 5", "пʼять"},
+        {"uk", "п'ять 5", "пʼять"},
     };
     for (const auto& c : cases) {
         const std::optional<LanguageSetup> setup = setupFor(c.file);
