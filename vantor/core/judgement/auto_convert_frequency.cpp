@@ -53,11 +53,18 @@ bool edgeIsPunct(std::u16string_view edge, const KeyboardLayout& from, const Key
     return true;
 }
 
-// The word before is a known word of the layout's language, in the same sentence.
-bool afterKnownWordOf(const std::optional<std::u16string>& lastText, const KeyboardLayout& layout) {
-    return lastText && !judgement_text::endsSentence(*lastText) &&
-           WP::singleScript(*lastText) == std::optional<Script>(layout.script) &&
-           WP::isKnownWord(*lastText, layout.script, layout.lang);
+// The word before is a known word of the layout's language, in the same sentence, and its keys
+// make none on the other layout: a word that was itself left unconverted (iv, typed for هر)
+// speaks for neither.
+bool afterKnownWordOf(const KeyboardLayoutConverter& converter, const std::optional<std::u16string>& lastText,
+                      const KeyboardLayout& layout, const KeyboardLayout& other) {
+    if (!lastText || judgement_text::endsSentence(*lastText) ||
+        WP::singleScript(*lastText) != std::optional<Script>(layout.script) ||
+        !WP::isKnownWord(*lastText, layout.script, layout.lang))
+        return false;
+    const std::u16string keys = converter.convert(*lastText, layout, other);
+    return WP::singleScript(keys) != std::optional<Script>(other.script) ||
+           !WP::isKnownWord(keys, other.script, other.lang);
 }
 
 // Ranks can weigh a word typed in `script` against a conversion: a language of that script and
@@ -103,7 +110,7 @@ std::optional<Verdict> AutoConvertPolicy::edgeKeysCommonerWord(
         std::size_t factor = 0;
         if (phraseScripts == std::set<Script>{to.script})
             factor = 1;
-        else if (phraseScripts.contains(to.script) && afterKnownWordOf(lastText, to))
+        else if (phraseScripts.contains(to.script) && afterKnownWordOf(*converter_, lastText, to, from))
             factor = kRarerWithoutPhrase;
         if (factor == 0 || capitalMeant(end.core(), from, to)) continue;
         auto givesLetter = [&](char16_t c) {
@@ -149,7 +156,8 @@ std::optional<Verdict> AutoConvertPolicy::commonerTarget(
     // Where a sentence begins, words of the typed word's script before it say it is meant. Inside
     // one whose words are all of the target's script the phrase decides (phraseKnownTarget); in a
     // mixed one, the word right before must be a known word of the target's language.
-    if ((sentenceStart ? phraseScripts.contains(from.script) : !afterKnownWordOf(lastText, to)) ||
+    if ((sentenceStart ? phraseScripts.contains(from.script)
+                       : !afterKnownWordOf(*converter_, lastText, to, from)) ||
         capitalMeant(core, from, to) || WP::singleScript(core) != std::optional<Script>(from.script) ||
         WP::hasForeignPunct(conversion->text, core) || !WP::isKnownWord(core, from.script, from.lang) ||
         !WP::isKnownWord(conversion->text, to.script, to.lang) ||

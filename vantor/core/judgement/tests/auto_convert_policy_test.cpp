@@ -372,7 +372,9 @@ TEST_F(AutoConvertPolicyTest, SmallFirstWordOfASentenceAmongSentencesWithoutCapi
         {"mas", {Script::georgian}, u16("ვნახე."), Rule::phraseKnownTarget, "მას"},
         {"Mas", {Script::georgian}, u16("ვნახე."), Rule::sourceKnown, nullptr},
         {"mas", {Script::latin}, u16("saw."), Rule::sourceKnown, nullptr},
-        {"mas", {}, std::nullopt, Rule::sourceKnown, nullptr},
+        // With nothing before it, the ranks weigh the two words: mas is rare in English, მას
+        // common in Georgian.
+        {"mas", {}, std::nullopt, Rule::commonerTarget, "მას"},
     };
     for (const PhraseCase& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -503,6 +505,21 @@ TEST_F(AutoConvertPolicyTest, FrequencyDecidesBetweenKnownWords) {
                                             c.scripts, c.last);
         expectVerdict(v, c.rule, c.text);
     }
+}
+
+// A Persian word typed right after a word left unconverted (iv, typed for هر): that word is
+// English only as typed, so it speaks for no conversion of the next (گاه is no 'hi).
+TEST_F(AutoConvertPolicyTest, AnUnconvertedWordBeforeSpeaksForNeitherLanguage) {
+    const KeyboardLayoutConverter persian({en, BuiltinLayouts::byId("fa-mac")});
+    const AutoConvertPolicy persianPolicy{persian};
+    const PersonalLexicon none = PersonalLexicon::empty(persian);
+    const std::set<Script> mixed{Script::arabic, Script::latin};
+    expectVerdict(persianPolicy.judgeWord(WordEnd(WordEndKind::space, u16("گاه")), nullptr, nullptr, none,
+                                          mixed, u"iv"),
+                  Rule::sourceKnown, nullptr);
+    expectVerdict(persianPolicy.judgeWord(WordEnd(WordEndKind::space, u16("گاه")), nullptr, nullptr, none,
+                                          mixed, u"the"),
+                  Rule::commonerTarget, "'hi");
 }
 
 // A word the phrase converts takes the keys at its edge when they give letters on the target
@@ -753,7 +770,9 @@ TEST(AutoConvertPolicyGreekTest, TheAccentKeyBelongsToTheWord) {
                     {";ola", Rule::deadKeyWord, "όλα"},          // ola is known as typed
                     {";alla,", Rule::deadKeyWord, "άλλα,"},      // and so is alla
                     {"\";Agiow", Rule::deadKeyWord, "\"Άγιος"},  // not Αγιος with the key left before it
-                    {"ola", Rule::sourceKnown, nullptr},
+                    // Without the accent key the ranks weigh the two words: ola is rare in
+                    // English, ολα common in Greek text written without accents.
+                    {"ola", Rule::commonerTarget, "ολα"},
                     {";zxc", Rule::targetImplausible, nullptr},  // nothing to accent: no word
                 });
     // Converted mid-word to Greek, then the accent typed there: the word is no contradiction,

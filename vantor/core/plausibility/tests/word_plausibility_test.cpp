@@ -185,10 +185,13 @@ TEST(FrequencyRankTest, OrdersFormsByUse) {
     EXPECT_LT(*the, 10u);
     EXPECT_LT(*the, *ch);
     EXPECT_TRUE(WordPlausibility::frequencyRank(u16("בית"), Script::hebrew));
-    EXPECT_FALSE(WordPlausibility::frequencyRank(u16("привет"), Script::cyrillic));
+    const auto hello = WordPlausibility::frequencyRank(u16("привет"), Script::cyrillic, "ru");
+    const auto what = WordPlausibility::frequencyRank(u16("что"), Script::cyrillic, "ru");
+    ASSERT_TRUE(hello && what);
+    EXPECT_LT(*what, *hello);
     EXPECT_FALSE(WordPlausibility::frequencyRank(u"xqzt", Script::latin, "en"));
     EXPECT_GT(WordPlausibility::rankedCount("en"), *ch);
-    EXPECT_EQ(WordPlausibility::rankedCount("ru"), 0u);
+    EXPECT_EQ(WordPlausibility::rankedCount("xx"), 0u);
 }
 
 // Letters written onto a known word of three or more letters, in the order the languages write
