@@ -153,6 +153,16 @@ bool holdsTargetScript(std::u16string_view part, const KeyboardLayout& to) {
     return target && other;
 }
 
+// The conversion of a candidate that takes the word's lead keys begins with a small letter, and
+// the word's letters as typed with a capital.
+bool leadLetterBeforeCapital(const WordEnd& end, const KeyboardLayoutConversion& conversion) {
+    const std::u16string core = end.core();
+    if (core.empty() || !runtime::isUpperCase(runtime::codePointAt(core, 0).value)) return false;
+    for (runtime::CodePoint cp : runtime::CodePoints(conversion.text))
+        if (isLetter(cp.value)) return runtime::isLowerCase(cp.value);
+    return false;
+}
+
 // Letters, and marks the word is the same without (the stress in бо́льшая).
 bool isLettersWithMarks(std::u16string_view text) {
     if (text.empty()) return false;
@@ -264,6 +274,11 @@ AutoConvertPolicy::Pick AutoConvertPolicy::pickCut(const WordEnd& end, const Per
         }
         if (!isCore && (conversion->text.empty() || hasNonLetterOtherThanNonJoiner(conversion->text)))
             continue;
+        // A key before the capital that begins the letters gives a small letter there ([Ktd is
+        // хЛев): Shift went to the capital, so the word began with it and the key was no letter.
+        if (!isCore && candidate.head.empty() && !end.lead().empty() &&
+            leadLetterBeforeCapital(end, *conversion))
+            continue;
         const KeyboardLayout& from = *conversion->from;
         const KeyboardLayout& to = *conversion->to;
         bool targetKnown = WP::isKnownWord(conversion->text, to.script, to.lang);
@@ -316,6 +331,22 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
     Verdict verdict = judgeWordAlone(end, eagerFrom, eagerTo, lexicon, phraseScripts, lastText, lastNumber);
     if (std::optional<Verdict> identifier = identifierInOneScript(end, verdict, eagerFrom, eagerTo))
         return *identifier;
+    if (!verdict.fires() && eagerFrom && eagerTo) {
+        // The punctuation before the letters was typed before the switch, on the old layout: its
+        // keys give the new layout's marks (///наука, typed ///yferf, is ...наука). A bracket
+        // stays: right-to-left layouts mirror it on its key, and it reads the same there.
+        std::u16string lead;
+        for (char16_t c : end.lead()) {
+            const std::u16string mapped = WordEnd::mapEdge(std::u16string_view(&c, 1), *eagerFrom, *eagerTo);
+            const bool bracket = std::u16string_view(u"()[]{}<>").find(c) != std::u16string_view::npos;
+            lead += bracket ? std::u16string(1, c) : mapped;
+        }
+        if (lead != end.lead() && WP::singleScript(end.core()) == std::optional<Script>(eagerTo->script)) {
+            const std::u16string text = lead + end.core() + end.tail();
+            return Verdict(Rule::eagerLeadKeys, text, KeyboardLayoutConversion{text, eagerFrom, eagerTo},
+                           end);
+        }
+    }
     return verdict;
 }
 

@@ -107,6 +107,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "eagerHeadAlong",
     "identifierOneScript",
     "sourceNoInitials",
+    "eagerLeadKeys",
 };
 
 }  // namespace
@@ -174,6 +175,7 @@ bool fires(Rule rule) {
         case Rule::eagerHeadAlong:
         case Rule::identifierOneScript:
         case Rule::sourceNoInitials:
+        case Rule::eagerLeadKeys:
             return true;
         default:
             return false;

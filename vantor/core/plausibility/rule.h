@@ -109,9 +109,10 @@ enum class Rule : std::uint8_t {
     eagerHeadAlong,
     identifierOneScript,
     sourceNoInitials,
+    eagerLeadKeys,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::sourceNoInitials) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::eagerLeadKeys) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

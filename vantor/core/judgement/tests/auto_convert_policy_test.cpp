@@ -212,10 +212,39 @@ TEST_F(AutoConvertPolicyTest, EdgeKeysThatGiveLettersOnTheTarget) {
                               // not given up for a word that is not known (блоб).
                               {"ghbdtn?", Rule::targetKnown, "привет,"},
                               {",kj,", Rule::targetKnown, ",лоб"},
+                              // Shift went to the capital: the bracket's key before it is no
+                              // small letter (хЛев), though хлев is a word.
+                              {"[Ktd],", Rule::targetKnown, "[Лев],"},
                               // A number before them stays a number; the comma's key after its
                               // hyphen is б.
                               {"64-,bnysq", Rule::edgeKeysWord, "64-битный"},
                           });
+}
+
+// Converted mid-word after the punctuation before the letters: those keys were typed on the old
+// layout, and give the new one's marks (the slash's key is the Russian full stop). Brackets stay,
+// as right-to-left layouts mirror them on their keys.
+TEST_F(AutoConvertPolicyTest, PunctuationBeforeAnEagerSwitchFollowsTheKeys) {
+    const struct {
+        LayoutRef from;
+        LayoutRef to;
+        const char* typed;
+        Rule rule;
+        const char* text;
+    } cases[] = {
+        {en, ru, "///наука", Rule::eagerLeadKeys, "...наука"},
+        {en, ru, "(наука", Rule::sourceKnown, nullptr},
+        {en, BuiltinLayouts::byId("he-mac"), "(לנתבע", Rule::foreignPunct, nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const KeyboardLayoutConverter pair({c.from, c.to});
+        const AutoConvertPolicy pairPolicy{pair};
+        const PersonalLexicon none = PersonalLexicon::empty(pair);
+        expectVerdict(pairPolicy.judgeWord(WordEnd(WordEndKind::space, u16(c.typed)), c.from, c.to, none,
+                                           {c.to->script}, std::nullopt),
+                      c.rule, c.text);
+    }
 }
 
 // Code typed on the Russian layout: every key was meant on the English one, the keys of ё, э, ю
