@@ -236,6 +236,32 @@ std::optional<Verdict> AutoConvertPolicy::capitalsNoInitials(const WordEnd& end)
     return Verdict(Rule::sourceNoInitials, text, KeyboardLayoutConversion{text, from, to}, end);
 }
 
+std::optional<Verdict> AutoConvertPolicy::dottedInitials(const WordEnd& end) const {
+    const std::u16string& typed = end.typed();
+    const std::optional<Script> script = WP::singleScript(typed);
+    if (!script || *script == Script::latin) return std::nullopt;
+    LayoutRef from;
+    LayoutRef to;
+    for (const LayoutRef& layout : converter_->layouts()) {
+        if (!from && layout->script == *script) from = layout;
+        if (!to && layout->script == Script::latin) to = layout;
+    }
+    if (!from || !to || WP::isKnownWord(typed, from->script, from->lang)) return std::nullopt;
+    // Capitals each followed by the key of the Latin full stop, which gives a small letter where
+    // typed (ю on the Russian layout): ЦюРюЫю. No word of a language with capitals is written so.
+    std::u16string text;
+    for (std::size_t i = 0; i < typed.size(); i += 2) {
+        if (i + 1 >= typed.size() || !runtime::isUpperCase(typed[i]) || !runtime::isLowerCase(typed[i + 1]))
+            return std::nullopt;
+        const std::optional<char16_t> letter = WordEnd::glyphAt(typed[i], *from, *to);
+        const std::optional<char16_t> stop = WordEnd::glyphAt(typed[i + 1], *from, *to);
+        if (!letter || !isAsciiLetter(*letter) || stop != std::optional<char16_t>(u'.')) return std::nullopt;
+        text += {*letter, u'.'};
+    }
+    if (text.size() < 4) return std::nullopt;
+    return Verdict(Rule::targetDottedInitials, text, KeyboardLayoutConversion{text, from, to}, end);
+}
+
 std::optional<Verdict> AutoConvertPolicy::identifierInOneScript(const WordEnd& end, const Verdict& verdict,
                                                                 const LayoutRef& eagerFrom,
                                                                 const LayoutRef& eagerTo) const {

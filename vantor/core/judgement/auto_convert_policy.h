@@ -131,6 +131,10 @@ public:
     // are no word there: the keys were the Latin layout's (PNM).
     std::optional<Verdict> capitalsNoInitials(const WordEnd& end) const;
 
+    // Initials typed on a layout of another script, each capital followed by the key of the Latin
+    // full stop (ЦюРюЫю is W.H.S.): no word is written so.
+    std::optional<Verdict> dottedInitials(const WordEnd& end) const;
+
     // A hyphenated or joined word whose settled head or tail stays while the other part converts,
     // or goes along with it where its keys make a word of the new script too.
     std::optional<Verdict> compoundPart(const WordEnd& end, const PersonalLexicon& lexicon) const;

@@ -108,6 +108,7 @@ constexpr std::array<std::string_view, kRuleCount> kNames = {
     "identifierOneScript",
     "sourceNoInitials",
     "eagerLeadKeys",
+    "targetDottedInitials",
 };
 
 }  // namespace
@@ -176,6 +177,7 @@ bool fires(Rule rule) {
         case Rule::identifierOneScript:
         case Rule::sourceNoInitials:
         case Rule::eagerLeadKeys:
+        case Rule::targetDottedInitials:
             return true;
         default:
             return false;

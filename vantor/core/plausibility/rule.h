@@ -110,9 +110,10 @@ enum class Rule : std::uint8_t {
     identifierOneScript,
     sourceNoInitials,
     eagerLeadKeys,
+    targetDottedInitials,
 };
 
-inline constexpr int kRuleCount = static_cast<int>(Rule::eagerLeadKeys) + 1;
+inline constexpr int kRuleCount = static_cast<int>(Rule::targetDottedInitials) + 1;
 
 // The member's name: "targetKnown".
 std::string_view ruleName(Rule rule);

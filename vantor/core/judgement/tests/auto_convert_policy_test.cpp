@@ -282,6 +282,10 @@ TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
                               {"ДЕНЬ", Rule::sourceKnown, nullptr},
                               {"ОБЪ", Rule::foreignPunct, nullptr},
                               {"ВЦ", Rule::targetImplausible, nullptr},
+                              // Capitals each followed by the full stop's key are initials; one
+                              // alone may be a word's start.
+                              {"ЦюРюЫю", Rule::targetDottedInitials, "W.H.S."},
+                              {"Юю", Rule::foreignPunct, nullptr},
                               // Russian words whose letters' keys give marks stay.
                               {"юбилей", Rule::foreignPunct, nullptr},
                               {"объём", Rule::foreignPunct, nullptr},
