@@ -3,6 +3,8 @@
 // of the token was meant on the Latin layout, the punctuation keys included (ё, э, ю and б give
 // `, ', . and , there).
 #include <algorithm>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "runtime/text_case.h"
@@ -119,6 +121,18 @@ std::vector<bool> hexLiteralUnits(std::u16string_view text) {
     return inside;
 }
 
+// The first layout of `script` and the first Latin one: a token typed in that script was meant on
+// the Latin one.
+std::pair<LayoutRef, LayoutRef> firstLayoutsOf(const std::vector<LayoutRef>& layouts, Script script) {
+    LayoutRef from;
+    LayoutRef to;
+    for (const LayoutRef& layout : layouts) {
+        if (!from && layout->script == script) from = layout;
+        if (!to && layout->script == Script::latin) to = layout;
+    }
+    return {from, to};
+}
+
 bool isCapitals(std::u16string_view text) {
     return std::all_of(text.begin(), text.end(), [](char16_t c) { return runtime::isUpperCase(c); });
 }
@@ -139,10 +153,7 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const Lay
     } else {
         const std::optional<Script> script = WP::singleScript(typed);
         if (!script || *script == Script::latin) return std::nullopt;
-        for (const LayoutRef& layout : converter_->layouts()) {
-            if (!from && layout->script == *script) from = layout;
-            if (!to && layout->script == Script::latin) to = layout;
-        }
+        std::tie(from, to) = firstLayoutsOf(converter_->layouts(), *script);
     }
     if (!from || !to) return std::nullopt;
     // Key by key: the full stop typed on the Russian layout is the slash's key. Marks before the
@@ -215,17 +226,13 @@ std::optional<Verdict> AutoConvertPolicy::capitalsNoInitials(const WordEnd& end)
     const std::u16string core = end.core();
     const std::optional<Script> script = WP::singleScript(core);
     if (!script || *script == Script::latin || !judgement_text::isCapsAbbreviation(core)) return std::nullopt;
-    LayoutRef from;
-    LayoutRef to;
-    for (const LayoutRef& layout : converter_->layouts()) {
-        if (!from && layout->script == *script) from = layout;
-        if (!to && layout->script == Script::latin) to = layout;
-    }
+    const auto [from, to] = firstLayoutsOf(converter_->layouts(), *script);
     if (!from || !to || WP::isKnownAbbreviation(core, from->script, from->lang) ||
         WP::isKnownWord(core, from->script, from->lang))
         return std::nullopt;
-    const bool noInitial = std::any_of(core.begin(), core.end(), [&](char16_t c) {
-        return !WP::isKnownWordPrefix(std::u16string(1, c), from->script, from->lang);
+    const KeyboardLayout& source = *from;
+    const bool noInitial = std::any_of(core.begin(), core.end(), [&source](char16_t c) {
+        return !WP::isKnownWordPrefix(std::u16string(1, c), source.script, source.lang);
     });
     if (!noInitial) return std::nullopt;
     const std::u16string letters = converter_->convert(core, *from, *to);
@@ -240,12 +247,7 @@ std::optional<Verdict> AutoConvertPolicy::dottedInitials(const WordEnd& end) con
     const std::u16string& typed = end.typed();
     const std::optional<Script> script = WP::singleScript(typed);
     if (!script || *script == Script::latin) return std::nullopt;
-    LayoutRef from;
-    LayoutRef to;
-    for (const LayoutRef& layout : converter_->layouts()) {
-        if (!from && layout->script == *script) from = layout;
-        if (!to && layout->script == Script::latin) to = layout;
-    }
+    const auto [from, to] = firstLayoutsOf(converter_->layouts(), *script);
     if (!from || !to || WP::isKnownWord(typed, from->script, from->lang)) return std::nullopt;
     // Capitals each followed by the key of the Latin full stop, which gives a small letter where
     // typed (ю on the Russian layout): ЦюРюЫю. No word of a language with capitals is written so.
@@ -313,12 +315,7 @@ std::optional<Verdict> AutoConvertPolicy::shortAbbreviation(const WordEnd& end,
     std::u16string_view core = end.core();
     const std::optional<Script> script = WP::singleScript(core);
     if (!script || *script == Script::latin || !phraseScripts.contains(Script::latin)) return std::nullopt;
-    LayoutRef from;
-    LayoutRef to;
-    for (const LayoutRef& layout : converter_->layouts()) {
-        if (!from && layout->script == *script) from = layout;
-        if (!to && layout->script == Script::latin) to = layout;
-    }
+    const auto [from, to] = firstLayoutsOf(converter_->layouts(), *script);
     if (!from || !to) return std::nullopt;
     std::u16string tail;
     while (!core.empty() && !runtime::isUpperCase(core.back())) {
