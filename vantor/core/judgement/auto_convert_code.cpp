@@ -85,6 +85,9 @@ PieceFit fitOf(std::u16string_view piece, const KeyboardLayout& to, Evidence& ev
 
 constexpr std::size_t kShortCapitals = 4;
 
+// The longest token that lettersNoInitials takes: an abbreviation's or a command's length.
+constexpr std::size_t kShortLetters = 5;
+
 // Seven hex digits or more between the marks, digits and letters both among them: a commit or
 // an address.
 constexpr std::size_t kHexDigits = 7;
@@ -222,24 +225,29 @@ std::optional<Verdict> AutoConvertPolicy::codeName(const WordEnd& end, const Lay
     return Verdict(Rule::targetCodeName, text, KeyboardLayoutConversion{text, from, to}, end);
 }
 
-std::optional<Verdict> AutoConvertPolicy::capitalsNoInitials(const WordEnd& end) const {
+std::optional<Verdict> AutoConvertPolicy::lettersNoInitials(const WordEnd& end) const {
     const std::u16string core = end.core();
     const std::optional<Script> script = WP::singleScript(core);
-    if (!script || *script == Script::latin || !judgement_text::isCapsAbbreviation(core)) return std::nullopt;
+    const bool capitals = judgement_text::isCapsAbbreviation(core);
+    const std::size_t letters = runtime::codePointCount(core);
+    // A Hangul syllable is no letter: many begin few words.
+    if (!script || *script == Script::latin || *script == Script::hangul || !WordEnd::isAllLetters(core) ||
+        letters < 2 || letters > kShortLetters)
+        return std::nullopt;
     const auto [from, to] = firstLayoutsOf(converter_->layouts(), *script);
     if (!from || !to || WP::isKnownAbbreviation(core, from->script, from->lang) ||
         WP::isKnownWord(core, from->script, from->lang))
         return std::nullopt;
+    // Capitals are initials, each of them a word's start; other letters only begin the word.
     const KeyboardLayout& source = *from;
-    const bool noInitial = std::any_of(core.begin(), core.end(), [&source](char16_t c) {
-        return !WP::isKnownWordPrefix(std::u16string(1, c), source.script, source.lang);
-    });
-    if (!noInitial) return std::nullopt;
-    const std::u16string letters = converter_->convert(core, *from, *to);
-    if (!isCapitals(letters) || !std::all_of(letters.begin(), letters.end(), isAsciiLetter))
+    const auto rare = [&source](char16_t c) { return WP::isRareInitial(c, source.script, source.lang); };
+    if (capitals ? !std::any_of(core.begin(), core.end(), rare) : !rare(core.front())) return std::nullopt;
+    const std::u16string converted = converter_->convert(core, *from, *to);
+    if (!std::all_of(converted.begin(), converted.end(), isAsciiLetter) ||
+        (capitals && !isCapitals(converted)))
         return std::nullopt;
     const std::u16string text =
-        WordEnd::mapEdge(end.lead(), *from, *to) + letters + WordEnd::mapEdge(end.tail(), *from, *to);
+        WordEnd::mapEdge(end.lead(), *from, *to) + converted + WordEnd::mapEdge(end.tail(), *from, *to);
     return Verdict(Rule::sourceNoInitials, text, KeyboardLayoutConversion{text, from, to}, end);
 }
 

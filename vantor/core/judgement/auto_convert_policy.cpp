@@ -483,7 +483,7 @@ Verdict AutoConvertPolicy::judgeWordAlone(const WordEnd& end, const LayoutRef& e
 
     if (std::optional<Verdict> code = codeName(end, eagerFrom, eagerTo)) return *code;
     if (std::optional<Verdict> abbreviation = shortAbbreviation(end, phraseScripts)) return *abbreviation;
-    if (std::optional<Verdict> capitals = capitalsNoInitials(end)) return *capitals;
+    if (std::optional<Verdict> capitals = lettersNoInitials(end)) return *capitals;
     if (std::optional<Verdict> initials = dottedInitials(end)) return *initials;
     if (!eager) {
         if (std::optional<Verdict> parts = compoundByParts(end, lexicon)) return *parts;

@@ -126,10 +126,11 @@ public:
     // English abbreviation once converted (ШЗС is IPC), in a phrase that holds Latin words.
     std::optional<Verdict> shortAbbreviation(const WordEnd& end, const std::set<Script>& phraseScripts) const;
 
-    // Capitals typed on a layout of another script that hold a letter no word of its language
-    // begins with (ЗТЬ: no Russian word begins with ь), so no abbreviation's initials, and that
-    // are no word there: the keys were the Latin layout's (PNM).
-    std::optional<Verdict> capitalsNoInitials(const WordEnd& end) const;
+    // Up to five letters typed on a layout of another script that begin with a letter hardly any
+    // word of its language begins with, or capitals holding one (ЗТЬ: no Russian word begins with
+    // ь), so no word's start and no abbreviation's initials, and that are no word there: the keys
+    // were the Latin layout's (PNM, ымт is svn).
+    std::optional<Verdict> lettersNoInitials(const WordEnd& end) const;
 
     // Initials typed on a layout of another script, each capital followed by the key of the Latin
     // full stop (ЦюРюЫю is W.H.S.): no word is written so.

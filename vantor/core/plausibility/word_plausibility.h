@@ -110,6 +110,9 @@ public:
     static int impossiblePrefixTrigrams(std::u16string_view text, Script script, LanguageCode language = {});
     static bool isKnownWordPrefix(std::u16string_view text, Script script, LanguageCode language = {});
     static bool isLoneWordPrefix(std::u16string_view text, Script script, LanguageCode language = {});
+    // Hardly any word of the language begins with this letter (ь, ъ, ы in Russian): fewer than one
+    // word in ten thousand, so it is no word's start and no abbreviation's initial.
+    static bool isRareInitial(char16_t letter, Script script, LanguageCode language = {});
     static bool isKnownCompoundPrefix(std::u16string_view text, Script script, LanguageCode language = {});
 
     // Every joiner-separated part is a known, plausible or compound word of its own script.

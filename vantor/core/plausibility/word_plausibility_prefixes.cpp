@@ -77,6 +77,20 @@ bool WordPlausibility::isLoneWordPrefix(std::u16string_view text, Script script,
     return examined;
 }
 
+bool WordPlausibility::isRareInitial(char16_t letter, Script script, LanguageCode language) {
+    const std::u16string normal = word_text::normalize(std::u16string_view(&letter, 1));
+    if (normal.size() != 1 || !isLetter(normal[0])) return false;
+    bool examined = false;
+    for (const LanguageTables* tables : LanguageSet(script, language)) {
+        if (!tables->matchesLetters(normal)) continue;
+        constexpr std::size_t kShare = 10000;
+        const std::size_t few = tables->wordCount() / kShare + 1;
+        if (tables->prefixCount(normal, few) >= few) return false;
+        examined = true;
+    }
+    return examined;
+}
+
 bool WordPlausibility::isKnownCompoundPrefix(std::u16string_view text, Script script, LanguageCode language) {
     if (text.empty() || hasDigit(text)) return false;
     const std::u16string normal = word_text::normalize(text);

@@ -279,6 +279,10 @@ TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
                               // abbreviation's initials. A known word in capitals stays, and so
                               // do capitals whose keys give marks.
                               {"ЗТЬ", Rule::sourceNoInitials, "PNM"},
+                              // Nor does a word begin with ы; with another letter it may be a
+                              // rare word (мтв).
+                              {"ымт", Rule::sourceNoInitials, "svn"},
+                              {"мтв", Rule::targetImplausible, nullptr},
                               {"ДЕНЬ", Rule::sourceKnown, nullptr},
                               {"ОБЪ", Rule::foreignPunct, nullptr},
                               {"ВЦ", Rule::targetImplausible, nullptr},

@@ -82,6 +82,19 @@ TEST(LoneWordPrefixTest, Table) {
     EXPECT_FALSE(WordPlausibility::isLoneWordPrefix(u"xqz", Script::latin, "xx"));  // no language examined
 }
 
+// Hardly any Russian word begins with ь, ъ or ы; many begin with the other letters, even й and щ.
+TEST(RareInitialTest, Table) {
+    const struct {
+        char16_t letter;
+        bool expected;
+    } cases[] = {{u'ь', true}, {u'Ъ', true}, {u'ы', true}, {u'а', false}, {u'й', false}, {u'щ', false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(WordPlausibility::isRareInitial(c.letter, Script::cyrillic, "ru"), c.expected)
+            << runtime::utf16ToUtf8(std::u16string(1, c.letter));
+    EXPECT_FALSE(WordPlausibility::isRareInitial(u'-', Script::cyrillic, "ru"));  // no letter
+    EXPECT_FALSE(WordPlausibility::isRareInitial(u'ь', Script::cyrillic, "xx"));  // no language examined
+}
+
 TEST(KnownCompoundPrefixTest, Table) {
     const PrefixCase cases[] = {
         {"footbal", Script::latin, true},                                         // foot + the start of ball
