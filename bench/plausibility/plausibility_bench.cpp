@@ -19,24 +19,36 @@ namespace {
 
 using runtime::u16;
 
-// Resident set size in kB, from /proc (Linux); 0 where it cannot be read.
-long residentKb() {
+// A line of /proc/self/status in kB (VmRSS: the whole resident set; RssAnon: the private part),
+// from /proc (Linux); 0 where it cannot be read.
+long statusKb(std::string_view key = "VmRSS:") {
     std::ifstream status("/proc/self/status");
     std::string line;
     while (std::getline(status, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+        if (line.rfind(key, 0) == 0) return std::stol(line.substr(key.size()));
     return 0;
 }
 
+long residentKb() {
+    return statusKb();
+}
+
+// The resident growth counts the data file's pages in the page cache that the mapping shows,
+// shared with every process that maps it; the kernel may map a large folio around the few pages
+// the tables' headers need. The private part is what the tables themselves cost.
 void BM_ResidentGrowthAllLanguages(benchmark::State& state) {
     double growthMb = 0;
+    double privateMb = 0;
     for (auto _ : state) {
         const long before = residentKb();
+        const long privateBefore = statusKb("RssAnon:");
         for (std::string_view code : WordPlausibility::allLanguages())
             benchmark::DoNotOptimize(LanguageTables::of(code));
         growthMb = static_cast<double>(residentKb() - before) / 1024.0;
+        privateMb = static_cast<double>(statusKb("RssAnon:") - privateBefore) / 1024.0;
     }
     state.counters["rss_growth_MB"] = growthMb;
+    state.counters["private_growth_MB"] = privateMb;
 }
 BENCHMARK(BM_ResidentGrowthAllLanguages)->Iterations(1)->Unit(benchmark::kMillisecond);
 
