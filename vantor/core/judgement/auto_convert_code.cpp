@@ -242,6 +242,15 @@ std::optional<Verdict> AutoConvertPolicy::lettersNoInitials(const WordEnd& end) 
     const KeyboardLayout& source = *from;
     const auto rare = [&source](char16_t c) { return WP::isRareInitial(c, source.script, source.lang); };
     if (capitals ? !std::any_of(core.begin(), core.end(), rare) : !rare(core.front())) return std::nullopt;
+    // A word one typo away from a known one had its typo there, at its start too (ьыло for было).
+    if (!capitals) {
+        if (WP::isNearKnownWord(core, from->script, from->lang)) return std::nullopt;
+        std::u16string other = runtime::toLower(core);
+        for (char16_t letter : WP::alphabet(from->lang)) {
+            other[0] = letter;
+            if (WP::isKnownWord(other, from->script, from->lang)) return std::nullopt;
+        }
+    }
     const std::u16string converted = converter_->convert(core, *from, *to);
     if (!std::all_of(converted.begin(), converted.end(), isAsciiLetter) ||
         (capitals && !isCapitals(converted)))

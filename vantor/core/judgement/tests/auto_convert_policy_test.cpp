@@ -283,6 +283,9 @@ TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
                               // rare word (мтв).
                               {"ымт", Rule::sourceNoInitials, "svn"},
                               {"мтв", Rule::targetImplausible, nullptr},
+                              // A known word with a typo at its start is no such token (было).
+                              {"ьыло", Rule::targetImplausible, nullptr},
+                              {"ылены", Rule::sourceNearKnown, nullptr},
                               {"ДЕНЬ", Rule::sourceKnown, nullptr},
                               {"ОБЪ", Rule::foreignPunct, nullptr},
                               {"ВЦ", Rule::targetImplausible, nullptr},
