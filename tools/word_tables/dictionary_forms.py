@@ -37,7 +37,7 @@ import unicodedata
 sys.dont_write_bytecode = True
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import layouts as layout_tables  # noqa: E402
-from languages import LANGUAGES, LETTERS, fits, utf16_key, write_list  # noqa: E402
+from languages import LANGUAGES, LETTERS, fits, spelled, utf16_key, write_list  # noqa: E402
 
 LIST_SUFFIXES = [".txt", "_tech.txt", "_dict.txt.xz", "_forms.txt.xz"]
 
@@ -107,7 +107,7 @@ def main(lang, dic, out, *options):
     forms = set()
     for line in raw.decode(enc, errors="replace").splitlines():
         # hunspell-ko writes its entries as conjoining jamo: NFC makes them syllables.
-        word = unicodedata.normalize("NFC", line.split("/")[0].strip().lower())
+        word = spelled(unicodedata.normalize("NFC", line.split("/")[0].strip().lower()), lang)
         if len(word) >= MIN_LETTERS_OF.get(lang, MIN_LETTERS) and fits(word, lang):
             forms.add(word)
     if "--unless-known-in" in options:

@@ -50,11 +50,41 @@ def parts(word):
     return out
 
 
-def fits(word, lang):
-    """A list entry: letters of the language, joiners only inside and between letters."""
+# Marks a language writes between the letters of a word: Hebrew's gershayim in its acronyms
+# (עו״ד, צה״ל), which word lists write with an ASCII quote.
+INNER_MARKS = {"he": frozenset("\u05f4")}
+
+
+def spelled(word, lang):
+    """The word as the tables hold it: an ASCII quote between two letters of a language with an
+    inner mark for it written as that mark (עו"ד is עו״ד)."""
+    if lang != "he":
+        return word
     letters = LETTERS[lang]
-    ps = parts(word)
-    return all(p and all(ord(c) in letters for c in p) for p in ps)
+    chars = list(word)
+    for i in range(1, len(chars) - 1):
+        if chars[i] == '"' and ord(chars[i - 1]) in letters and ord(chars[i + 1]) in letters:
+            chars[i] = "\u05f4"
+    return "".join(chars)
+
+
+def fits(word, lang):
+    """A list entry: letters of the language, joiners only inside and between letters, and the
+    language's inner marks only between two letters."""
+    letters = LETTERS[lang]
+    marks = INNER_MARKS.get(lang, frozenset())
+
+    def part_fits(p):
+        if not p or ord(p[0]) not in letters or ord(p[-1]) not in letters:
+            return False
+        for i, c in enumerate(p):
+            if ord(c) in letters:
+                continue
+            if c not in marks or ord(p[i - 1]) not in letters or ord(p[i + 1]) not in letters:
+                return False
+        return True
+
+    return all(part_fits(p) for p in parts(word))
 
 
 def utf16_key(word):

@@ -68,7 +68,9 @@ bool LanguageTables::isLetter(char32_t cp) const {
 bool LanguageTables::matchesLetters(std::u16string_view text) const {
     if (text.empty()) return false;
     for (runtime::CodePoint cp : runtime::CodePoints(text))
-        if (!isLetter(cp.value)) return false;
+        if (!isLetter(cp.value) &&
+            !(cp.value == word_chars::kGershayim && word_chars::isAcronymMark(text, cp.offset)))
+            return false;
     return true;
 }
 

@@ -76,6 +76,11 @@ bool isWordLetter(char32_t c) {
            hy(c) || ka(c) || fa(c) || ko(c) || in(c, 0x3131, 0x3163);
 }
 
+bool isAcronymMark(std::u16string_view text, std::size_t i) {
+    return i > 0 && i + 1 < text.size() && (text[i] == kGershayim || text[i] == u'"') &&
+           isHebrewLetter(text[i - 1]) && isHebrewLetter(text[i + 1]);
+}
+
 bool hasDigit(std::u16string_view text) {
     for (char16_t u : text)
         if (isDigit(u)) return true;

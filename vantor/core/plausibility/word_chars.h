@@ -37,6 +37,15 @@ constexpr bool isTatweel(char32_t cp) {
     return cp == 0x0640;
 }
 
+// Hebrew's gershayim, written between the letters of an acronym (עו״ד); an ASCII quote stands for
+// it there.
+constexpr char16_t kGershayim = 0x05F4;
+constexpr bool isHebrewLetter(char32_t cp) {
+    return cp >= 0x05D0 && cp <= 0x05EA;
+}
+// The character at `i` is the gershayim, or a quote for it, between two Hebrew letters.
+bool isAcronymMark(std::u16string_view text, std::size_t i);
+
 bool hasDigit(std::u16string_view text);
 bool hasJoiner(std::u16string_view text);
 

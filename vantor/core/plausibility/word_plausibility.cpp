@@ -231,7 +231,10 @@ bool WordPlausibility::hasForeignPunct(std::u16string_view target, std::u16strin
         } else {
             room = scriptOfRune(cp.value) == Script::arabic;
         }
-        if (!word_chars::isNonWordChar(cp.value) || attached) continue;
+        // The gershayim of a Hebrew acronym is part of the word (עו״ד typed as gu"s).
+        if (!word_chars::isNonWordChar(cp.value) || attached ||
+            word_chars::isAcronymMark(lowTarget, cp.offset))
+            continue;
         const std::u16string_view unit = std::u16string_view(lowTarget).substr(cp.offset, cp.length);
         if (lowSource.find(unit) == std::u16string::npos) return true;
     }

@@ -31,6 +31,9 @@ std::u16string normalize(std::u16string_view word) {
     std::erase_if(lower, [](char16_t c) {
         return word_chars::isInWordMark(c) || word_chars::isTatweel(c) || word_chars::isArabicMark(c);
     });
+    // The lists write Hebrew acronyms with the gershayim (עו״ד); text often has a quote there.
+    for (std::size_t i = 0; i < lower.size(); ++i)
+        if (lower[i] == u'"' && word_chars::isAcronymMark(lower, i)) lower[i] = word_chars::kGershayim;
     // Their apostrophes are ASCII (п'ять); layouts and typesetting give ʼ and ’ in its place.
     std::replace_if(
         lower.begin(), lower.end(), [](char16_t c) { return c == u'\u02BC' || c == u'\u2019'; }, u'\'');

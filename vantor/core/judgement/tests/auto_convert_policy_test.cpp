@@ -344,6 +344,17 @@ TEST_F(AutoConvertPolicyTest, DigitKeysThatGiveLettersOnTheTarget) {
                 });
 }
 
+// Hebrew acronyms are written with the gershayim, which the Hebrew layout has on the quote's
+// Shift key: typed on the English layout they arrive with a quote, and convert as words.
+TEST(AutoConvertPolicyHebrewTest, AcronymsConvertWithTheirGershayim) {
+    expectWords({BuiltinLayouts::byId("en"), BuiltinLayouts::byId("he-mac")},
+                {
+                    {"gu\"s", Rule::targetKnown, "עו״ד"},
+                    {"chu\"r", Rule::targetKnownProclitics, "ביו״ר"},  // in + chairman
+                    {"עו״ד", Rule::foreignPunct, nullptr},             // typed right: stays
+                });
+}
+
 // שקטפו (that they picked) is missing from the Hebrew lists, and its keys make aeypu, a plausible English
 // spelling. Inside a Hebrew sentence, after a known Hebrew word, the phrase keeps it.
 TEST_F(AutoConvertPolicyTest, MerelyPlausibleConversionOfAWordInThePhrasesScript) {

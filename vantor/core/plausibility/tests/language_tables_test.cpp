@@ -2,11 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <future>
 #include <vector>
 
 #include "runtime/utf.h"
+#include "vantor/core/plausibility/word_chars.h"
 #include "vantor/core/plausibility/word_data.h"
 #include "vantor/core/plausibility/word_plausibility.h"
 #include "vantor/core/plausibility/word_text.h"
@@ -17,7 +17,8 @@ namespace {
 using runtime::u16;
 
 // The stored lists must be strictly ascending by UTF-16 code units (prefix search relies on it),
-// every entry must be made of its language's letters and joiners, and the index must find every
+// every entry must be made of its language's letters and joiners (Hebrew acronyms also of the
+// gershayim between letters), and the index must find every
 // word of the file.
 TEST(LanguageTablesTest, EveryLanguageLoadsFromTheInstalledDataFile) {
     const WordData& data = WordData::installed();
@@ -36,8 +37,10 @@ TEST(LanguageTablesTest, EveryLanguageLoadsFromTheInstalledDataFile) {
                 ASSERT_LT(tables->word(w - 1), word) << w;
             }
             ASSERT_TRUE(tables->contains(word)) << w;
-            for (runtime::CodePoint cp : runtime::CodePoints(word))
-                ASSERT_TRUE(tables->isLetter(cp.value) || cp.value == u'-' || cp.value == u'\'') << w;
+            for (std::size_t k = 0; k < word.size(); ++k)
+                ASSERT_TRUE(tables->isLetter(word[k]) || word[k] == u'-' || word[k] == u'\'' ||
+                            (word[k] == word_chars::kGershayim && word_chars::isAcronymMark(word, k)))
+                    << w;
         }
     }
     EXPECT_EQ(data.language(13), nullptr);

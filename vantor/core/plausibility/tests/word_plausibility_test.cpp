@@ -32,33 +32,36 @@ TEST_P(KnownWordTest, Answers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Table, KnownWordTest,
-    ::testing::Values(WordCase{"Hello!", Script::latin, "", true},            // lower-cased, edges stripped
-                      WordCase{"«привет»", Script::cyrillic, "", true},       // any punctuation at the edges
-                      WordCase{"football-player", Script::latin, "", true},   // every joiner part known
-                      WordCase{"football--player", Script::latin, "", true},  // empty part allowed
-                      WordCase{"football-xqzt", Script::latin, "", false},
-                      WordCase{"abc1", Script::latin, "", false},  // digit
-                      WordCase{"", Script::latin, "", false}, WordCase{"?!", Script::latin, "", false},
-                      WordCase{"ghbdtn", Script::latin, "", false},
-                      WordCase{"git", Script::latin, "", true},  // technical addition
-                      WordCase{"аккаунт", Script::cyrillic, "", true},
-                      WordCase{"hello", Script::cyrillic, "", false},  // script picks the languages
-                      WordCase{"что", Script::cyrillic, "", true},
-                      WordCase{"что", Script::cyrillic, "uk", false},  // only the given language
-                      WordCase{"сәлем", Script::cyrillic, "", true},   // found in kk, last of the script
-                      WordCase{"hello", Script::latin, "xx", false},   // unknown language
-                      // Armenian's stress and question marks inside a word; its ligature և for եւ.
-                      WordCase{"ի՞նչ", Script::armenian, "hy", true},
-                      WordCase{"փակի՛ր", Script::armenian, "hy", true},
-                      WordCase{"ին.չ", Script::armenian, "hy", false},
-                      WordCase{"ինչ֊որ", Script::armenian, "hy", true},  // the Armenian hyphen joins
-                      WordCase{"вода́", Script::cyrillic, "ru", true},    // a Cyrillic stress mark
-                      WordCase{"կդրսևորի", Script::armenian, "hy", true},
-                      WordCase{"аб'ектх", Script::cyrillic, "be", false},
-                      WordCase{"аб'ектыўна", Script::cyrillic, "be", true},  // entry with a joiner
-                      // The apostrophe as layouts (ʼ) and typesetting (’) write it.
-                      WordCase{"пʼять", Script::cyrillic, "uk", true},
-                      WordCase{"п’ять", Script::cyrillic, "uk", true}));
+    ::testing::Values(
+        WordCase{"Hello!", Script::latin, "", true},            // lower-cased, edges stripped
+        WordCase{"«привет»", Script::cyrillic, "", true},       // any punctuation at the edges
+        WordCase{"football-player", Script::latin, "", true},   // every joiner part known
+        WordCase{"football--player", Script::latin, "", true},  // empty part allowed
+        WordCase{"football-xqzt", Script::latin, "", false},
+        WordCase{"abc1", Script::latin, "", false},  // digit
+        WordCase{"", Script::latin, "", false}, WordCase{"?!", Script::latin, "", false},
+        WordCase{"ghbdtn", Script::latin, "", false},
+        WordCase{"git", Script::latin, "", true},  // technical addition
+        WordCase{"аккаунт", Script::cyrillic, "", true},
+        WordCase{"hello", Script::cyrillic, "", false},  // script picks the languages
+        WordCase{"что", Script::cyrillic, "", true},
+        WordCase{"что", Script::cyrillic, "uk", false},  // only the given language
+        WordCase{"сәлем", Script::cyrillic, "", true},   // found in kk, last of the script
+        WordCase{"hello", Script::latin, "xx", false},   // unknown language
+        // Armenian's stress and question marks inside a word; its ligature և for եւ.
+        WordCase{"ի՞նչ", Script::armenian, "hy", true}, WordCase{"փակի՛ր", Script::armenian, "hy", true},
+        WordCase{"ին.չ", Script::armenian, "hy", false},
+        WordCase{"ինչ֊որ", Script::armenian, "hy", true},  // the Armenian hyphen joins
+        WordCase{"вода́", Script::cyrillic, "ru", true},    // a Cyrillic stress mark
+        WordCase{"կդրսևորի", Script::armenian, "hy", true},
+        WordCase{"аб'ектх", Script::cyrillic, "be", false},
+        WordCase{"аб'ектыўна", Script::cyrillic, "be", true},  // entry with a joiner
+        // The apostrophe as layouts (ʼ) and typesetting (’) write it.
+        WordCase{"пʼять", Script::cyrillic, "uk", true}, WordCase{"п’ять", Script::cyrillic, "uk", true},
+        // A Hebrew acronym, with its gershayim or a quote for it; a quote at the
+        // edge is a quotation mark.
+        WordCase{"עו״ד", Script::hebrew, "he", true}, WordCase{"עו\"ד", Script::hebrew, "he", true},
+        WordCase{"\"שלום\"", Script::hebrew, "he", true}));
 
 // One common word per language, through the whole path: case mapping, letters, tables.
 TEST(EveryLanguageTest, KnowsACommonWordAndItsScriptFindsIt) {
@@ -209,6 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WordCase{"וכשהספר", Script::hebrew, "", true},     // and + when + the + book
                       WordCase{"והקקק", Script::hebrew, "", false},      // no word behind the letters
                       WordCase{"נתבעו", Script::hebrew, "", false},      // a letter after the word
+                      WordCase{"ביו״ר", Script::hebrew, "", true},       // in + an acronym
                       WordCase{"وبالكتاب", Script::arabic, "ar", true},  // and + in + the + book
                       WordCase{"فللمدرسة", Script::arabic, "", true},    // and + to the (لل) + school
                       WordCase{"وبالكتاب", Script::arabic, "fa", false},
@@ -260,6 +264,9 @@ TEST(SmallOperationsTest, ForeignPunct) {
     EXPECT_FALSE(WordPlausibility::hasForeignPunct(u16("կա՞ր"), u"ka?r"));
     EXPECT_FALSE(WordPlausibility::hasForeignPunct(u16("ինչ֊որ"), u"inc-wr"));
     EXPECT_TRUE(WordPlausibility::hasForeignPunct(u16("կար։"), u"kar:"));
+    // nor the gershayim of a Hebrew acronym; at a word's edge it is a quotation mark
+    EXPECT_FALSE(WordPlausibility::hasForeignPunct(u16("עו״ד"), u"gu\"s"));
+    EXPECT_TRUE(WordPlausibility::hasForeignPunct(u16("עוד״"), u"gus\""));
     // An Arabic vowel mark on its letter (tanween, or a vowel after the shadda) is no punctuation;
     // marks piled on one letter are (capitals typed on the Arabic layout's Shift layer).
     EXPECT_FALSE(WordPlausibility::hasForeignPunct(u16("خطٍ"), u"oxE"));
