@@ -279,6 +279,9 @@ TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
                               // abbreviation's initials. A known word in capitals stays, and so
                               // do capitals whose keys give marks.
                               {"ЗТЬ", Rule::sourceNoInitials, "PNM"},
+                              {"ДЕНЬ", Rule::sourceKnown, nullptr},
+                              {"ОБЪ", Rule::foreignPunct, nullptr},
+                              {"ВЦ", Rule::targetImplausible, nullptr},
                               // Nor does a word begin with ы; with another letter it may be a
                               // rare word (мтв).
                               {"ымт", Rule::sourceNoInitials, "svn"},
@@ -286,9 +289,6 @@ TEST_F(AutoConvertPolicyTest, CodeNamesTypedOnTheCyrillicLayout) {
                               // A known word with a typo at its start is no such token (было).
                               {"ьыло", Rule::targetImplausible, nullptr},
                               {"ылены", Rule::sourceNearKnown, nullptr},
-                              {"ДЕНЬ", Rule::sourceKnown, nullptr},
-                              {"ОБЪ", Rule::foreignPunct, nullptr},
-                              {"ВЦ", Rule::targetImplausible, nullptr},
                               // Capitals each followed by the full stop's key are initials; one
                               // alone may be a word's start.
                               {"ЦюРюЫю", Rule::targetDottedInitials, "W.H.S."},
