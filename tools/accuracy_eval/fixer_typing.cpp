@@ -44,10 +44,11 @@ std::vector<SimLayout> installedFor(const LanguageSetup& setup) {
 }
 
 Score evaluateThroughFixer(const std::vector<std::string>& sentences, const LanguageSetup& setup,
-                           Scenario scenario, std::uint32_t seed, bool eager) {
+                           Scenario scenario, std::uint32_t seed, bool eager, bool spell) {
     auto converter = std::make_shared<const KeyboardLayoutConverter>(setup.layouts);
     testing::FixerHarness::Options options;
     options.layouts = installedFor(setup);
+    options.realSpellChecker = spell;
     testing::FixerHarness h(options);
     h.settings.setAutoConvertEager(eager);
     LayoutFixer fixer(h.fixerCollaborators(), converter);

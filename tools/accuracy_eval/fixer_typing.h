@@ -27,7 +27,9 @@ std::vector<SimLayout> installedFor(const LanguageSetup& setup);
 // edits at once, as both runs through the fixer need.
 void startTyping(testing::FixerHarness& harness, LayoutFixer& fixer);
 
+// `spell`: the system spell checker answers the fixer (Nuspell with the dictionaries installed),
+// as it does for a user with typo fixing on; without it the fixer hears no answer.
 Score evaluateThroughFixer(const std::vector<std::string>& sentences, const LanguageSetup& setup,
-                           Scenario scenario, std::uint32_t seed, bool eager);
+                           Scenario scenario, std::uint32_t seed, bool eager, bool spell = false);
 
 }  // namespace vantor::accuracy

@@ -29,6 +29,7 @@ struct Options {
     bool rules = false;              // also print the rules behind misses and false conversions
     bool eager = false;              // the correction also converts mid-word
     bool throughFixer = false;       // type key by key through the simulated desktop and the fixer
+    bool spell = false;              // ... with the system spell checker answering it
     bool typos = false;              // the typo run: one typo in 5% of the words, the real spell checker
     std::vector<LayoutRef> layouts;  // --layouts: the correction's layouts for every file
 };
@@ -65,7 +66,7 @@ std::vector<LayoutRef> defaultLayoutsFor(const LanguageSetup& setup, const std::
 
 void usage() {
     std::cerr
-        << "usage: accuracy_eval [--seed N] [--examples N] [--rules] [--eager] [--through-fixer] "
+        << "usage: accuracy_eval [--seed N] [--examples N] [--rules] [--eager] [--through-fixer [--spell]] "
            "[--layouts ID,ID,...] "
            "FILE_OR_DIR...\n"
         << "--layouts: the correction's layouts, built-in ids or XKB names such as am(phonetic) (default: "
@@ -74,6 +75,7 @@ void usage() {
            "  for a language without a layout there: en and that language's own layout).\n"
            "--eager: also convert while a word is typed, as the fixer does by default.\n"
            "--through-fixer: type every key into the simulated desktop and let the fixer correct it.\n"
+           "--spell: with --through-fixer, the real spell checker answers the fixer (Nuspell).\n"
            "--typos: type the sentences right, with one typo (swap, drop, double, neighbour key) in 5%\n"
            "  of the words, through the fixer with the real spell checker; count the fixes.\n"
            "Each file holds sentences, one per line, named by language: ru.txt, en.txt,\n"
@@ -100,6 +102,8 @@ bool parse(int argc, char** argv, Options& options) {
             options.eager = true;
         } else if (arg == "--through-fixer") {
             options.throughFixer = true;
+        } else if (arg == "--spell") {
+            options.spell = true;
         } else if (arg == "--typos") {
             options.typos = true;
         } else if (!arg.empty() && arg[0] == '-') {
@@ -244,7 +248,8 @@ int main(int argc, char** argv) {
         }
         for (Scenario scenario : {Scenario::wholeSentence, Scenario::someWords, Scenario::typedCorrectly}) {
             Score score = options.throughFixer
-                              ? evaluateThroughFixer(sentences, *setup, scenario, options.seed, options.eager)
+                              ? evaluateThroughFixer(sentences, *setup, scenario, options.seed, options.eager,
+                                                     options.spell)
                               : evaluate(sentences, *setup, scenario, options.seed, options.eager);
             printRow(name, scenarioLetter(scenario), score);
             const auto* rules = options.rules ? &score.exampleRules : nullptr;
