@@ -265,7 +265,7 @@ std::optional<Verdict> AutoConvertPolicy::dottedInitials(const WordEnd& end) con
     const std::optional<Script> script = WP::singleScript(typed);
     if (!script || *script == Script::latin) return std::nullopt;
     const auto [from, to] = firstLayoutsOf(converter_->layouts(), *script);
-    if (!from || !to || WP::isKnownWord(typed, from->script, from->lang)) return std::nullopt;
+    if (!from || !to) return std::nullopt;
     // Capitals each followed by the key of the Latin full stop, which gives a small letter where
     // typed (ю on the Russian layout): ЦюРюЫю. No word of a language with capitals is written so.
     std::u16string text;
@@ -277,7 +277,7 @@ std::optional<Verdict> AutoConvertPolicy::dottedInitials(const WordEnd& end) con
         if (!letter || !isAsciiLetter(*letter) || stop != std::optional<char16_t>(u'.')) return std::nullopt;
         text += {*letter, u'.'};
     }
-    if (text.size() < 4) return std::nullopt;
+    if (text.size() < 4 || WP::isKnownWord(typed, from->script, from->lang)) return std::nullopt;
     return Verdict(Rule::targetDottedInitials, text, KeyboardLayoutConversion{text, from, to}, end);
 }
 

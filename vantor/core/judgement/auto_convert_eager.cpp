@@ -140,6 +140,22 @@ bool AutoConvertPolicy::eagerStrayedFromPhrase(const WordEnd& end, const Keyboar
             WP::isNearKnownWord(back, eagerFrom.script, eagerFrom.lang));
 }
 
+std::optional<Verdict> AutoConvertPolicy::eagerLeadKeys(const WordEnd& end, const LayoutRef& eagerFrom,
+                                                        const LayoutRef& eagerTo) {
+    if (!eagerFrom || !eagerTo || end.lead().empty()) return std::nullopt;
+    // A bracket stays: right-to-left layouts mirror it on its key, and it reads the same there.
+    std::u16string lead;
+    for (char16_t c : end.lead()) {
+        const bool bracket = std::u16string_view(u"()[]{}<>").find(c) != std::u16string_view::npos;
+        lead += bracket ? std::u16string(1, c)
+                        : WordEnd::mapEdge(std::u16string_view(&c, 1), *eagerFrom, *eagerTo);
+    }
+    if (lead == end.lead() || WP::singleScript(end.core()) != std::optional<Script>(eagerTo->script))
+        return std::nullopt;
+    const std::u16string text = lead + end.core() + end.tail();
+    return Verdict(Rule::eagerLeadKeys, text, KeyboardLayoutConversion{text, eagerFrom, eagerTo}, end);
+}
+
 std::optional<Verdict> AutoConvertPolicy::eagerHeadAlong(const WordEnd& end, const LayoutRef& eagerFrom,
                                                          const LayoutRef& eagerTo) const {
     // The switch came after a head that looked settled, and the tail is the new layout's: the

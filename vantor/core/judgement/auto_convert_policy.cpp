@@ -331,21 +331,8 @@ Verdict AutoConvertPolicy::judgeWord(const WordEnd& end, const LayoutRef& eagerF
     Verdict verdict = judgeWordAlone(end, eagerFrom, eagerTo, lexicon, phraseScripts, lastText, lastNumber);
     if (std::optional<Verdict> identifier = identifierInOneScript(end, verdict, eagerFrom, eagerTo))
         return *identifier;
-    if (!verdict.fires() && eagerFrom && eagerTo) {
-        // The punctuation before the letters was typed before the switch, on the old layout: its
-        // keys give the new layout's marks (///наука, typed ///yferf, is ...наука). A bracket
-        // stays: right-to-left layouts mirror it on its key, and it reads the same there.
-        std::u16string lead;
-        for (char16_t c : end.lead()) {
-            const std::u16string mapped = WordEnd::mapEdge(std::u16string_view(&c, 1), *eagerFrom, *eagerTo);
-            const bool bracket = std::u16string_view(u"()[]{}<>").find(c) != std::u16string_view::npos;
-            lead += bracket ? std::u16string(1, c) : mapped;
-        }
-        if (lead != end.lead() && WP::singleScript(end.core()) == std::optional<Script>(eagerTo->script)) {
-            const std::u16string text = lead + end.core() + end.tail();
-            return Verdict(Rule::eagerLeadKeys, text, KeyboardLayoutConversion{text, eagerFrom, eagerTo},
-                           end);
-        }
+    if (!verdict.fires()) {
+        if (std::optional<Verdict> lead = eagerLeadKeys(end, eagerFrom, eagerTo)) return *lead;
     }
     return verdict;
 }

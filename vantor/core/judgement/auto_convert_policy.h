@@ -142,6 +142,11 @@ public:
 
     // After a mid-word switch behind a head that looked settled, at the word's end: the head goes
     // along when its keys make a word in the new script too (eagerHeadAlong).
+    // After a mid-word switch, the punctuation before the letters was typed on the old layout: its
+    // keys give the new layout's marks (///наука, typed ///yferf, is ...наука).
+    static std::optional<Verdict> eagerLeadKeys(const WordEnd& end, const LayoutRef& eagerFrom,
+                                                const LayoutRef& eagerTo);
+
     std::optional<Verdict> eagerHeadAlong(const WordEnd& end, const LayoutRef& eagerFrom,
                                           const LayoutRef& eagerTo) const;
 

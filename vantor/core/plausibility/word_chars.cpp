@@ -38,7 +38,7 @@ bool kk(char32_t c) {
            c == 0x04E9 || c == 0x04B1 || c == 0x04AF || c == 0x04BB || c == 0x0456;
 }
 bool he(char32_t c) {
-    return in(c, 0x05D0, 0x05EA);
+    return isHebrewLetter(c);
 }
 bool el(char32_t c) {
     return in(c, 0x03B1, 0x03C9) || isGreekAccented(c);
